@@ -1,0 +1,59 @@
+#include "core/mapstore.h"
+
+#include <algorithm>
+
+namespace tess {
+
+namespace {
+
+void clearGrids(MapSlot &slot, int level)
+{
+    for (int r = 0; r < FixedExtent; ++r) {
+        std::fill_n(slot.floorGrid[level][r].begin(), FixedExtent, quint8(0));
+        std::fill_n(slot.vWallGrid[level][r].begin(), FixedExtent + 1, quint8(0));
+    }
+    for (int r = 0; r <= FixedExtent; ++r)
+        std::fill_n(slot.hWallGrid[level][r].begin(), FixedExtent, quint8(0));
+}
+
+void copyLevel(const MapSlot &from, MapSlot &to, int level)
+{
+    for (int r = 0; r < FixedExtent; ++r) {
+        std::copy_n(from.floorGrid[level][r].begin(), FixedExtent, to.floorGrid[level][r].begin());
+        std::copy_n(from.vWallGrid[level][r].begin(), FixedExtent + 1, to.vWallGrid[level][r].begin());
+    }
+    for (int r = 0; r <= FixedExtent; ++r)
+        std::copy_n(from.hWallGrid[level][r].begin(), FixedExtent, to.hWallGrid[level][r].begin());
+    to.memo[level] = from.memo[level];
+}
+
+} // namespace
+
+void ClearLevel(MapTable &table, quint8 level)
+{
+    if (!table.hasCurrent() || level > MaxLevelIndex)
+        return;
+    MapSlot &slot = table.current();
+    clearGrids(slot, level);
+    slot.memo[level].clear();
+}
+
+void copyMapSlot(const MapSlot &from, MapSlot &to)
+{
+    const int top = std::min<int>(from.data.MaxFloor, MaxLevelIndex);
+    for (int level = 0; level <= top; ++level)
+        copyLevel(from, to, level);
+    to.data = from.data;
+}
+
+void RemoveMapSlot(MapTable &table, quint8 n)
+{
+    if (n < 1)
+        return;
+    for (int s = n - 1; s <= table.mapCount - 2; ++s) {
+        copyMapSlot(table.mapSlots[s + 1], table.mapSlots[s]);
+        table.mapPath[s] = table.mapPath[s + 1];
+    }
+}
+
+} // namespace tess

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QtGlobal>
+#include <optional>
+
+namespace tess {
+
+// Nearest whole number, a half going to the even neighbour (2.5 -> 2, 3.5 -> 4, -0.5 -> 0).
+double roundHalfEven(double value);
+
+// The rounded value when it fits, else nothing.
+std::optional<quint8> toByte(double value);
+std::optional<qint16> toInt16(double value);
+
+// Twips to pixels at the system's 15 twips per pixel, halves to even.
+int twipsToPixels(double twips);
+
+} // namespace tess

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/mapstore.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QString>
+
+namespace tess {
+
+// The hidden holders FloorPalet and WallPalet: the current map's sheets as RGB32 pictures.
+struct TileSheets {
+    QImage floor;
+    QImage wall;
+};
+
+// How the map canvas draws text and clears: the platform's colours for a picture control,
+// a small Gothic face without anti-aliasing.
+struct CanvasStyle {
+    QRgb background = 0xFFF0F0F0;
+    QRgb text = 0xFF000000;
+    QFont font;
+};
+
+// InitSetting's two loads: programDir/wall/WallFileName, then programDir/floor/FloorFileName.
+// False when one fails; a holder whose load fails keeps its picture, and the floor sheet is
+// not tried after the wall sheet fails.
+bool loadTileSheets(const QString &programDir, const MapData &map, TileSheets &sheets);
+
+// Text at pixel (x, y), its top-left corner there, transparent background.
+void PrintAt(QImage &canvas, int x, int y, const QString &text, const CanvasStyle &style);
+
+// Full redraw of one level of a map onto the canvas (any size; normally
+// (2 * MarginPx + Yoko * CellPx) x (2 * MarginPx + Tate * CellPx)).
+void DrawLevel(QImage &canvas, const TileSheets &sheets, const MapSlot &map, int level,
+               const CanvasStyle &style);
+
+// Redraws the neighbourhood of cell (row, col) after one paint or erase stroke, leaving the
+// canvas equal to a full DrawLevel. Returns the pixel rectangle it touched.
+QRect DrawAround(QImage &canvas, const TileSheets &sheets, const MapSlot &map, int level,
+                 int col, int row, const CanvasStyle &style);
+
+// The mode indicator box (27 x 19 pixels). False when the box is to be hidden.
+bool DrawModeIndicator(QImage &box, const QImage &sheet, qint32 mode, QRgb background);
+
+// Every pixel of the canvas's top-left quarter becomes a 2 x 2 block, filling the canvas.
+void enlarge2x(QImage &canvas);
+
+} // namespace tess
