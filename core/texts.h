@@ -32,6 +32,23 @@ inline QString badMapSize()
 }
 // The defaults file could not be read: named so that the user knows which file to mend.
 inline QString defaultsUnreadable() { return QStringLiteral("既定値ファイル defalut.dat を読み込めませんでした"); }
+// A map's tile sheets could not be loaded: the map stays open with the pictures shown before.
+inline QString sheetsUnreadable(const QString &wallFile, const QString &floorFile)
+{
+    return QStringLiteral("タイルシートを読み込めませんでした（wall/") + wallFile + QStringLiteral("、floor/")
+        + floorFile + QStringLiteral("）");
+}
+// The tab caption of a map that has never been saved.
+inline QString newMapTab() { return QStringLiteral("NEW"); }
+// The file dialog in its two modes: window caption and OK caption. The OK caption tells the
+// modes apart.
+inline QString openDialogCaption() { return QStringLiteral("マップを開く"); }
+inline QString openDialogOk() { return QStringLiteral("読込"); }
+inline QString saveDialogCaption() { return QStringLiteral("マップを保存する"); }
+inline QString saveDialogOk() { return QStringLiteral("保存"); }
+inline QString fileDialogCancel() { return QStringLiteral("キャンセル"); }
+// The main window's caption while the pointer moves over the map: the cell under it follows.
+inline QString hoverCaptionPrefix() { return QStringLiteral("Tessarel 2 Ver."); }
 } // namespace texts
 
 } // namespace tess
