@@ -46,4 +46,10 @@ int twipsToPixels(double twips)
     return static_cast<int>(roundHalfEven(twips / TwipsPerPixel));
 }
 
+QRect pixelRect(int leftTw, int topTw, int widthTw, int heightTw)
+{
+    return QRect(twipsToPixels(leftTw), twipsToPixels(topTw), twipsToPixels(widthTw),
+                 twipsToPixels(heightTw));
+}
+
 } // namespace tess

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QtGlobal>
 #include <optional>
 
@@ -14,5 +15,7 @@ std::optional<qint16> toInt16(double value);
 
 // Twips to pixels at the system's 15 twips per pixel, halves to even.
 int twipsToPixels(double twips);
+// A control's place and size given in twips, in pixels.
+QRect pixelRect(int leftTw, int topTw, int widthTw, int heightTw);
 
 } // namespace tess
