@@ -5,9 +5,14 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPalette>
+#include <QRect>
 #include <QString>
+#include <memory>
 
 namespace tess {
+
+class LabelGlyphs;
 
 // The hidden holders FloorPalet and WallPalet: the current map's sheets as RGB32 pictures.
 struct TileSheets {
@@ -21,7 +26,22 @@ struct CanvasStyle {
     QRgb background = 0xFFF0F0F0;
     QRgb text = 0xFF000000;
     QFont font;
+    // The labels "00".."99" pre-rendered in font (see canvasStyleFromPalette). When absent or
+    // made for another font the labels are drawn with the painter, giving the same pixels.
+    std::shared_ptr<const LabelGlyphs> glyphs;
 };
+
+// The label font: a 9-point (12-pixel) Japanese Gothic face without anti-aliasing, so that
+// two digits fit in the 16-pixel band from 3 pixels in and a label drawn twice is unchanged.
+QFont labelFont();
+
+// A picture control's defaults: the control face as background, the control text colour for
+// text (QPalette::Button and ButtonText of the active group), labelFont() with its glyphs.
+CanvasStyle canvasStyleFromPalette(const QPalette &palette);
+
+// The mode indicator box modeButton, in pixels.
+inline constexpr int IndicatorWidth = 27;
+inline constexpr int IndicatorHeight = 19;
 
 // InitSetting's two loads: programDir/wall/WallFileName, then programDir/floor/FloorFileName.
 // False when one fails; a holder whose load fails keeps its picture, and the floor sheet is

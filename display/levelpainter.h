@@ -1,0 +1,45 @@
+#pragma once
+
+#include "display/renderer.h"
+
+#include <QImage>
+#include <QRect>
+
+namespace tess {
+
+// The drawing steps shared by the full and the local redraw of one level, each confined to a
+// clip rectangle of the canvas. Floor and wall kinds whose tiles do not lie wholly inside the
+// loaded sheet (a narrow sheet, or codes above 15 and 16 read from a file) draw nothing: a
+// cell of such a floor keeps the background of the clearing step, an edge of such a wall
+// shows what lies beneath.
+class LevelPainter {
+public:
+    LevelPainter(QImage &canvas, const TileSheets &sheets, const MapSlot &map, int level,
+                 const CanvasStyle &style);
+
+    int rows() const { return m_rows; }
+    int cols() const { return m_cols; }
+
+    void clear(const QRect &clip);
+    void labels(const QRect &clip);
+    void floor(int row, int col, const QRect &clip);
+    // The walls at one edge position: the horizontal wall on edge row of column col, then
+    // the vertical wall on edge col of row row.
+    void walls(int row, int col, const QRect &clip);
+
+private:
+    void label(int n, int x, int y, const QRect &clip);
+
+    QImage &m_canvas;
+    QImage m_floorSheet;
+    QImage m_wallSheet;
+    const FloorLevel &m_floors;
+    const VWallLevel &m_vWalls;
+    const HWallLevel &m_hWalls;
+    const CanvasStyle &m_style;
+    const LabelGlyphs *m_glyphs = nullptr;
+    int m_rows = 0;
+    int m_cols = 0;
+};
+
+} // namespace tess

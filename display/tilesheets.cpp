@@ -1,0 +1,38 @@
+#include "display/renderer.h"
+
+#include <QImageReader>
+
+namespace tess {
+
+namespace {
+
+// A sheet's name from a map file is a file inside the sheet directory, never a path that
+// leads out of it.
+bool isPlainFileName(const QString &name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+        && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
+}
+
+bool loadSheet(const QString &programDir, const QString &folder, const QString &name,
+               QImage &holder)
+{
+    if (!isPlainFileName(name))
+        return false;
+    QImageReader reader(programDir + QLatin1Char('/') + folder + QLatin1Char('/') + name);
+    QImage picture = reader.read();
+    if (picture.isNull())
+        return false;
+    holder = picture.convertToFormat(QImage::Format_RGB32);
+    return true;
+}
+
+} // namespace
+
+bool loadTileSheets(const QString &programDir, const MapData &map, TileSheets &sheets)
+{
+    return loadSheet(programDir, QStringLiteral("wall"), map.WallFileName, sheets.wall)
+        && loadSheet(programDir, QStringLiteral("floor"), map.FloorFileName, sheets.floor);
+}
+
+} // namespace tess
