@@ -1,0 +1,58 @@
+#include "converter/convertcommand.h"
+
+#include "core/texts.h"
+#include "files/mapfile.h"
+#include "files/settingsblock.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace tess {
+
+namespace {
+
+// The defaults give the sheet names, settings and kind names. The size stays the one the
+// old file was read at: its cells are the only ones this conversion has read.
+bool completeFromDefaults(const QString &programDir, ConvertedMap &map)
+{
+    MapData staged = map.data;
+    if (ReadDefaults(QDir(programDir).filePath(QStringLiteral("defalut.dat")), staged) != ReadError::None)
+        return false;
+    staged.Tate = map.data.Tate;
+    staged.Yoko = map.data.Yoko;
+    map.data = staged;
+    return true;
+}
+
+} // namespace
+
+bool saveConvertedMap(QString path, const ConvertedMap &map, Prompts &prompts)
+{
+    path = withMapExtension(path);
+    if (QFileInfo::exists(path) && !prompts.question(texts::askOverwrite()))
+        return false;
+    if (writeMapFile(path, map, texts::converterVersion()) != WriteError::None) {
+        prompts.message(texts::saveFailed());
+        return false;
+    }
+    return true;
+}
+
+bool convertMap(const QString &source, const QString &target, const QString &programDir,
+                ConvertedMap &map, Prompts &prompts)
+{
+    if (readVersion1At(source, map) != ReadError::None) {
+        prompts.message(texts::readFailed());
+        return false;
+    }
+    if (!completeFromDefaults(programDir, map)) {
+        prompts.message(texts::defaultsUnreadable());
+        return false;
+    }
+    if (!saveConvertedMap(target, map, prompts))
+        return false;
+    prompts.message(texts::converted());
+    return true;
+}
+
+} // namespace tess

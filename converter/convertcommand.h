@@ -1,0 +1,21 @@
+#pragma once
+
+#include "converter/v1reader.h"
+#include "core/prompts.h"
+
+#include <QString>
+
+namespace tess {
+
+// The convert button: reads the first-version file at source into map, completes it from
+// the defaults file beside the converter, and writes it in the current format at target
+// (".map" appended unless it ends so) with the version text "0.07". Every failure is told
+// through prompts and writes nothing; a declined overwrite returns quietly. True when the
+// converted file was written (and the success message shown).
+bool convertMap(const QString &source, const QString &target, const QString &programDir,
+                ConvertedMap &map, Prompts &prompts);
+
+// The converter's save step: false after a declined overwrite or a failed write.
+bool saveConvertedMap(QString path, const ConvertedMap &map, Prompts &prompts);
+
+} // namespace tess
