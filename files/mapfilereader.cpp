@@ -1,0 +1,205 @@
+#include "files/mapfile.h"
+
+#include "files/cp932.h"
+#include "files/gridcodes.h"
+#include "files/settingsblock.h"
+#include "files/textcursor.h"
+#include "files/textfile.h"
+
+#include <algorithm>
+
+namespace tess {
+
+namespace {
+
+// Walks the file's bytes: header, memo and marker lines as whole lines, grid rows as items.
+// Each read goes through a TextCursor over the rest of the bytes, so that lines and items
+// follow the one item reader; grid rows as the editor writes them take a shorter way.
+class MapFileParser {
+public:
+    MapFileParser(QByteArrayView bytes, MapSlot &slot) : m_bytes(bytes), m_slot(slot) {}
+
+    ReadError read()
+    {
+        if (const ReadError e = readHeader(); e != ReadError::None)
+            return e;
+        for (int level = 0; level <= m_slot.data.MaxFloor; ++level)
+            if (const ReadError e = readLevel(level); e != ReadError::None)
+                return e;
+        return ReadError::None;
+    }
+
+private:
+    TextCursor rest() const { return TextCursor(m_bytes.sliced(m_pos)); }
+
+    std::optional<QByteArrayView> readLine()
+    {
+        TextCursor cursor = rest();
+        const auto line = cursor.readLine();
+        m_pos += cursor.position();
+        return line;
+    }
+
+    ReadError readHeader()
+    {
+        TextCursor cursor = rest();
+        if (!cursor.readLine()) // the version line: any text will do
+            return ReadError::EndOfFile;
+        MapData staged = m_slot.data;
+        if (const ReadError e = readSettingsBlock(cursor, staged); e != ReadError::None)
+            return e;
+        quint8 counters[2] = {};
+        for (quint8 &counter : counters) {
+            const auto line = cursor.readLine();
+            if (!line)
+                return ReadError::EndOfFile;
+            const auto text = decodeCp932(*line);
+            if (!text)
+                return ReadError::BadText;
+            const auto value = byteValueOfLine(*text);
+            if (!value)
+                return ReadError::BadNumber;
+            counter = *value;
+        }
+        staged.MaxFloor = counters[0];
+        staged.NowFloor = counters[1]; // taken as read, even above MaxFloor
+        // Larger sizes would run past the grids of the slot.
+        if (staged.Tate > RowCapacity || staged.Yoko > ColCapacity || staged.MaxFloor > MaxLevelIndex)
+            return ReadError::TooLarge;
+        m_slot.data = std::move(staged);
+        m_pos = cursor.position();
+        return ReadError::None;
+    }
+
+    // The editor's own rows: the n code characters, then the line end, nothing else.
+    bool readPlainRow(qsizetype n, quint8 *codes)
+    {
+        if (n == 0 || m_pos + n > m_bytes.size())
+            return false;
+        const char *row = m_bytes.data() + m_pos;
+        const char first = row[0], last = row[n - 1];
+        if (first == ' ' || first == '\t' || first == '"' || last == ' ' || last == '\t')
+            return false;
+        qsizetype next = m_pos + n;
+        if (next < m_bytes.size()) {
+            const char end = m_bytes[next];
+            if (end == '\r')
+                next += (next + 1 < m_bytes.size() && m_bytes[next + 1] == '\n') ? 2 : 1;
+            else if (end == '\n' || end == ',')
+                next += 1;
+            else
+                return false;
+        }
+        if (!decodePlainCodeRow(row, n, codes))
+            return false;
+        m_pos = next;
+        return true;
+    }
+
+    // Any other row, by the item reader; positions count characters, not bytes.
+    ReadError readRowItem(qsizetype n, quint8 *codes)
+    {
+        TextCursor cursor = rest();
+        const auto item = cursor.readItem();
+        if (!item)
+            return ReadError::EndOfFile;
+        m_pos += cursor.position();
+        const bool plain = std::all_of(item->begin(), item->end(),
+                                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        if (plain) {
+            if (item->size() < n)
+                return ReadError::ShortLine;
+            for (qsizetype k = 0; k < n; ++k)
+                if (const int code = codeOfChar(char16_t((*item)[k])); code >= 0)
+                    codes[k] = quint8(code);
+            return ReadError::None;
+        }
+        const auto text = decodeCp932(*item);
+        if (!text)
+            return ReadError::BadText;
+        if (text->size() < n)
+            return ReadError::ShortLine;
+        for (qsizetype k = 0; k < n; ++k)
+            if (const int code = codeOfChar(text->at(k).unicode()); code >= 0)
+                codes[k] = quint8(code);
+        return ReadError::None;
+    }
+
+    ReadError readRow(qsizetype n, quint8 *codes)
+    {
+        const qsizetype start = m_pos;
+        if (readPlainRow(n, codes))
+            return ReadError::None;
+        m_pos = start;
+        return readRowItem(n, codes);
+    }
+
+    template <typename Level>
+    ReadError readRows(Level &level, int rows, int width)
+    {
+        for (int r = 0; r < rows; ++r)
+            if (const ReadError e = readRow(width, level[r].data()); e != ReadError::None)
+                return e;
+        return ReadError::None;
+    }
+
+    ReadError readMemo(int level)
+    {
+        if (!readLine()) // "<MEMO>", whatever it says
+            return ReadError::EndOfFile;
+        QByteArray memo;
+        bool any = false;
+        for (;;) {
+            const auto line = readLine();
+            if (!line)
+                return ReadError::EndOfFile;
+            if (*line == QByteArrayView("</MEMO>"))
+                break;
+            if (any)
+                memo += "\r\n";
+            memo += *line;
+            any = true;
+        }
+        if (!any)
+            return ReadError::MissingMemo;
+        const auto text = decodeCp932(memo);
+        if (!text)
+            return ReadError::BadText;
+        m_slot.memo[level] = *text;
+        return ReadError::None;
+    }
+
+    ReadError readLevel(int level)
+    {
+        const int tate = m_slot.data.Tate;
+        const int yoko = m_slot.data.Yoko;
+        if (const ReadError e = readRows(m_slot.vWallGrid[level], tate, yoko + 1); e != ReadError::None)
+            return e;
+        if (const ReadError e = readRows(m_slot.hWallGrid[level], tate + 1, yoko); e != ReadError::None)
+            return e;
+        if (const ReadError e = readRows(m_slot.floorGrid[level], tate, yoko); e != ReadError::None)
+            return e;
+        return readMemo(level);
+    }
+
+    QByteArrayView m_bytes;
+    MapSlot &m_slot;
+    qsizetype m_pos = 0;
+};
+
+} // namespace
+
+ReadError readMapFile(QByteArrayView bytes, MapSlot &slot)
+{
+    return MapFileParser(bytes, slot).read();
+}
+
+ReadError readMapFileAt(const QString &path, MapSlot &slot)
+{
+    const auto bytes = readFileBytes(path);
+    if (!bytes)
+        return ReadError::CannotOpen;
+    return readMapFile(*bytes, slot);
+}
+
+} // namespace tess

@@ -1,0 +1,135 @@
+#include "files/mapfile.h"
+
+#include "files/cp932.h"
+#include "files/gridcodes.h"
+#include "files/settingsblock.h"
+#include "files/textfile.h"
+
+namespace tess {
+
+namespace {
+
+const QByteArray LineEnd = QByteArrayLiteral("\r\n");
+const QString MemoEnd = QStringLiteral("</MEMO>");
+
+bool withinCapacity(const MapData &map)
+{
+    return map.Tate <= RowCapacity && map.Yoko <= ColCapacity && map.MaxFloor <= MaxLevelIndex;
+}
+
+// One header line; a line feed inside a value would split the line and shift the block.
+WriteError appendHeaderLine(QByteArray &out, const QString &line)
+{
+    if (line.contains(QLatin1Char('\n')))
+        return WriteError::Unencodable;
+    const auto bytes = encodeCp932(line);
+    if (!bytes)
+        return WriteError::Unencodable;
+    out += *bytes;
+    out += LineEnd;
+    return WriteError::None;
+}
+
+WriteError appendHeader(QByteArray &out, const MapData &map, const QString &version)
+{
+    QStringList lines{QStringLiteral("Version = ") + version};
+    lines += settingsBlockLines(map);
+    lines << QStringLiteral("MaxFloor = ") + QString::number(map.MaxFloor)
+          << QStringLiteral("NowFloor = ") + QString::number(map.NowFloor);
+    for (const QString &line : lines)
+        if (const WriteError e = appendHeaderLine(out, line); e != WriteError::None)
+            return e;
+    return WriteError::None;
+}
+
+// Appends rows of width characters from a grid level; false on a code above 35.
+template <typename Level>
+bool appendRows(QByteArray &out, const Level &level, int rows, int width)
+{
+    for (int r = 0; r < rows; ++r) {
+        const qsizetype at = out.size();
+        out.resize(at + width + 2);
+        char *line = out.data() + at;
+        if (!encodeCodeRow(level[r].data(), width, line))
+            return false;
+        line[width] = '\r';
+        line[width + 1] = '\n';
+    }
+    return true;
+}
+
+// The memo's file lines: split at CR LF, and at a lone LF too, so every line of the file
+// ends with CR LF and reads back as the line it was written as.
+QStringList memoLines(const QString &memo)
+{
+    const QStringList lines = memo.split(QStringLiteral("\r\n"));
+    QStringList out;
+    for (const QString &line : lines)
+        out += line.split(QLatin1Char('\n'));
+    return out;
+}
+
+WriteError appendMemo(QByteArray &out, const QString &memo)
+{
+    out += "<MEMO>\r\n";
+    for (const QString &line : memoLines(memo)) {
+        // Such a line would end the block early and the rest would be read as grid rows.
+        if (line == MemoEnd)
+            return WriteError::MemoMarker;
+        const auto bytes = encodeCp932(line);
+        if (!bytes)
+            return WriteError::Unencodable;
+        out += *bytes;
+        out += LineEnd;
+    }
+    out += "</MEMO>\r\n";
+    return WriteError::None;
+}
+
+WriteError appendLevel(QByteArray &out, const MapSlot &slot, int level)
+{
+    const int tate = slot.data.Tate;
+    const int yoko = slot.data.Yoko;
+    if (!appendRows(out, slot.vWallGrid[level], tate, yoko + 1)
+        || !appendRows(out, slot.hWallGrid[level], tate + 1, yoko)
+        || !appendRows(out, slot.floorGrid[level], tate, yoko))
+        return WriteError::Unencodable; // a code with no character in the file format
+    return appendMemo(out, slot.memo[level]);
+}
+
+} // namespace
+
+WriteError mapFileBytes(const MapSlot &slot, const QString &version, QByteArray &out)
+{
+    const MapData &map = slot.data;
+    if (!withinCapacity(map))
+        return WriteError::CannotWrite;
+    const int levels = map.MaxFloor + 1;
+    const qsizetype gridBytes = qsizetype(map.Tate) * (map.Yoko + 3) + (map.Tate + 1) * (map.Yoko + 2)
+        + qsizetype(map.Tate) * (map.Yoko + 2);
+    QByteArray bytes;
+    bytes.reserve(4096 + levels * (gridBytes + 32));
+    if (const WriteError e = appendHeader(bytes, map, version); e != WriteError::None)
+        return e;
+    for (int level = 0; level < levels; ++level)
+        if (const WriteError e = appendLevel(bytes, slot, level); e != WriteError::None)
+            return e;
+    out = std::move(bytes);
+    return WriteError::None;
+}
+
+WriteError writeMapFile(const QString &path, const MapSlot &slot, const QString &version)
+{
+    QByteArray bytes;
+    if (const WriteError e = mapFileBytes(slot, version, bytes); e != WriteError::None)
+        return e;
+    return writeFileBytes(path, bytes);
+}
+
+QString withMapExtension(const QString &path)
+{
+    const QString extension = QStringLiteral(".map");
+    return path.endsWith(extension, Qt::CaseSensitive) ? path : path + extension;
+}
+
+} // namespace tess
