@@ -1,0 +1,25 @@
+#include "display/viewsteps.h"
+
+#include "core/constants.h"
+#include "core/rounding.h"
+
+namespace tess {
+
+ScrollSteps viewSteps(bool doubleView, int yoko, int tate)
+{
+    const double divisor = doubleView ? 2.0 : 4.0;
+    ScrollSteps steps;
+    steps.horizontalLarge = static_cast<int>(roundHalfEven(yoko / divisor));
+    steps.verticalLarge = static_cast<int>(roundHalfEven(tate / divisor));
+    steps.small = doubleView ? 2 : 1;
+    return steps;
+}
+
+qint32 modeForView(bool doubleView, qint32 mode)
+{
+    if (doubleView)
+        return ModeDoubleView;
+    return mode == ModeDoubleView ? ModeEdit : mode;
+}
+
+} // namespace tess

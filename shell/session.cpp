@@ -1,0 +1,38 @@
+#include "shell/session.h"
+
+#include "core/rounding.h"
+#include "files/textfile.h"
+#include "shell/programfiles.h"
+
+#include <QFile>
+
+namespace tess {
+
+WindowSettings loadWindowSettings(const QString &programDir, const WindowSettings &defaults)
+{
+    const auto bytes = readFileBytes(settingsFilePath(programDir));
+    if (!bytes)
+        return defaults;
+    return readWindowSettings(*bytes, defaults);
+}
+
+WindowSettings geometryToApply(const WindowSettings &read, const WindowSettings &designed,
+                               const QList<QRect> &screensPx)
+{
+    const QRect outer = pixelRect(read.left, read.top, read.width, read.height);
+    if (geometryOnSomeScreen(outer, screensPx))
+        return read;
+    WindowSettings applied = designed;
+    applied.paneHeight = read.paneHeight;
+    applied.text = read.text;
+    return applied;
+}
+
+void closeSession(const QString &programDir, const WindowSettings &current)
+{
+    QFile::remove(memoHtmlPath(programDir));
+    if (const auto bytes = windowSettingsBytes(current))
+        writeFileBytes(settingsFilePath(programDir), *bytes);
+}
+
+} // namespace tess

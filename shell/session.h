@@ -1,0 +1,24 @@
+#pragma once
+
+#include "shell/windowsettings.h"
+
+#include <QList>
+#include <QRect>
+#include <QString>
+
+namespace tess {
+
+// Start-up: the values of settings.dat in the program directory over the defaults (the
+// designed geometry, a 1500-twip pane, an empty text). A missing file keeps them all.
+WindowSettings loadWindowSettings(const QString &programDir, const WindowSettings &defaults);
+
+// The geometry start-up applies: the one read, unless it would put the window outside every
+// screen; then the designed one. The pane height and the text are kept either way.
+WindowSettings geometryToApply(const WindowSettings &read, const WindowSettings &designed,
+                               const QList<QRect> &screensPx);
+
+// A confirmed exit: deletes memo.html, then writes settings.dat from the values given. Each
+// step is tried whatever became of the other; nothing is reported.
+void closeSession(const QString &programDir, const WindowSettings &current);
+
+} // namespace tess

@@ -1,0 +1,84 @@
+#include "shell/windowsettings.h"
+
+#include "core/rounding.h"
+#include "files/cp932.h"
+#include "files/textcursor.h"
+
+#include <QRegularExpression>
+
+namespace tess {
+
+namespace {
+
+// A whole decimal number: sign, digits with an optional fraction, optional exponent.
+bool isNumber(QByteArrayView item)
+{
+    static const QRegularExpression number(
+        QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
+    return number.match(QString::fromLatin1(item)).hasMatch();
+}
+
+void readNumber(TextCursor &cursor, int &value)
+{
+    const auto item = cursor.readNumberItem();
+    if (!item || !isNumber(*item))
+        return;
+    if (const auto n = toInt16(item->toByteArray().toDouble()))
+        value = *n;
+}
+
+void readText(TextCursor &cursor, QString &value)
+{
+    const auto item = cursor.readItem();
+    if (!item)
+        return;
+    if (const auto text = decodeCp932(*item))
+        value = *text;
+}
+
+} // namespace
+
+WindowSettings readWindowSettings(QByteArrayView bytes, WindowSettings s)
+{
+    TextCursor cursor(bytes);
+    readNumber(cursor, s.left);
+    readNumber(cursor, s.top);
+    readNumber(cursor, s.width);
+    readNumber(cursor, s.height);
+    readNumber(cursor, s.paneHeight);
+    readText(cursor, s.text);
+    return s;
+}
+
+QByteArray numberLine(int value)
+{
+    QByteArray line = value < 0 ? QByteArray("-") : QByteArray(" ");
+    line += QByteArray::number(value < 0 ? -static_cast<qint64>(value) : value);
+    line += " \r\n";
+    return line;
+}
+
+std::optional<QByteArray> windowSettingsBytes(const WindowSettings &s)
+{
+    const auto text = encodeCp932(s.text);
+    if (!text)
+        return std::nullopt;
+    QByteArray bytes;
+    for (int value : {s.left, s.top, s.width, s.height, s.paneHeight})
+        bytes += numberLine(value);
+    bytes += '"' + *text + "\"\r\n";
+    return bytes;
+}
+
+bool geometryOnSomeScreen(const QRect &outerPx, const QList<QRect> &screensPx)
+{
+    if (outerPx.width() <= 0 || outerPx.height() <= 0)
+        return false;
+    for (const QRect &screen : screensPx) {
+        if (screen.intersects(outerPx))
+            return true;
+    }
+    return false;
+}
+
+} // namespace tess

@@ -1,0 +1,217 @@
+#include "files/cp932.h"
+#include "shell/clocktext.h"
+#include "shell/memohtml.h"
+#include "shell/programfiles.h"
+#include "shell/session.h"
+#include "shell/windowsettings.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tess;
+
+namespace {
+
+WindowSettings designed()
+{
+    WindowSettings s;
+    s.left = 4605;
+    s.top = 2400;
+    s.width = 6000;
+    s.height = 7500;
+    return s;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void putFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(tess::WindowSettings)
+
+class SettingsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void read_data();
+    void read();
+    void writeBytes_data();
+    void writeBytes();
+    void roundTrip();
+    void screens_data();
+    void screens();
+    void closeSessionDeletesMemoAndWrites();
+    void memoHtml();
+    void memoPageFromMemoryWhenUnwritable();
+    void clockFormatDropsZone_data();
+    void clockFormatDropsZone();
+};
+
+void SettingsTest::read_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<WindowSettings>("expected");
+
+    const WindowSettings d = designed();
+    QTest::newRow("empty file") << QByteArray() << d;
+    QTest::newRow("six lines") << QByteArray(" 100 \r\n 200 \r\n 9000 \r\n 8000 \r\n 2000 \r\n\"abc\"\r\n")
+                               << WindowSettings{100, 200, 9000, 8000, 2000, "abc"};
+    QTest::newRow("four lines") << QByteArray(" 100 \r\n-120 \r\n 9000 \r\n 8000 \r\n")
+                                << WindowSettings{100, -120, 9000, 8000, 1500, ""};
+    QTest::newRow("pane 500") << QByteArray(" 100 \r\n 200 \r\n 9000 \r\n 8000 \r\n 500 \r\n\"\"\r\n")
+                              << WindowSettings{100, 200, 9000, 8000, 500, ""};
+    QTest::newRow("outside 16 bits") << QByteArray(" 40000 \r\n 200 \r\n-32769 \r\n 32767 \r\n-32768 \r\n\"x\"\r\n")
+                                     << WindowSettings{d.left, 200, d.width, 32767, -32768, "x"};
+    QTest::newRow("not a number") << QByteArray("abc\r\n 200 \r\n12x\r\n 8000 \r\n 2000 \r\n\"t\"\r\n")
+                                  << WindowSettings{d.left, 200, d.width, 8000, 2000, "t"};
+    QTest::newRow("fraction halves to even") << QByteArray(" 100.5 \r\n 101.5 \r\n")
+                                             << WindowSettings{100, 102, d.width, d.height, 1500, ""};
+    QTest::newRow("unquoted text trimmed") << QByteArray("1\r\n2\r\n3\r\n4\r\n5\r\n  some text  \r\n")
+                                           << WindowSettings{1, 2, 3, 4, 5, "some text"};
+    QTest::newRow("lf only and commas") << QByteArray("1,2\n3\n4\n5\n\"q\"\n")
+                                        << WindowSettings{1, 2, 3, 4, 5, "q"};
+    QTest::newRow("japanese text") << QByteArray(" 1 \r\n 2 \r\n 3 \r\n 4 \r\n 5 \r\n\"\x83\x65\x83\x58\x83\x67\"\r\n")
+                                   << WindowSettings{1, 2, 3, 4, 5, QStringLiteral("テスト")};
+}
+
+void SettingsTest::read()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(WindowSettings, expected);
+    const WindowSettings got = readWindowSettings(bytes, designed());
+    QCOMPARE(got.left, expected.left);
+    QCOMPARE(got.top, expected.top);
+    QCOMPARE(got.width, expected.width);
+    QCOMPARE(got.height, expected.height);
+    QCOMPARE(got.paneHeight, expected.paneHeight);
+    QCOMPARE(got.text, expected.text);
+}
+
+void SettingsTest::writeBytes_data()
+{
+    QTest::addColumn<WindowSettings>("settings");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("defaults") << WindowSettings{4605, 2400, 6000, 7500, 1500, ""}
+                              << QByteArray(" 4605 \r\n 2400 \r\n 6000 \r\n 7500 \r\n 1500 \r\n\"\"\r\n");
+    QTest::newRow("negative and zero") << WindowSettings{-120, 0, 1, -32768, 32767, "abc"}
+                                       << QByteArray("-120 \r\n 0 \r\n 1 \r\n-32768 \r\n 32767 \r\n\"abc\"\r\n");
+    QTest::newRow("cp932 text") << WindowSettings{1, 2, 3, 4, 5, QStringLiteral("～")}
+                                << QByteArray(" 1 \r\n 2 \r\n 3 \r\n 4 \r\n 5 \r\n\"\x81\x60\"\r\n");
+}
+
+void SettingsTest::writeBytes()
+{
+    QFETCH(WindowSettings, settings);
+    const auto bytes = windowSettingsBytes(settings);
+    QVERIFY(bytes);
+    QTEST(*bytes, "bytes");
+    QCOMPARE(numberLine(4605).size(), 8);
+}
+
+void SettingsTest::roundTrip()
+{
+    const WindowSettings s{-300, 150, 12000, 9000, 500, "abc"};
+    QCOMPARE(readWindowSettings(*windowSettingsBytes(s), designed()), s);
+}
+
+void SettingsTest::screens_data()
+{
+    QTest::addColumn<QRect>("outer");
+    QTest::addColumn<bool>("visible");
+    QTest::newRow("inside") << QRect(100, 100, 400, 500) << true;
+    QTest::newRow("partly left of the screen") << QRect(-300, 100, 400, 500) << true;
+    QTest::newRow("on the second screen") << QRect(2000, 100, 400, 500) << true;
+    QTest::newRow("right of every screen") << QRect(3000, 100, 400, 500) << false;
+    QTest::newRow("above every screen") << QRect(100, -900, 400, 500) << false;
+    QTest::newRow("no area") << QRect(100, 100, 0, 500) << false;
+}
+
+void SettingsTest::screens()
+{
+    QFETCH(QRect, outer);
+    const QList<QRect> screensPx = {QRect(0, 0, 1920, 1080), QRect(1920, 0, 1024, 768)};
+    QTEST(geometryOnSomeScreen(outer, screensPx), "visible");
+
+    // The fallback keeps the pane and the text read.
+    WindowSettings read{outer.x() * 15, outer.y() * 15, outer.width() * 15, outer.height() * 15, 777, "t"};
+    const WindowSettings applied = geometryToApply(read, designed(), screensPx);
+    QCOMPARE(applied.paneHeight, 777);
+    QCOMPARE(applied.text, QStringLiteral("t"));
+    QFETCH(bool, visible);
+    QCOMPARE(applied.left, visible ? read.left : designed().left);
+    QCOMPARE(applied.height, visible ? read.height : designed().height);
+}
+
+void SettingsTest::closeSessionDeletesMemoAndWrites()
+{
+    QTemporaryDir dir;
+    putFile(memoHtmlPath(dir.path()), "old\r\n");
+    putFile(settingsFilePath(dir.path()), "junk");
+    const WindowSettings s{4605, 2400, 6000, 7500, 1500, "abc"};
+    closeSession(dir.path(), s);
+    QVERIFY(!QFile::exists(memoHtmlPath(dir.path())));
+    QCOMPARE(fileBytes(settingsFilePath(dir.path())),
+             QByteArray(" 4605 \r\n 2400 \r\n 6000 \r\n 7500 \r\n 1500 \r\n\"abc\"\r\n"));
+    // No memo export to delete: still written.
+    closeSession(dir.path(), WindowSettings{1, 2, 3, 4, 5, ""});
+    QCOMPARE(fileBytes(settingsFilePath(dir.path())), QByteArray(" 1 \r\n 2 \r\n 3 \r\n 4 \r\n 5 \r\n\"\"\r\n"));
+    QCOMPARE(loadWindowSettings(dir.path(), designed()), (WindowSettings{1, 2, 3, 4, 5, ""}));
+}
+
+void SettingsTest::memoHtml()
+{
+    QTemporaryDir dir;
+    const QString path = memoHtmlPath(dir.path());
+    QCOMPARE(writeMemoHtml(path, QString()), WriteError::None);
+    QCOMPARE(fileBytes(path), QByteArray("\r\n"));
+    QCOMPARE(writeMemoHtml(path, QStringLiteral("<b>地下</b>\n二行目")), WriteError::None);
+    QCOMPARE(fileBytes(path), QByteArray("<b>\x92\x6e\x89\xba</b>\r\n\x93\xf1\x8d\x73\x96\xda\r\n"));
+    QCOMPARE(makeMemoPage(path, QStringLiteral("<i>x</i>")), QStringLiteral("<i>x</i>\r\n"));
+    QCOMPARE(fileBytes(path), QByteArray("<i>x</i>\r\n"));
+}
+
+void SettingsTest::memoPageFromMemoryWhenUnwritable()
+{
+    QTemporaryDir dir;
+    const QString path = memoHtmlPath(dir.path());
+    putFile(path, "old page\r\n");
+    // A character CP932 cannot hold: the file stays as it was, the page comes from memory.
+    const QString text = QStringLiteral("snow \u2603");
+    QCOMPARE(writeMemoHtml(path, text), WriteError::Unencodable);
+    QCOMPARE(makeMemoPage(path, text), text + QStringLiteral("\r\n"));
+    QCOMPARE(fileBytes(path), QByteArray("old page\r\n"));
+    // A directory that cannot hold the file.
+    const QString missing = dir.filePath(QStringLiteral("no/such/dir/memo.html"));
+    QCOMPARE(makeMemoPage(missing, QStringLiteral("a\nb")), QStringLiteral("a\r\nb\r\n"));
+}
+
+void SettingsTest::clockFormatDropsZone_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("C") << "HH:mm:ss t" << "HH:mm:ss";
+    QTest::newRow("en_US") << "h:mm:ss AP t" << "h:mm:ss AP";
+    QTest::newRow("ja_JP") << "H時mm分ss秒 t" << "H時mm分ss秒";
+    QTest::newRow("quoted t kept") << "HH'at'mm:ss t" << "HH'at'mm:ss";
+    QTest::newRow("no zone") << "HH:mm:ss" << "HH:mm:ss";
+}
+
+void SettingsTest::clockFormatDropsZone()
+{
+    QFETCH(QString, format);
+    QTEST(clockFormat(format), "expected");
+    QCOMPARE(clockText(QLocale::c(), QTime(9, 5, 7)), QStringLiteral("09:05:07"));
+}
+
+QTEST_GUILESS_MAIN(SettingsTest)
+#include "test_shell_settings.moc"
