@@ -38,6 +38,12 @@ inline QString sheetsUnreadable(const QString &wallFile, const QString &floorFil
     return QStringLiteral("タイルシートを読み込めませんでした（wall/") + wallFile + QStringLiteral("、floor/")
         + floorFile + QStringLiteral("）");
 }
+// A sheet chosen in the map settings could not be loaded for its preview.
+inline QString previewSheetUnreadable(const QString &folder, const QString &file)
+{
+    return QStringLiteral("タイルシートを読み込めませんでした（") + folder + QStringLiteral("/") + file
+        + QStringLiteral("）");
+}
 // The tab caption of a map that has never been saved.
 inline QString newMapTab() { return QStringLiteral("NEW"); }
 // The file dialog in its two modes: window caption and OK caption. The OK caption tells the

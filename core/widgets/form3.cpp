@@ -1,0 +1,249 @@
+#include "core/widgets/form3.h"
+
+#include "core/documentcommands.h"
+#include "core/mapsettings.h"
+#include "core/rounding.h"
+#include "core/texts.h"
+#include "files/numberrule.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <algorithm>
+
+namespace tess {
+
+namespace {
+
+// The dialog's client area and the preview strips, in twips.
+constexpr int DialogWidthTw = 7305;
+constexpr int DialogHeightTw = 6555;
+constexpr int StripWidthTw = 375;
+constexpr int StripHeightTw = 5655;
+
+// A check box that the user only ticks and clears; a greyed state comes from the map alone.
+class SettingCheckBox : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    void nextCheckState() override { setCheckState(clickedCheckState(checkState())); }
+};
+
+QFont dialogFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("ＭＳ ゴシック"), QStringLiteral("MS Gothic"),
+                      QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック")});
+    font.setPointSizeF(9);
+    return font;
+}
+
+template <typename W>
+W *place(W *widget, const char *name, int leftTw, int topTw, int widthTw, int heightTw)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(pixelRect(leftTw, topTw, widthTw, heightTw));
+    return widget;
+}
+
+QLabel *label(QWidget *parent, const char *name, const QString &text, int leftTw, int topTw,
+             int widthTw, int heightTw)
+{
+    auto *caption = place(new QLabel(text, parent), name, leftTw, topTw, widthTw, heightTw);
+    caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return caption;
+}
+
+int kindsShown(qint16 kinds)
+{
+    return std::clamp(int(kinds), 0, KindsOffered);
+}
+
+} // namespace
+
+Form3::Form3(MapTable &table, AppState &app, EditorRoutines &routines,
+             const TileSheets &mainSheets, QWidget *mainWindow, const QString &programDir)
+    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                              | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                              | Qt::MSWindowsFixedSizeDialogHint),
+      m_table(table), m_app(app), m_routines(routines), m_mainSheets(mainSheets),
+      m_mainWindow(mainWindow), m_programDir(programDir)
+{
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("設定"));
+    setFont(dialogFont());
+    setFixedSize(pixelRect(0, 0, DialogWidthTw, DialogHeightTw).size());
+    buildControls();
+}
+
+void Form3::buildControls()
+{
+    label(this, "Label1", QStringLiteral("マップのサイズ　横："), 120, 120, 1815, 255);
+    m_sizeX = place(new QLineEdit(this), "txtMapSizeX", 1920, 120, 735, 270);
+    label(this, "Label2", QStringLiteral("縦："), 2760, 120, 375, 255);
+    m_sizeY = place(new QLineEdit(this), "txtMapSizeY", 3120, 120, 735, 270);
+
+    auto *floorFrame = place(new QGroupBox(QStringLiteral("床の名前"), this), "Frame2", 120, 480, 2295, 6015);
+    for (int i = 0; i < KindsOffered; ++i) {
+        const QByteArray name = "txtFloorName" + QByteArray::number(i);
+        m_floorNames[i] = place(new QLineEdit(floorFrame), name.constData(), 480, 240 + 360 * i, 1695, 270);
+    }
+    m_floorView = place(new QLabel(this), "FloorView", 240, 720, StripWidthTw, StripHeightTw);
+
+    auto *wallFrame = place(new QGroupBox(QStringLiteral("壁の名前"), this), "Frame1", 2520, 480, 2295, 6015);
+    for (int i = 0; i < KindsOffered; ++i) {
+        const QByteArray name = "txtWallName" + QByteArray::number(i);
+        m_wallNames[i] = place(new QLineEdit(wallFrame), name.constData(), 480, 240 + 360 * i, 1695, 270);
+    }
+    m_wallView = place(new QLabel(this), "WallView", 2640, 720, StripWidthTw, StripHeightTw);
+
+    m_setting = place(new SettingCheckBox(QStringLiteral("方角を表示する"), this), "chkSetting0", 4920, 600, 2175, 255);
+    m_setting->setTristate(true);
+    label(this, "Label3", QStringLiteral("床のファイル名："), 4920, 960, 2055, 255);
+    m_floorList = place(new QComboBox(this), "cmbFloor", 4920, 1200, 2295, 300);
+    label(this, "Label4", QStringLiteral("壁のファイル名"), 4920, 1560, 2295, 255);
+    m_wallList = place(new QComboBox(this), "cmbWall", 4920, 1800, 2295, 300);
+    auto *ok = place(new QPushButton(QStringLiteral("設定"), this), "cmdOk", 4920, 6120, 1095, 375);
+    auto *cancel = place(new QPushButton(QStringLiteral("キャンセル"), this), "cmdCancel", 6120, 6120, 1095, 375);
+
+    // The strips lie over the frames' left margins, beside the name boxes.
+    for (QLabel *view : {m_floorView, m_wallView}) {
+        view->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        view->raise();
+    }
+    const QSize strip = m_floorView->size();
+    const QColor face = palette().color(QPalette::Button);
+    m_floorStrip = QImage(strip, QImage::Format_RGB32);
+    m_floorStrip.fill(face);
+    m_wallStrip = m_floorStrip;
+    m_floorView->setPixmap(QPixmap::fromImage(m_floorStrip));
+    m_wallView->setPixmap(QPixmap::fromImage(m_wallStrip));
+
+    connect(m_floorList, &QComboBox::activated, this, [this] { chooseSheet(true); });
+    connect(m_wallList, &QComboBox::activated, this, [this] { chooseSheet(false); });
+    connect(ok, &QPushButton::clicked, this, &Form3::pressOk);
+    connect(cancel, &QPushButton::clicked, this, &Form3::closeDialog);
+}
+
+void Form3::open()
+{
+    if (m_app.mode == ModeNoMap || !m_table.hasCurrent()) {
+        m_routines.prompts().message(texts::noMapToSet());
+        return;
+    }
+    if (m_mainWindow)
+        m_mainWindow->setEnabled(false);
+    setEnabled(true); // a window stays usable under its disabled owner
+    fill();
+    if (!m_placed)
+        centreOnScreen();
+    show();
+    raise();
+    activateWindow();
+}
+
+void Form3::fill()
+{
+    const MapData &map = m_table.current().data;
+    const SettingsView view = settingsViewOf(map, m_app);
+    m_sizeX->setText(view.width);
+    m_sizeY->setText(view.height);
+    showPreviewTiles(m_mainSheets);
+    for (int i = 0; i < std::min(int(view.floorNames.size()), KindsOffered); ++i)
+        m_floorNames[i]->setText(view.floorNames[i]);
+    for (int i = 0; i < std::min(int(view.wallNames.size()), KindsOffered); ++i)
+        m_wallNames[i]->setText(view.wallNames[i]);
+    m_setting->setCheckState(view.checkState);
+    fillSheetList(m_floorList, QStringLiteral("floor"), map.FloorFileName);
+    fillSheetList(m_wallList, QStringLiteral("wall"), map.WallFileName);
+}
+
+void Form3::showPreviewTiles(const TileSheets &sheets)
+{
+    copyPreviewTiles(m_floorStrip, sheets.floor, kindsShown(m_app.floorKinds), FloorPreviewFirstX);
+    copyPreviewTiles(m_wallStrip, sheets.wall, kindsShown(m_app.wallKinds), WallPreviewFirstX);
+    m_floorView->setPixmap(QPixmap::fromImage(m_floorStrip));
+    m_wallView->setPixmap(QPixmap::fromImage(m_wallStrip));
+}
+
+void Form3::fillSheetList(QComboBox *list, const QString &folder, const QString &mapSheet)
+{
+    const SheetList sheets = sheetListFor(listSheetFiles(m_programDir, folder), mapSheet);
+    list->clear();
+    list->addItems(sheets.entries);
+    list->setCurrentIndex(sheets.selected);
+}
+
+void Form3::chooseSheet(bool floor)
+{
+    const QString folder = floor ? QStringLiteral("floor") : QStringLiteral("wall");
+    QComboBox *list = floor ? m_floorList : m_wallList;
+    QImage &holder = floor ? m_own.floor : m_own.wall;
+    if (!loadPreviewSheet(m_programDir, folder, list->currentText(), holder)) {
+        m_routines.prompts().message(texts::previewSheetUnreadable(folder, list->currentText()));
+        return;
+    }
+    if (floor) {
+        copyPreviewTiles(m_floorStrip, holder, kindsShown(m_app.floorKinds), FloorPreviewFirstX);
+        m_floorView->setPixmap(QPixmap::fromImage(m_floorStrip));
+    } else {
+        copyPreviewTiles(m_wallStrip, holder, kindsShown(m_app.wallKinds), WallPreviewFirstX);
+        m_wallView->setPixmap(QPixmap::fromImage(m_wallStrip));
+    }
+}
+
+void Form3::pressOk()
+{
+    SettingsEntries entries;
+    entries.width = numericValue(m_sizeX->text());
+    entries.height = numericValue(m_sizeY->text());
+    for (QLineEdit *box : m_floorNames)
+        entries.floorNames << box->text();
+    for (QLineEdit *box : m_wallNames)
+        entries.wallNames << box->text();
+    entries.checkState = m_setting->checkState();
+    entries.floorFile = m_floorList->currentText();
+    entries.wallFile = m_wallList->currentText();
+    DocumentContext ctx{m_table, m_app, m_routines};
+    if (applySettings(ctx, entries))
+        closeDialog();
+}
+
+void Form3::closeDialog()
+{
+    if (m_mainWindow)
+        m_mainWindow->setEnabled(true);
+    hide();
+}
+
+void Form3::reject()
+{
+    closeDialog();
+}
+
+void Form3::closeEvent(QCloseEvent *event)
+{
+    // The dialog is kept for the next opening: a close request only hides it.
+    event->ignore();
+    closeDialog();
+}
+
+void Form3::centreOnScreen()
+{
+    QScreen *screen = m_mainWindow ? m_mainWindow->screen() : this->screen();
+    if (!screen)
+        return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+    m_placed = true;
+}
+
+} // namespace tess
