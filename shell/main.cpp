@@ -1,3 +1,4 @@
+#include "core/mapstore.h"
 #include "shell/widgets/form1.h"
 
 #include <QApplication>
@@ -12,7 +13,10 @@ int main(int argc, char *argv[])
     if (qtJapanese.load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(&qtJapanese);
-    tess::Form1 window(QCoreApplication::applicationDirPath());
-    window.show();
+
+    // The one store of the run, at full capacity from start to exit.
+    const auto table = tess::MapTable::create();
+    tess::AppState state;
+    tess::Form1 window(*table, state, QCoreApplication::applicationDirPath());
     return app.exec();
 }

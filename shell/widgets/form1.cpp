@@ -1,15 +1,211 @@
 #include "shell/widgets/form1.h"
 
+#include "core/rounding.h"
 #include "core/texts.h"
+#include "display/pointercodes.h"
+#include "display/uifonts.h"
+#include "display/widgets/mapcanvas.h"
+#include "display/widgets/mapviewport.h"
+#include "editing/palettedrawing.h"
+#include "editing/widgets/compasslabel.h"
+#include "editing/widgets/nametip.h"
+#include "editing/widgets/picturebox.h"
+#include "shell/widgets/keypreview.h"
+#include "shell/widgets/memobox.h"
+#include "shell/widgets/memoview.h"
+#include "shell/widgets/messageprompts.h"
+#include "shell/widgets/splitterbar.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
 
 namespace tess {
 
-Form1::Form1(const QString &programDir, QWidget *parent)
-    : QMainWindow(parent), m_programDir(programDir)
+namespace {
+
+constexpr QRgb LevelTextGrey = 0xFFE0E0E0;
+
+QRect pixels(const TwipsRect &r) { return pixelRect(r.left, r.top, r.width, r.height); }
+
+QWidget *emptyPage() { return new QWidget; }
+
+} // namespace
+
+Form1::Form1(MapTable &table, AppState &app, const QString &programDir, QWidget *parent)
+    : QMainWindow(parent), m_table(table), m_app(app), m_programDir(programDir),
+      m_canvasStyle(canvasStyleFromPalette(palette())), m_layout(designedLayout()), m_messagePrompts(std::make_unique<MessagePrompts>(this)),
+      m_prompts(m_messagePrompts.get()), m_endProgram([] { QCoreApplication::exit(0); }),
+      m_openDocument([](const QUrl &url) { QDesktopServices::openUrl(url); })
 {
     setWindowTitle(texts::mainCaption());
-    // Client area 6000 x 7155 twips.
-    resize(400, 477);
+    setFont(gothicFont(9));
+    createControls();
+    createMenu();
+    connectControls();
+    m_keyPreview = new KeyPreview(this);
+    connect(m_keyPreview, &KeyPreview::keyDown, this, &Form1::onKeyDown);
+    startUp();
 }
+
+Form1::~Form1() = default;
+
+void Form1::createControls()
+{
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(m_client);
+    // Stacking: later siblings lie over earlier ones.
+    createMapArea(m_client);
+    createBottomPane(m_client);
+    createLeftColumn(m_client);
+    m_explain = new NameTip(m_client);
+    m_client->installEventFilter(this);
+}
+
+void Form1::createMapArea(QWidget *client)
+{
+    m_mainTab = new QTabWidget(client);
+    m_mainTab->setObjectName(QStringLiteral("mainTab"));
+    m_mainTab->tabBar()->installEventFilter(this);
+    m_mainTab->hide();
+
+    m_displayBox = new MapViewport(client);
+    m_displayBox->setObjectName(QStringLiteral("DisplayBox"));
+    m_mainDisplay = new MapCanvas(m_canvasStyle.background, m_displayBox);
+    m_mainDisplay->setObjectName(QStringLiteral("mainDisplay"));
+    m_mainDisplay->setGeometry(0, 0, 0, 0);
+
+    m_hScroll = new QScrollBar(Qt::Horizontal, m_displayBox);
+    m_hScroll->setObjectName(QStringLiteral("HScroll1"));
+    m_vScroll = new QScrollBar(Qt::Vertical, m_displayBox);
+    m_vScroll->setObjectName(QStringLiteral("VScroll1"));
+    for (QScrollBar *bar : {m_hScroll, m_vScroll}) {
+        bar->setRange(0, 0);
+        bar->setSingleStep(1);
+        bar->setPageStep(1);
+        // A change is reported when the thumb is let go, never while it is dragged.
+        bar->setTracking(false);
+        bar->hide();
+    }
+    m_hScroll->setGeometry(0, 0, 0, twipsToPixels(ScrollBarThickness));
+    m_vScroll->setGeometry(0, 0, twipsToPixels(ScrollBarThickness), 0);
+
+    m_hBar = new SplitterBar(client);
+    m_hBar->setObjectName(QStringLiteral("hBar"));
+}
+
+void Form1::createBottomPane(QWidget *client)
+{
+    m_tabs = new QTabWidget(client);
+    m_tabs->setObjectName(QStringLiteral("tabs"));
+    m_tabs->addTab(emptyPage(), QStringLiteral("TEXT"));
+    m_tabs->addTab(emptyPage(), QStringLiteral("HTML"));
+    m_tabs->setCurrentIndex(0);
+
+    m_txtMemo = new MemoBox(client);
+    m_memoWeb = new MemoView(client);
+    m_memoWeb->hide();
+
+    const std::array<QString, 4> captions = {QStringLiteral("<<"), QStringLiteral("<"), QStringLiteral(">"),
+                                             QStringLiteral(">>")};
+    for (int i = 0; i < 4; ++i) {
+        m_cmdCngFloor[i] = new QPushButton(captions[i], client);
+        m_cmdCngFloor[i]->setObjectName(QStringLiteral("cmdCngFloor%1").arg(i));
+        m_cmdCngFloor[i]->setGeometry(pixels(m_layout.cmdCngFloor[i]));
+        m_cmdCngFloor[i]->setFocusPolicy(Qt::TabFocus);
+    }
+    m_txtCngFloor = new QLineEdit(m_layout.levelText, client);
+    m_txtCngFloor->setObjectName(QStringLiteral("txtCngFloor"));
+    m_txtCngFloor->setReadOnly(true);
+    m_txtCngFloor->setAlignment(Qt::AlignCenter);
+    QPalette grey = m_txtCngFloor->palette();
+    grey.setColor(QPalette::Base, QColor::fromRgb(LevelTextGrey));
+    m_txtCngFloor->setPalette(grey);
+    m_txtCngFloor->setGeometry(pixels(m_layout.txtCngFloor));
+    // Each level button lies over the control to its left, the level text over button 1.
+    m_cmdCngFloor[1]->raise();
+    m_txtCngFloor->raise();
+    m_cmdCngFloor[2]->raise();
+    m_cmdCngFloor[3]->raise();
+}
+
+void Form1::createLeftColumn(QWidget *client)
+{
+    m_mainPalet = new PictureBox(emptyPalette(m_canvasStyle.background), client);
+    m_mainPalet->setObjectName(QStringLiteral("MainPalet"));
+    m_mainPalet->setFont(proportionalGothicFont(9));
+    m_mainPalet->setGeometry(pixelRect(60, 0, 615, 4935));
+
+    m_lblDir = new CompassLabel(m_mainPalet);
+    m_lblDir->setObjectName(QStringLiteral("lblDir"));
+    m_lblDir->setFont(gothicFont(8.25));
+    m_lblDir->setGeometry(pixelRect(0, 4320, 615, 615));
+    m_lblDir->hide();
+
+    QImage box(IndicatorWidth, IndicatorHeight, QImage::Format_RGB32);
+    box.fill(palette().color(QPalette::Base));
+    m_modeButton = new PictureBox(box, client);
+    m_modeButton->setObjectName(QStringLiteral("modeButton"));
+    m_modeButton->setGeometry(pixelRect(60, 4920, 405, 285));
+    m_modeButton->hide();
+}
+
+void Form1::connectControls()
+{
+    connect(m_hScroll, &QScrollBar::valueChanged, this, [this] { SetPosition(); });
+    connect(m_vScroll, &QScrollBar::valueChanged, this, [this] { SetPosition(); });
+
+    connect(m_mainPalet, &PictureBox::pointerPressed, this,
+            [this](int button, int, double x, double y) { onPalettePressed(button, x, y); });
+    connect(m_mainPalet, &PictureBox::pointerMoved, this,
+            [this](int, int, double x, double y) { onPaletteMoved(x, y); });
+    connect(m_modeButton, &PictureBox::pointerPressed, this,
+            [this](int button, int, double, double y) { onIndicatorPressed(button, y); });
+    connect(m_hBar, &SplitterBar::pointerPressed, this, &Form1::onSplitterPressed);
+    connect(m_hBar, &SplitterBar::pointerMoved, this, &Form1::onSplitterMoved);
+
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this] { onMemoTabChosen(); });
+    connect(m_tabs, &QTabWidget::tabBarClicked, this, [this](int index) {
+        if (index == m_tabs->currentIndex())
+            onMemoTabChosen(); // choosing the shown tab again writes the page afresh
+    });
+
+    for (int i = 0; i < 4; ++i)
+        connect(m_cmdCngFloor[i], &QPushButton::clicked, this, [this, i] { onLevelButton(i); });
+
+    connect(m_mainDisplay, &MapCanvas::pointerMoved, this, [this](int b, int s, double x, double y) {
+        m_explain->hide();
+        onCanvasMoved(b, s, x, y);
+    });
+    connect(m_mainDisplay, &MapCanvas::pointerPressed, this, &Form1::onCanvasPressed);
+    connect(m_mainDisplay, &MapCanvas::pointerReleased, this, &Form1::onCanvasReleased);
+    connect(m_mainDisplay, &MapCanvas::filesDropped, this, &Form1::onFilesDropped);
+    connect(m_displayBox, &MapViewport::filesDropped, this, &Form1::onFilesDropped);
+}
+
+bool Form1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_client && event->type() == QEvent::Resize)
+        SetPosition();
+    if (watched == m_mainTab->tabBar() && event->type() == QEvent::MouseButtonRelease) {
+        onMapTabReleased(buttonCode(static_cast<QMouseEvent *>(event)->button()));
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Form1::setPrompts(Prompts *prompts) { m_prompts = prompts ? prompts : m_messagePrompts.get(); }
+void Form1::setEndProgram(std::function<void()> endProgram) { m_endProgram = std::move(endProgram); }
+void Form1::setDocumentOpener(std::function<void(const QUrl &)> opener) { m_openDocument = std::move(opener); }
+
+const QImage &Form1::canvasImage() const { return m_mainDisplay->image(); }
+const QImage &Form1::paletteImage() const { return m_mainPalet->image(); }
+MemoText &Form1::memoPane() { return *m_txtMemo; }
+Prompts &Form1::prompts() { return *m_prompts; }
 
 } // namespace tess

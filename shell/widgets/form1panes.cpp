@@ -1,0 +1,68 @@
+#include "shell/widgets/form1.h"
+
+#include "core/texts.h"
+#include "display/picturefile.h"
+#include "display/widgets/mapcanvas.h"
+#include "shell/memohtml.h"
+#include "shell/programfiles.h"
+#include "shell/widgets/memobox.h"
+#include "shell/widgets/memoview.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QTabWidget>
+
+namespace tess {
+
+void Form1::addMapTab(const QString &caption)
+{
+    m_mainTab->setCurrentIndex(m_mainTab->addTab(new QWidget, caption));
+}
+
+void Form1::removeMapTab(int number)
+{
+    QWidget *page = m_mainTab->widget(number - 1);
+    if (!page)
+        return;
+    m_mainTab->removeTab(number - 1);
+    delete page;
+}
+
+void Form1::selectMapTab(int number) { m_mainTab->setCurrentIndex(number - 1); }
+int Form1::selectedMapTab() const { return m_mainTab->currentIndex() + 1; }
+void Form1::setMapTabCaption(int number, const QString &caption) { m_mainTab->setTabText(number - 1, caption); }
+void Form1::hideMapTabs() { m_mainTab->hide(); }
+
+// The file dialog is not part of this window; nothing is shown here to hide.
+void Form1::hideFileDialog() {}
+
+void Form1::MakeHTML() { writeMemoHtml(memoHtmlPath(m_programDir), m_txtMemo->memoText()); }
+
+void Form1::onMemoTabChosen()
+{
+    if (m_tabs->tabText(m_tabs->currentIndex()) == QLatin1String("TEXT")) {
+        m_memoWeb->hide();
+        m_txtMemo->show();
+        return;
+    }
+    const QString path = memoHtmlPath(m_programDir);
+    const QString page = makeMemoPage(path, m_txtMemo->memoText());
+    m_txtMemo->hide();
+    m_memoWeb->showPage(page, path);
+    m_memoWeb->show();
+}
+
+void Form1::onSavePicture()
+{
+    if (m_app.mode < ModeEdit) {
+        m_prompts->message(texts::noMapShown());
+        return;
+    }
+    const QString name = pictureFileName(QDateTime::currentDateTime());
+    if (savePicture(m_mainDisplay->image(), QDir(m_programDir).filePath(name)))
+        m_prompts->message(texts::savedAs(name));
+    else
+        m_prompts->message(texts::saveFailed());
+}
+
+} // namespace tess

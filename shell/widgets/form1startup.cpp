@@ -1,0 +1,150 @@
+#include "shell/widgets/form1.h"
+
+#include "core/rounding.h"
+#include "core/texts.h"
+#include "editing/widgets/compasslabel.h"
+#include "shell/clocktext.h"
+#include "shell/programfiles.h"
+#include "shell/session.h"
+#include "shell/widgets/splitterbar.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTabWidget>
+
+namespace tess {
+
+namespace {
+
+// The client area as designed: at 4605, 2730 twips on the screen, 6000 x 7155 twips.
+constexpr int DesignedClientLeft = 4605;
+constexpr int DesignedClientTop = 2730;
+constexpr int DesignedClientWidth = 6000;
+constexpr int DesignedClientHeight = 7155;
+constexpr int ClockIntervalMs = 250;
+
+int toTwips(int pixels) { return pixels * TwipsPerPixel; }
+
+QList<QRect> screenRects()
+{
+    QList<QRect> rects;
+    for (const QScreen *screen : QGuiApplication::screens())
+        rects.append(screen->geometry());
+    return rects;
+}
+
+} // namespace
+
+// The outer geometry that results from the designed client area: the frame and the menu bar
+// lie outside it.
+WindowSettings Form1::designedSettings() const
+{
+    const QRect inner = geometry();
+    const QRect outer = frameGeometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                         outer.bottom() - inner.bottom());
+    const int menuTw = toTwips(menuBar()->sizeHint().height());
+    WindowSettings s;
+    s.left = DesignedClientLeft - toTwips(frame.left());
+    s.top = DesignedClientTop - menuTw - toTwips(frame.top());
+    s.width = DesignedClientWidth + toTwips(frame.left() + frame.right());
+    s.height = DesignedClientHeight + menuTw + toTwips(frame.top() + frame.bottom());
+    return s;
+}
+
+void Form1::applyGeometry(const WindowSettings &s)
+{
+    const QSize frameExtra = frameGeometry().size() - geometry().size();
+    move(twipsToPixels(s.left), twipsToPixels(s.top)); // a window's position is its frame's
+    resize(twipsToPixels(s.width) - frameExtra.width(), twipsToPixels(s.height) - frameExtra.height());
+}
+
+void Form1::startUp()
+{
+    m_modeSheet = QImage(indicatorSheetPath(m_programDir)).convertToFormat(QImage::Format_RGB32);
+
+    const WindowSettings designed = designedSettings();
+    WindowSettings read = designed;
+    read.paneHeight = DefaultPaneHeight;
+    read.text.clear();
+    read = loadWindowSettings(m_programDir, read);
+    m_app.windowLeft = static_cast<qint16>(read.left);
+    m_app.windowTop = static_cast<qint16>(read.top);
+    m_app.windowWidth = static_cast<qint16>(read.width);
+    m_app.windowHeight = static_cast<qint16>(read.height);
+    m_app.memoPaneHeight = static_cast<qint16>(read.paneHeight);
+    m_app.settingsText = read.text;
+
+    // A saved place off every screen gives way to the designed one.
+    const WindowSettings applied = geometryToApply(read, designed, screenRects());
+    if (!(applied == read)) {
+        m_app.windowLeft = static_cast<qint16>(applied.left);
+        m_app.windowTop = static_cast<qint16>(applied.top);
+        m_app.windowWidth = static_cast<qint16>(applied.width);
+        m_app.windowHeight = static_cast<qint16>(applied.height);
+    }
+    applyGeometry(applied);
+
+    m_app.floorKinds = KindsOffered;
+    m_app.wallKinds = KindsOffered;
+    m_app.selectedItem = 17;
+
+    m_layout.hBar.left = -15;
+    if (layout())
+        layout()->activate(); // the client area takes its size before the first pass
+    SetPosition();
+
+    m_app.mode = ModeNoMap;
+    m_mainTab->clear();
+    m_table.mapCount = 0;
+
+    tickClock();
+    connect(&m_clock, &QTimer::timeout, this, &Form1::tickClock);
+    m_clock.start(ClockIntervalMs);
+
+    m_lblDir->setText(QStringLiteral("　北N\rE西東W\r　南S"));
+    DrawModeIndicator();
+    show();
+}
+
+void Form1::tickClock()
+{
+    const QString now = clockText(QLocale::system(), QTime::currentTime());
+    if (m_showTime->text() != now)
+        m_showTime->setText(now);
+}
+
+void Form1::openHelp()
+{
+    // Whatever becomes of it is not reported: a missing document simply does not open.
+    m_openDocument(QUrl::fromLocalFile(helpFilePath(m_programDir)));
+}
+
+WindowSettings Form1::currentSettings() const
+{
+    const QRect outer = frameGeometry();
+    WindowSettings s;
+    s.left = toTwips(outer.left());
+    s.top = toTwips(outer.top());
+    s.width = toTwips(outer.width());
+    s.height = toTwips(outer.height());
+    s.paneHeight = m_app.memoPaneHeight;
+    s.text = m_app.settingsText;
+    return s;
+}
+
+void Form1::closeEvent(QCloseEvent *event)
+{
+    if (!m_prompts->question(texts::askQuit())) {
+        event->ignore();
+        return;
+    }
+    closeSession(m_programDir, currentSettings());
+    event->accept();
+    m_endProgram();
+}
+
+} // namespace tess

@@ -1,0 +1,11 @@
+#include "shell/widgets/memobox.h"
+
+namespace tess {
+
+MemoBox::MemoBox(QWidget *parent) : QPlainTextEdit(parent)
+{
+    setObjectName(QStringLiteral("txtMemo"));
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+} // namespace tess

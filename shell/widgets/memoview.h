@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QTextBrowser>
+
+namespace tess {
+
+// The memo as a web page, memoWeb: renders the page it is given, runs no script and takes
+// pictures only from local files, never from the network.
+class MemoView : public QTextBrowser {
+    Q_OBJECT
+public:
+    explicit MemoView(QWidget *parent = nullptr);
+
+    // Shows a page whose relative references resolve beside the given file.
+    void showPage(const QString &html, const QString &filePath);
+
+    QVariant loadResource(int type, const QUrl &name) override;
+};
+
+} // namespace tess
