@@ -66,6 +66,9 @@ void Form1::startUp()
 {
     m_modeSheet = QImage(indicatorSheetPath(m_programDir)).convertToFormat(QImage::Format_RGB32);
 
+    // The platform window exists from here on, so that the frame around the client area is
+    // known when the outer geometry is worked out and applied.
+    winId();
     const WindowSettings designed = designedSettings();
     WindowSettings read = designed;
     read.paneHeight = DefaultPaneHeight;
