@@ -33,6 +33,11 @@ bool isPlainFileName(const QString &name)
 
 } // namespace
 
+bool settingsCanOpen(const MapTable &table, const AppState &app)
+{
+    return app.mode != ModeNoMap && table.hasCurrent();
+}
+
 bool mapSizeAccepted(double value)
 {
     return value >= MinMapSize && value <= MaxMapSize; // false for NaN as well

@@ -14,6 +14,9 @@ namespace tess {
 // filled, what its previews copy and what OK stores and runs. The dialog only moves texts
 // and pictures between these functions and its controls.
 
+// The dialog opens only over a shown map; otherwise the user is told there is none.
+bool settingsCanOpen(const MapTable &table, const AppState &app);
+
 // Sizes the editor accepts for Yoko and Tate, tested on the typed value before rounding.
 inline constexpr int MinMapSize = 5;
 inline constexpr int MaxMapSize = 100;

@@ -134,7 +134,7 @@ void Form3::buildControls()
 
 void Form3::open()
 {
-    if (m_app.mode == ModeNoMap || !m_table.hasCurrent()) {
+    if (!settingsCanOpen(m_table, m_app)) {
         m_routines.prompts().message(texts::noMapToSet());
         return;
     }
