@@ -53,6 +53,10 @@ inline QString openDialogOk() { return QStringLiteral("読込"); }
 inline QString saveDialogCaption() { return QStringLiteral("マップを保存する"); }
 inline QString saveDialogOk() { return QStringLiteral("保存"); }
 inline QString fileDialogCancel() { return QStringLiteral("キャンセル"); }
+// The label before the file dialog's drive list, and its design caption (always replaced
+// before the dialog is shown).
+inline QString fileDialogLocation() { return QStringLiteral("ファイルの場所："); }
+inline QString fileDialogDesignCaption() { return QStringLiteral("Form2"); }
 // The main window's caption while the pointer moves over the map: the cell under it follows.
 inline QString hoverCaptionPrefix() { return QStringLiteral("Tessarel 2 Ver."); }
 } // namespace texts

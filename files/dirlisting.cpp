@@ -62,6 +62,15 @@ int driveIndexFor(const QList<DriveEntry> &drives, const QString &path)
     return best;
 }
 
+QString directoryOnDrive(const QList<DriveEntry> &drives, const QString &rootPath,
+                         const QString &currentDir)
+{
+    const int index = driveIndexFor(drives, currentDir);
+    const bool onThatDrive = index >= 0 && index < drives.size()
+        && QDir::cleanPath(drives[index].rootPath) == QDir::cleanPath(rootPath);
+    return onThatDrive ? currentDir : rootPath;
+}
+
 QList<DirEntry> dirEntries(const QString &dir)
 {
     const QString clean = QDir::cleanPath(QFileInfo(dir).absoluteFilePath());

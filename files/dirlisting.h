@@ -20,6 +20,10 @@ struct DriveEntry {
 QList<DriveEntry> driveEntries();
 // The entry whose volume holds path (the longest mount point that is a prefix of it).
 int driveIndexFor(const QList<DriveEntry> &drives, const QString &path);
+// Where the directory list goes when the user picks the volume mounted at rootPath: the
+// process's current directory when it lies on that volume, else the volume's root.
+QString directoryOnDrive(const QList<DriveEntry> &drives, const QString &rootPath,
+                         const QString &currentDir);
 
 struct DirEntry {
     QString path;   // full path, no trailing separator except for the root

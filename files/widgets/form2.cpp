@@ -1,0 +1,184 @@
+#include "files/widgets/form2.h"
+
+#include "core/rounding.h"
+#include "core/texts.h"
+#include "files/dirlisting.h"
+#include "files/widgets/dirlist.h"
+#include "files/widgets/drivelist.h"
+#include "files/widgets/filelist.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+namespace tess {
+
+namespace {
+
+// The dialog's text face and the proportional face of its buttons and name box, with the
+// Japanese Gothic faces found on Linux desktops standing in for the Windows ones.
+QFont gothic9(bool proportional)
+{
+    QFont font;
+    if (proportional)
+        font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
+                          QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")});
+    else
+        font.setFamilies({QStringLiteral("ＭＳ ゴシック"), QStringLiteral("MS Gothic"),
+                          QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans Mono CJK JP")});
+    font.setPointSizeF(9);
+    return font;
+}
+
+template <typename W>
+W *place(W *widget, const char *name, int left, int top, int width, int height)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(pixelRect(left, top, width, height));
+    return widget;
+}
+
+constexpr Qt::WindowFlags dialogFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+
+} // namespace
+
+Form2::Form2(const DocumentContext &ctx, QWidget *mainWindow)
+    : QDialog(mainWindow, dialogFlags), m_ctx(ctx), m_mainWindow(mainWindow)
+{
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(texts::fileDialogDesignCaption());
+    setFont(gothic9(false));
+    setFixedSize(pixelRect(0, 0, 6840, 3720).size());
+    setSizeGripEnabled(false);
+    buildControls();
+}
+
+void Form2::buildControls()
+{
+    m_label = place(new QLabel(texts::fileDialogLocation(), this), "Label1", 1800, 120, 1455, 255);
+    m_drive = place(new DriveList(this), "Drive1", 3360, 120, 3375, 300);
+    m_dir = place(new DirList(this), "Dir1", 120, 480, 3135, 2400);
+    m_file = place(new FileList(QStringLiteral("*.map*"), this), "File1", 3360, 480, 3375, 2430);
+    m_name = place(new QLineEdit(this), "txtFileName", 120, 3000, 6615, 270);
+    m_ok = place(new QPushButton(this), "cmdOK", 4440, 3360, 1095, 255);
+    m_cancel = place(new QPushButton(texts::fileDialogCancel(), this), "cmdCancel", 5640, 3360, 1095, 255);
+    for (QWidget *w : {static_cast<QWidget *>(m_name), static_cast<QWidget *>(m_ok),
+                       static_cast<QWidget *>(m_cancel)})
+        w->setFont(gothic9(true));
+    // Enter in the name box acts as OK; Escape reaches reject(), which acts as Cancel.
+    m_ok->setDefault(true);
+
+    connect(m_drive, &DriveList::driveChanged, this, &Form2::driveChosen);
+    connect(m_dir, &DirList::pathChanged, this, &Form2::directoryChanged);
+    connect(m_file, &FileList::fileClicked, this, &Form2::fileClicked);
+    connect(m_file, &FileList::fileDoubleClicked, this, &Form2::fileDoubleClicked);
+    connect(m_ok, &QPushButton::clicked, this, &Form2::pressOk);
+    connect(m_cancel, &QPushButton::clicked, this, &Form2::hideFileDialog);
+}
+
+// The lists start where the process was started, on the first use of the dialog, before the
+// command that shows it reads the directory path.
+void Form2::startLists() const
+{
+    if (m_started)
+        return;
+    m_started = true;
+    const QString start = QDir::currentPath();
+    m_drive->showVolumeOf(start);
+    m_dir->setPath(start);
+}
+
+QString Form2::directoryPath() const
+{
+    startLists();
+    return m_dir->path();
+}
+
+void Form2::showFileDialog(const DialogSetup &setup)
+{
+    startLists();
+    if (m_mainWindow)
+        m_mainWindow->setEnabled(false);
+    // A dialog owned by the main window would follow it into the disabled state.
+    setEnabled(true);
+    setWindowTitle(setup.caption);
+    m_ok->setText(setup.okCaption);
+    m_name->setText(setup.nameBox);
+    m_file->setPath(m_dir->path()); // lists files saved since the last showing too
+    if (!m_placed)
+        centreOnScreen(); // a first guess, so the window does not appear elsewhere first
+    show();
+    if (!m_placed) {
+        centreOnScreen(); // once the window frame is known, so the whole window is centred
+        m_placed = true;
+    }
+    raise();
+    activateWindow();
+}
+
+void Form2::hideFileDialog()
+{
+    if (m_mainWindow)
+        m_mainWindow->setEnabled(true);
+    hide();
+}
+
+void Form2::reject()
+{
+    hideFileDialog();
+}
+
+void Form2::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    hideFileDialog();
+}
+
+void Form2::centreOnScreen()
+{
+    QScreen *screen = m_mainWindow ? m_mainWindow->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+}
+
+void Form2::driveChosen(const QString &rootPath)
+{
+    m_dir->setPath(directoryOnDrive(driveEntries(), rootPath, QDir::currentPath()));
+    // A volume that cannot be listed leaves the directory where it was: show its volume again.
+    m_drive->showVolumeOf(m_dir->path());
+}
+
+void Form2::directoryChanged(const QString &path)
+{
+    m_file->setPath(path);
+    m_name->setText(nameBoxForDirectory(path));
+    // Going up from a mounted volume leaves it: the drive list follows.
+    m_drive->showVolumeOf(path);
+}
+
+void Form2::fileClicked(const QString &name)
+{
+    m_name->setText(nameBoxForFile(m_dir->path(), name));
+}
+
+// Enter on the list arrives here without a click, so the name is put in first.
+void Form2::fileDoubleClicked(const QString &name)
+{
+    fileClicked(name);
+    pressOk();
+}
+
+void Form2::pressOk()
+{
+    dialogAccepted(m_ctx, m_ok->text(), m_name->text());
+}
+
+} // namespace tess
