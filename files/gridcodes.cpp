@@ -1,37 +1,111 @@
 #include "files/gridcodes.h"
 
-#include <cstring>
+#include <algorithm>
+#include <immintrin.h>
 
 namespace tess {
 
+// A full map carries three million grid characters: rows are handled 16 bytes at a time with
+// SSE2, which every x86-64 processor has, or 32 at a time where the processor has AVX2.
+
 namespace {
 
-// 16 bytes at a time: a full-capacity map holds three million grid characters.
-using Block = unsigned char __attribute__((vector_size(16)));
-constexpr qsizetype BlockSize = 16;
+constexpr int BlockSize = 16;
 
-Block loadBlock(const void *from)
+__m128i load(const void *from) { return _mm_loadu_si128(static_cast<const __m128i *>(from)); }
+void store(void *to, __m128i v) { _mm_storeu_si128(static_cast<__m128i *>(to), v); }
+
+// Codes of 16 characters, and a bit per character that is a code.
+__m128i blockCodes(__m128i c, int &codeBits)
 {
-    Block b;
-    std::memcpy(&b, from, sizeof b);
-    return b;
+    const __m128i digit = _mm_sub_epi8(c, _mm_set1_epi8('0'));
+    const __m128i isDigit = _mm_cmpeq_epi8(_mm_min_epu8(digit, _mm_set1_epi8(9)), digit);
+    const __m128i letter = _mm_sub_epi8(c, _mm_set1_epi8('A'));
+    const __m128i isLetter = _mm_cmpeq_epi8(_mm_min_epu8(letter, _mm_set1_epi8(25)), letter);
+    codeBits = _mm_movemask_epi8(_mm_or_si128(isDigit, isLetter));
+    // "A" lies 17 after "0" and means 10: letters lose 7 more.
+    return _mm_sub_epi8(digit, _mm_and_si128(isLetter, _mm_set1_epi8(7)));
 }
 
-void storeBlock(void *to, Block b) { std::memcpy(to, &b, sizeof b); }
-
-bool anySet(Block b)
+// One written row of width >= 16; the last block overlaps the one before it.
+bool decodeWideRow(const char *row, int width, quint8 *codes)
 {
-    quint64 halves[2];
-    std::memcpy(halves, &b, sizeof halves);
-    return (halves[0] | halves[1]) != 0;
+    for (int k = 0;; k += BlockSize) {
+        if (k > width - BlockSize)
+            k = width - BlockSize;
+        int bits = 0;
+        const __m128i v = blockCodes(load(row + k), bits);
+        if (bits != 0xffff)
+            return false;
+        store(codes + k, v);
+        if (k == width - BlockSize)
+            return true;
+    }
 }
 
-Block splat(unsigned char c)
+__attribute__((target("avx2"))) __m256i blockCodes32(__m256i c, unsigned &codeBits)
 {
-    Block b;
-    for (int i = 0; i < BlockSize; ++i)
-        b[i] = c;
-    return b;
+    const __m256i digit = _mm256_sub_epi8(c, _mm256_set1_epi8('0'));
+    const __m256i isDigit = _mm256_cmpeq_epi8(_mm256_min_epu8(digit, _mm256_set1_epi8(9)), digit);
+    const __m256i letter = _mm256_sub_epi8(c, _mm256_set1_epi8('A'));
+    const __m256i isLetter = _mm256_cmpeq_epi8(_mm256_min_epu8(letter, _mm256_set1_epi8(25)), letter);
+    codeBits = unsigned(_mm256_movemask_epi8(_mm256_or_si256(isDigit, isLetter)));
+    return _mm256_sub_epi8(digit, _mm256_and_si256(isLetter, _mm256_set1_epi8(7)));
+}
+
+constexpr int WideBlockSize = 32;
+
+__attribute__((target("avx2"))) bool decodeWideRow32(const char *row, int width, quint8 *codes)
+{
+    for (int k = 0;; k += WideBlockSize) {
+        if (k > width - WideBlockSize)
+            k = width - WideBlockSize;
+        unsigned bits = 0;
+        const __m256i v = blockCodes32(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(row + k)), bits);
+        if (bits != 0xffffffffu)
+            return false;
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(codes + k), v);
+        if (k == width - WideBlockSize)
+            return true;
+    }
+}
+
+// A whole row of up to 128 characters in two masked blocks of 64.
+__attribute__((target("avx512f,avx512bw"))) bool decodeRow64(const char *row, int width, quint8 *codes)
+{
+    for (int k = 0; k < width; k += 64) {
+        const int n = std::min(64, width - k);
+        const __mmask64 lanes = n == 64 ? ~__mmask64(0) : (__mmask64(1) << n) - 1;
+        const __m512i c = _mm512_maskz_loadu_epi8(lanes, row + k);
+        const __m512i digit = _mm512_sub_epi8(c, _mm512_set1_epi8('0'));
+        const __mmask64 isDigit = _mm512_cmplt_epu8_mask(digit, _mm512_set1_epi8(10));
+        const __m512i letter = _mm512_sub_epi8(c, _mm512_set1_epi8('A'));
+        const __mmask64 isLetter = _mm512_cmplt_epu8_mask(letter, _mm512_set1_epi8(26));
+        if (((isDigit | isLetter) & lanes) != lanes)
+            return false;
+        const __m512i v = _mm512_mask_sub_epi8(digit, isLetter, digit, _mm512_set1_epi8(7));
+        _mm512_mask_storeu_epi8(codes + k, lanes, v);
+    }
+    return true;
+}
+
+RowVectors bestVectors()
+{
+    static const RowVectors best = hasRowVectors(RowVectors::Avx512) ? RowVectors::Avx512
+        : hasRowVectors(RowVectors::Avx2)                             ? RowVectors::Avx2
+                                                                      : RowVectors::Sse2;
+    return best;
+}
+
+bool decodeNarrowRow(const char *row, int width, quint8 *codes)
+{
+    for (int k = 0; k < width; ++k) {
+        const int code = codeOfChar(static_cast<unsigned char>(row[k]));
+        if (code < 0)
+            return false;
+        codes[k] = quint8(code);
+    }
+    return true;
 }
 
 bool isSpecial(unsigned char c) { return c == ',' || c == '\r' || c == '\n' || c >= 0x80; }
@@ -40,17 +114,20 @@ bool isSpecial(unsigned char c) { return c == ',' || c == '\r' || c == '\n' || c
 
 bool encodeCodeRow(const quint8 *codes, qsizetype n, char *out)
 {
-    const Block nine = splat(9), highest = splat(HighestCode);
-    const Block zeroChar = splat('0'), letterGap = splat('A' - '0' - 10);
-    Block bad = splat(0);
+    const __m128i nine = _mm_set1_epi8(9), highest = _mm_set1_epi8(char(HighestCode));
+    __m128i bad = _mm_setzero_si128();
     qsizetype k = 0;
     for (; k + BlockSize <= n; k += BlockSize) {
-        const Block v = loadBlock(codes + k);
-        bad |= reinterpret_cast<Block>(v > highest);
-        const Block letter = reinterpret_cast<Block>(v > nine);
-        storeBlock(out + k, v + zeroChar + (letter & letterGap));
+        const __m128i v = load(codes + k);
+        // Unsigned v > 35 exactly when max(v, 35) differs from 35.
+        bad = _mm_or_si128(bad, _mm_xor_si128(_mm_cmpeq_epi8(_mm_max_epu8(v, highest), highest),
+                                              _mm_set1_epi8(-1)));
+        const __m128i letter = _mm_xor_si128(_mm_cmpeq_epi8(_mm_max_epu8(v, nine), nine), _mm_set1_epi8(-1));
+        const __m128i text = _mm_add_epi8(_mm_add_epi8(v, _mm_set1_epi8('0')),
+                                          _mm_and_si128(letter, _mm_set1_epi8('A' - '0' - 10)));
+        store(out + k, text);
     }
-    bool ok = !anySet(bad);
+    bool ok = _mm_movemask_epi8(bad) == 0;
     for (; k < n; ++k) {
         ok = ok && codes[k] <= HighestCode;
         out[k] = charOfCode(codes[k]);
@@ -58,27 +135,35 @@ bool encodeCodeRow(const quint8 *codes, qsizetype n, char *out)
     return ok;
 }
 
+bool hasRowVectors(RowVectors vectors)
+{
+    switch (vectors) {
+    case RowVectors::Avx512: return __builtin_cpu_supports("avx512bw");
+    case RowVectors::Avx2: return __builtin_cpu_supports("avx2");
+    case RowVectors::Sse2: return true;
+    }
+    return false;
+}
+
+bool decodeWrittenRowUsing(RowVectors vectors, const char *row, int width, quint8 *codes)
+{
+    if (row[width] != '\r' || row[width + 1] != '\n')
+        return false;
+    if (width >= WideBlockSize && vectors == RowVectors::Avx512)
+        return decodeRow64(row, width, codes);
+    if (width >= WideBlockSize && vectors == RowVectors::Avx2)
+        return decodeWideRow32(row, width, codes);
+    return width >= BlockSize ? decodeWideRow(row, width, codes) : decodeNarrowRow(row, width, codes);
+}
+
+bool decodeWrittenRow(const char *row, int width, quint8 *codes)
+{
+    return decodeWrittenRowUsing(bestVectors(), row, width, codes);
+}
+
 bool decodePlainCodeRow(const char *row, qsizetype n, quint8 *codes)
 {
-    const Block zeroChar = splat('0'), letterA = splat('A');
-    const Block ten = splat(10), twentySix = splat(26);
-    const Block comma = splat(','), cr = splat('\r'), lf = splat('\n'), high = splat(0x7f);
-    qsizetype k = 0;
-    for (; k + BlockSize <= n; k += BlockSize) {
-        const Block c = loadBlock(row + k);
-        const Block special = reinterpret_cast<Block>((c == comma) | (c == cr) | (c == lf) | (c > high));
-        if (anySet(special))
-            return false;
-        const Block digit = c - zeroChar;
-        const Block letter = c - letterA;
-        const Block isDigit = reinterpret_cast<Block>(digit < ten);
-        const Block isLetter = reinterpret_cast<Block>(letter < twentySix);
-        const Block value = (digit & isDigit) | ((letter + ten) & isLetter);
-        const Block valid = isDigit | isLetter;
-        const Block old = loadBlock(codes + k);
-        storeBlock(codes + k, (value & valid) | (old & ~valid));
-    }
-    for (; k < n; ++k) {
+    for (qsizetype k = 0; k < n; ++k) {
         const auto c = static_cast<unsigned char>(row[k]);
         if (isSpecial(c))
             return false;

@@ -1,6 +1,7 @@
 #include "files/mapfile.h"
 
 #include "files/cp932.h"
+#include "files/cp932decoder.h"
 #include "files/gridcodes.h"
 #include "files/settingsblock.h"
 #include "files/textcursor.h"
@@ -137,9 +138,17 @@ private:
     template <typename Level>
     ReadError readRows(Level &level, int rows, int width)
     {
-        for (int r = 0; r < rows; ++r)
+        const qsizetype lineBytes = qsizetype(width) + 2;
+        for (int r = 0; r < rows; ++r) {
+            // Rows as the editor writes them take the short way.
+            if (m_bytes.size() - m_pos >= lineBytes
+                && decodeWrittenRow(m_bytes.data() + m_pos, width, level[r].data())) {
+                m_pos += lineBytes;
+                continue;
+            }
             if (const ReadError e = readRow(width, level[r].data()); e != ReadError::None)
                 return e;
+        }
         return ReadError::None;
     }
 
@@ -162,7 +171,7 @@ private:
         }
         if (!any)
             return ReadError::MissingMemo;
-        const auto text = decodeCp932(memo);
+        const auto text = m_decoder.decode(memo);
         if (!text)
             return ReadError::BadText;
         m_slot.memo[level] = *text;
@@ -185,6 +194,7 @@ private:
     QByteArrayView m_bytes;
     MapSlot &m_slot;
     qsizetype m_pos = 0;
+    Cp932Decoder m_decoder; // one for every memo of the file
 };
 
 } // namespace
