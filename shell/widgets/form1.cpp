@@ -10,6 +10,7 @@
 #include "editing/widgets/compasslabel.h"
 #include "editing/widgets/nametip.h"
 #include "editing/widgets/picturebox.h"
+#include "files/widgets/form2.h"
 #include "shell/widgets/keypreview.h"
 #include "shell/widgets/memobox.h"
 #include "shell/widgets/memoview.h"
@@ -39,7 +40,8 @@ QWidget *emptyPage() { return new QWidget; }
 
 Form1::Form1(MapTable &table, AppState &app, const QString &programDir, QWidget *parent)
     : QMainWindow(parent), m_table(table), m_app(app), m_programDir(programDir),
-      m_canvasStyle(canvasStyleFromPalette(palette())), m_layout(designedLayout()), m_messagePrompts(std::make_unique<MessagePrompts>(this)),
+      m_canvasStyle(canvasStyleFromPalette(palette())), m_layout(designedLayout()), m_painter(table, app),
+      m_messagePrompts(std::make_unique<MessagePrompts>(this)),
       m_prompts(m_messagePrompts.get()), m_endProgram([] { QCoreApplication::exit(0); }),
       m_openDocument([](const QUrl &url) { QDesktopServices::openUrl(url); })
 {
@@ -48,6 +50,7 @@ Form1::Form1(MapTable &table, AppState &app, const QString &programDir, QWidget 
     createControls();
     createMenu();
     connectControls();
+    m_form2 = new Form2(context(), this);
     m_keyPreview = new KeyPreview(this);
     connect(m_keyPreview, &KeyPreview::keyDown, this, &Form1::onKeyDown);
     startUp();

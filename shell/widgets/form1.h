@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/documentcommands.h"
 #include "core/mapstore.h"
 #include "core/routines.h"
 #include "display/layout.h"
 #include "display/renderer.h"
 #include "display/splitterdrag.h"
+#include "editing/pointer.h"
 #include "shell/windowsettings.h"
 
 #include <QImage>
@@ -25,6 +27,8 @@ class QTabWidget;
 namespace tess {
 
 class CompassLabel;
+class Form2;
+class Form3;
 class KeyPreview;
 class MapCanvas;
 class MapViewport;
@@ -134,6 +138,8 @@ private:
     void onCanvasPressed(int button, int shift, double xTw, double yTw);
     void onCanvasReleased(int button, int shift, double xTw, double yTw);
     void onFilesDropped(const QStringList &paths);
+    DocumentContext context() { return DocumentContext{m_table, m_app, *this}; }
+    void applyPointerEffects(const PointerEffects &effects);
 
     MapTable &m_table;
     AppState &m_app;
@@ -145,6 +151,9 @@ private:
     WindowLayout m_layout;
     bool m_inLayout = false;
     SplitterDrag m_splitterDrag;
+    PointerPainter m_painter;
+    Form2 *m_form2 = nullptr; // created with the window, only hidden afterwards
+    Form3 *m_form3 = nullptr; // created at its first opening
 
     std::unique_ptr<MessagePrompts> m_messagePrompts;
     Prompts *m_prompts = nullptr;

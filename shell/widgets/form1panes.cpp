@@ -3,6 +3,7 @@
 #include "core/texts.h"
 #include "display/picturefile.h"
 #include "display/widgets/mapcanvas.h"
+#include "files/widgets/form2.h"
 #include "shell/memohtml.h"
 #include "shell/programfiles.h"
 #include "shell/widgets/memobox.h"
@@ -33,8 +34,11 @@ int Form1::selectedMapTab() const { return m_mainTab->currentIndex() + 1; }
 void Form1::setMapTabCaption(int number, const QString &caption) { m_mainTab->setTabText(number - 1, caption); }
 void Form1::hideMapTabs() { m_mainTab->hide(); }
 
-// The file dialog is not part of this window; nothing is shown here to hide.
-void Form1::hideFileDialog() {}
+void Form1::hideFileDialog()
+{
+    if (m_form2)
+        m_form2->hideFileDialog();
+}
 
 void Form1::MakeHTML() { writeMemoHtml(memoHtmlPath(m_programDir), m_txtMemo->memoText()); }
 
