@@ -152,11 +152,13 @@ private:
         return ReadError::None;
     }
 
+    // Each memo line is decoded by itself, as the writer encodes it: the converter and the
+    // plain ASCII way differ on a few control characters, so both ends must take the same.
     ReadError readMemo(int level)
     {
         if (!readLine()) // "<MEMO>", whatever it says
             return ReadError::EndOfFile;
-        QByteArray memo;
+        QString memo;
         bool any = false;
         for (;;) {
             const auto line = readLine();
@@ -164,17 +166,17 @@ private:
                 return ReadError::EndOfFile;
             if (*line == QByteArrayView("</MEMO>"))
                 break;
+            const auto text = m_decoder.decode(*line);
+            if (!text)
+                return ReadError::BadText;
             if (any)
-                memo += "\r\n";
-            memo += *line;
+                memo += QStringLiteral("\r\n");
+            memo += *text;
             any = true;
         }
         if (!any)
             return ReadError::MissingMemo;
-        const auto text = m_decoder.decode(memo);
-        if (!text)
-            return ReadError::BadText;
-        m_slot.memo[level] = *text;
+        m_slot.memo[level] = std::move(memo);
         return ReadError::None;
     }
 

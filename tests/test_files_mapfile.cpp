@@ -153,7 +153,7 @@ void TestMapFileWriter::goldenFile()
 void TestMapFileWriter::roundTrip()
 {
     auto slot = newSlot();
-    setRecord(slot->data, 7, 9, 8);
+    setRecord(slot->data, 7, 9, 9);
     slot->data.NowFloor = 6;
     fillAllCodes(*slot);
     slot->memo = {};
@@ -166,6 +166,9 @@ void TestMapFileWriter::roundTrip()
         QStringLiteral(" </MEMO>\r\n</MEMO> \r\n<MEMO>"), // near the marker is not the marker
         QStringLiteral("lone\rreturn\r"),
         QStringLiteral("\"quoted\",0123"),
+        // Control characters on a Japanese line and on a plain one: each line is converted
+        // by itself on both ways, so neither changes.
+        QStringLiteral("制御\x1a\x1c\x7f\r\nplain \x1a\x1c\x7f"),
     };
     for (int i = 0; i < memos.size(); ++i)
         slot->memo[i] = memos[i];

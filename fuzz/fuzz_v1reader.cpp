@@ -1,0 +1,34 @@
+// The first-version reader on any bytes: it must stay within the converter's bounds.
+#include "converter/v1reader.h"
+
+#include <cstdlib>
+
+using namespace tess;
+
+namespace {
+
+ConvertedMap map; // one map for the whole run, as in the converter
+
+// Cells just beyond 51 x 51 are never written, so they keep the 0 they started with.
+bool outsideUntouched()
+{
+    constexpr int S = ConvertedSizeLimit;
+    for (int level = 0; level < ConvertedLevelLimit; ++level)
+        if (map.floorGrid[level][S][0] || map.floorGrid[level][0][S] || map.vWallGrid[level][0][S + 1]
+            || map.vWallGrid[level][S][0] || map.hWallGrid[level][S + 1][0] || map.hWallGrid[level][0][S])
+            return false;
+    return true;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArrayView bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    const ReadError e = readVersion1(bytes, map);
+    if (e == ReadError::None && (map.data.Tate > ConvertedSizeLimit || map.data.MaxFloor >= ConvertedLevelLimit))
+        std::abort();
+    if (!outsideUntouched())
+        std::abort();
+    return 0;
+}
