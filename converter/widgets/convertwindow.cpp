@@ -3,7 +3,9 @@
 #include "converter/convertcommand.h"
 #include "core/rounding.h"
 #include "core/texts.h"
+#include "core/uifonts.h"
 #include "core/widgets/messageboxprompts.h"
+#include "core/widgets/placecontrol.h"
 #include "files/dirlisting.h"
 #include "files/widgets/dirlist.h"
 #include "files/widgets/drivelist.h"
@@ -19,23 +21,6 @@ namespace tess {
 
 namespace {
 
-QFont gothic9()
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("ＭＳ ゴシック"), QStringLiteral("MS Gothic"),
-                      QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans Mono CJK JP")});
-    font.setPointSizeF(9);
-    return font;
-}
-
-template <typename W>
-W *place(W *widget, const char *name, int left, int top, int width, int height)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(pixelRect(left, top, width, height));
-    return widget;
-}
-
 } // namespace
 
 ConvertWindow::ConvertWindow(const QString &programDir, QWidget *parent)
@@ -47,7 +32,7 @@ ConvertWindow::ConvertWindow(const QString &programDir, QWidget *parent)
       m_prompts(m_ownPrompts.get())
 {
     setWindowTitle(texts::converterCaption());
-    setFont(gothic9());
+    setFont(gothicFont(9));
     setFixedSize(pixelRect(0, 0, 5640, 4215).size());
     buildControls();
 
@@ -66,14 +51,14 @@ void ConvertWindow::setPrompts(Prompts *prompts)
 
 void ConvertWindow::buildControls()
 {
-    m_drive = place(new DriveList(this), "Drive1", 120, 120, 2535, 300);
-    m_dir = place(new DirList(this), "Dir1", 120, 480, 2535, 1770);
-    m_file = place(new FileList(QStringLiteral("*.map*"), this), "File1", 2760, 120, 2775, 2070);
-    m_source = place(new QLineEdit(this), "Text1", 120, 2400, 5415, 270);
-    place(new QLabel(QStringLiteral("↓変換後の名称"), this), "Label1", 2040, 2760, 2055, 255);
-    m_target = place(new QLineEdit(this), "Text2", 120, 3120, 5415, 270);
-    m_convert = place(new QPushButton(QStringLiteral("変換"), this), "Command1", 2760, 3480, 1335, 615);
-    m_quit = place(new QPushButton(QStringLiteral("終了"), this), "Command2", 4200, 3480, 1335, 615);
+    m_drive = placeControl(new DriveList(this), "Drive1", 120, 120, 2535, 300);
+    m_dir = placeControl(new DirList(this), "Dir1", 120, 480, 2535, 1770);
+    m_file = placeControl(new FileList(QStringLiteral("*.map*"), this), "File1", 2760, 120, 2775, 2070);
+    m_source = placeControl(new QLineEdit(this), "Text1", 120, 2400, 5415, 270);
+    placeControl(new QLabel(QStringLiteral("↓変換後の名称"), this), "Label1", 2040, 2760, 2055, 255);
+    m_target = placeControl(new QLineEdit(this), "Text2", 120, 3120, 5415, 270);
+    m_convert = placeControl(new QPushButton(QStringLiteral("変換"), this), "Command1", 2760, 3480, 1335, 615);
+    m_quit = placeControl(new QPushButton(QStringLiteral("終了"), this), "Command2", 4200, 3480, 1335, 615);
 
     connect(m_drive, &DriveList::driveChanged, m_dir, &DirList::setPath);
     connect(m_dir, &DirList::pathChanged, m_file, &FileList::setPath);

@@ -4,6 +4,8 @@
 #include "core/mapsettings.h"
 #include "core/rounding.h"
 #include "core/texts.h"
+#include "core/uifonts.h"
+#include "core/widgets/placecontrol.h"
 #include "files/numberrule.h"
 
 #include <QCheckBox>
@@ -36,27 +38,10 @@ protected:
     void nextCheckState() override { setCheckState(clickedCheckState(checkState())); }
 };
 
-QFont dialogFont()
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("ＭＳ ゴシック"), QStringLiteral("MS Gothic"),
-                      QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック")});
-    font.setPointSizeF(9);
-    return font;
-}
-
-template <typename W>
-W *place(W *widget, const char *name, int leftTw, int topTw, int widthTw, int heightTw)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(pixelRect(leftTw, topTw, widthTw, heightTw));
-    return widget;
-}
-
 QLabel *label(QWidget *parent, const char *name, const QString &text, int leftTw, int topTw,
              int widthTw, int heightTw)
 {
-    auto *caption = place(new QLabel(text, parent), name, leftTw, topTw, widthTw, heightTw);
+    auto *caption = placeControl(new QLabel(text, parent), name, leftTw, topTw, widthTw, heightTw);
     caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return caption;
 }
@@ -78,7 +63,7 @@ Form3::Form3(MapTable &table, AppState &app, EditorRoutines &routines,
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("設定"));
-    setFont(dialogFont());
+    setFont(gothicFont(9));
     setFixedSize(pixelRect(0, 0, DialogWidthTw, DialogHeightTw).size());
     buildControls();
 }
@@ -86,32 +71,32 @@ Form3::Form3(MapTable &table, AppState &app, EditorRoutines &routines,
 void Form3::buildControls()
 {
     label(this, "Label1", QStringLiteral("マップのサイズ　横："), 120, 120, 1815, 255);
-    m_sizeX = place(new QLineEdit(this), "txtMapSizeX", 1920, 120, 735, 270);
+    m_sizeX = placeControl(new QLineEdit(this), "txtMapSizeX", 1920, 120, 735, 270);
     label(this, "Label2", QStringLiteral("縦："), 2760, 120, 375, 255);
-    m_sizeY = place(new QLineEdit(this), "txtMapSizeY", 3120, 120, 735, 270);
+    m_sizeY = placeControl(new QLineEdit(this), "txtMapSizeY", 3120, 120, 735, 270);
 
-    auto *floorFrame = place(new QGroupBox(QStringLiteral("床の名前"), this), "Frame2", 120, 480, 2295, 6015);
+    auto *floorFrame = placeControl(new QGroupBox(QStringLiteral("床の名前"), this), "Frame2", 120, 480, 2295, 6015);
     for (int i = 0; i < KindsOffered; ++i) {
         const QByteArray name = "txtFloorName" + QByteArray::number(i);
-        m_floorNames[i] = place(new QLineEdit(floorFrame), name.constData(), 480, 240 + 360 * i, 1695, 270);
+        m_floorNames[i] = placeControl(new QLineEdit(floorFrame), name.constData(), 480, 240 + 360 * i, 1695, 270);
     }
-    m_floorView = place(new QLabel(this), "FloorView", 240, 720, StripWidthTw, StripHeightTw);
+    m_floorView = placeControl(new QLabel(this), "FloorView", 240, 720, StripWidthTw, StripHeightTw);
 
-    auto *wallFrame = place(new QGroupBox(QStringLiteral("壁の名前"), this), "Frame1", 2520, 480, 2295, 6015);
+    auto *wallFrame = placeControl(new QGroupBox(QStringLiteral("壁の名前"), this), "Frame1", 2520, 480, 2295, 6015);
     for (int i = 0; i < KindsOffered; ++i) {
         const QByteArray name = "txtWallName" + QByteArray::number(i);
-        m_wallNames[i] = place(new QLineEdit(wallFrame), name.constData(), 480, 240 + 360 * i, 1695, 270);
+        m_wallNames[i] = placeControl(new QLineEdit(wallFrame), name.constData(), 480, 240 + 360 * i, 1695, 270);
     }
-    m_wallView = place(new QLabel(this), "WallView", 2640, 720, StripWidthTw, StripHeightTw);
+    m_wallView = placeControl(new QLabel(this), "WallView", 2640, 720, StripWidthTw, StripHeightTw);
 
-    m_setting = place(new SettingCheckBox(QStringLiteral("方角を表示する"), this), "chkSetting0", 4920, 600, 2175, 255);
+    m_setting = placeControl(new SettingCheckBox(QStringLiteral("方角を表示する"), this), "chkSetting0", 4920, 600, 2175, 255);
     m_setting->setTristate(true);
     label(this, "Label3", QStringLiteral("床のファイル名："), 4920, 960, 2055, 255);
-    m_floorList = place(new QComboBox(this), "cmbFloor", 4920, 1200, 2295, 300);
+    m_floorList = placeControl(new QComboBox(this), "cmbFloor", 4920, 1200, 2295, 300);
     label(this, "Label4", QStringLiteral("壁のファイル名"), 4920, 1560, 2295, 255);
-    m_wallList = place(new QComboBox(this), "cmbWall", 4920, 1800, 2295, 300);
-    auto *ok = place(new QPushButton(QStringLiteral("設定"), this), "cmdOk", 4920, 6120, 1095, 375);
-    auto *cancel = place(new QPushButton(QStringLiteral("キャンセル"), this), "cmdCancel", 6120, 6120, 1095, 375);
+    m_wallList = placeControl(new QComboBox(this), "cmbWall", 4920, 1800, 2295, 300);
+    auto *ok = placeControl(new QPushButton(QStringLiteral("設定"), this), "cmdOk", 4920, 6120, 1095, 375);
+    auto *cancel = placeControl(new QPushButton(QStringLiteral("キャンセル"), this), "cmdCancel", 6120, 6120, 1095, 375);
 
     // The strips lie over the frames' left margins, beside the name boxes.
     for (QLabel *view : {m_floorView, m_wallView}) {

@@ -6,14 +6,15 @@ namespace tess {
 
 void MessageBoxPrompts::message(const QString &text)
 {
-    QMessageBox::information(m_owner, m_title, text, QMessageBox::Ok, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::NoIcon, m_title, text, QMessageBox::Ok, m_owner);
+    box.exec();
 }
 
 bool MessageBoxPrompts::question(const QString &text)
 {
-    return QMessageBox::question(m_owner, m_title, text, QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::Yes)
-        == QMessageBox::Yes;
+    QMessageBox box(QMessageBox::NoIcon, m_title, text, QMessageBox::Yes | QMessageBox::No, m_owner);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
 }
 
 } // namespace tess

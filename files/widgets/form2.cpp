@@ -2,6 +2,8 @@
 
 #include "core/rounding.h"
 #include "core/texts.h"
+#include "core/uifonts.h"
+#include "core/widgets/placecontrol.h"
 #include "files/dirlisting.h"
 #include "files/widgets/dirlist.h"
 #include "files/widgets/drivelist.h"
@@ -19,29 +21,6 @@ namespace tess {
 
 namespace {
 
-// The dialog's text face and the proportional face of its buttons and name box, with the
-// Japanese Gothic faces found on Linux desktops standing in for the Windows ones.
-QFont gothic9(bool proportional)
-{
-    QFont font;
-    if (proportional)
-        font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
-                          QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")});
-    else
-        font.setFamilies({QStringLiteral("ＭＳ ゴシック"), QStringLiteral("MS Gothic"),
-                          QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans Mono CJK JP")});
-    font.setPointSizeF(9);
-    return font;
-}
-
-template <typename W>
-W *place(W *widget, const char *name, int left, int top, int width, int height)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(pixelRect(left, top, width, height));
-    return widget;
-}
-
 constexpr Qt::WindowFlags dialogFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
     | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 
@@ -52,7 +31,7 @@ Form2::Form2(const DocumentContext &ctx, QWidget *mainWindow)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(texts::fileDialogDesignCaption());
-    setFont(gothic9(false));
+    setFont(gothicFont(9));
     setFixedSize(pixelRect(0, 0, 6840, 3720).size());
     setSizeGripEnabled(false);
     buildControls();
@@ -60,16 +39,16 @@ Form2::Form2(const DocumentContext &ctx, QWidget *mainWindow)
 
 void Form2::buildControls()
 {
-    m_label = place(new QLabel(texts::fileDialogLocation(), this), "Label1", 1800, 120, 1455, 255);
-    m_drive = place(new DriveList(this), "Drive1", 3360, 120, 3375, 300);
-    m_dir = place(new DirList(this), "Dir1", 120, 480, 3135, 2400);
-    m_file = place(new FileList(QStringLiteral("*.map*"), this), "File1", 3360, 480, 3375, 2430);
-    m_name = place(new QLineEdit(this), "txtFileName", 120, 3000, 6615, 270);
-    m_ok = place(new QPushButton(this), "cmdOK", 4440, 3360, 1095, 255);
-    m_cancel = place(new QPushButton(texts::fileDialogCancel(), this), "cmdCancel", 5640, 3360, 1095, 255);
+    m_label = placeControl(new QLabel(texts::fileDialogLocation(), this), "Label1", 1800, 120, 1455, 255);
+    m_drive = placeControl(new DriveList(this), "Drive1", 3360, 120, 3375, 300);
+    m_dir = placeControl(new DirList(this), "Dir1", 120, 480, 3135, 2400);
+    m_file = placeControl(new FileList(QStringLiteral("*.map*"), this), "File1", 3360, 480, 3375, 2430);
+    m_name = placeControl(new QLineEdit(this), "txtFileName", 120, 3000, 6615, 270);
+    m_ok = placeControl(new QPushButton(this), "cmdOK", 4440, 3360, 1095, 255);
+    m_cancel = placeControl(new QPushButton(texts::fileDialogCancel(), this), "cmdCancel", 5640, 3360, 1095, 255);
     for (QWidget *w : {static_cast<QWidget *>(m_name), static_cast<QWidget *>(m_ok),
                        static_cast<QWidget *>(m_cancel)})
-        w->setFont(gothic9(true));
+        w->setFont(proportionalGothicFont(9));
     // Enter in the name box acts as OK; Escape reaches reject(), which acts as Cancel.
     m_ok->setDefault(true);
 

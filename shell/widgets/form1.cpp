@@ -3,7 +3,7 @@
 #include "core/rounding.h"
 #include "core/texts.h"
 #include "display/pointercodes.h"
-#include "display/uifonts.h"
+#include "core/uifonts.h"
 #include "display/widgets/mapcanvas.h"
 #include "display/widgets/mapviewport.h"
 #include "editing/palettedrawing.h"
@@ -14,7 +14,7 @@
 #include "shell/widgets/keypreview.h"
 #include "shell/widgets/memobox.h"
 #include "shell/widgets/memoview.h"
-#include "shell/widgets/messageprompts.h"
+#include "core/widgets/messageboxprompts.h"
 #include "shell/widgets/splitterbar.h"
 
 #include <QCoreApplication>
@@ -41,7 +41,7 @@ QWidget *emptyPage() { return new QWidget; }
 Form1::Form1(MapTable &table, AppState &app, const QString &programDir, QWidget *parent)
     : QMainWindow(parent), m_table(table), m_app(app), m_programDir(programDir),
       m_canvasStyle(canvasStyleFromPalette(palette())), m_layout(designedLayout()), m_painter(table, app),
-      m_messagePrompts(std::make_unique<MessagePrompts>(this)),
+      m_messagePrompts(std::make_unique<MessageBoxPrompts>(this, texts::programTitle())),
       m_prompts(m_messagePrompts.get()), m_endProgram([] { QCoreApplication::exit(0); }),
       m_openDocument([](const QUrl &url) { QDesktopServices::openUrl(url); })
 {

@@ -34,7 +34,7 @@ class MapCanvas;
 class MapViewport;
 class MemoBox;
 class MemoView;
-class MessagePrompts;
+class MessageBoxPrompts;
 class NameTip;
 class PictureBox;
 class SplitterBar;
@@ -155,7 +155,7 @@ private:
     Form2 *m_form2 = nullptr; // created with the window, only hidden afterwards
     Form3 *m_form3 = nullptr; // created at its first opening
 
-    std::unique_ptr<MessagePrompts> m_messagePrompts;
+    std::unique_ptr<MessageBoxPrompts> m_messagePrompts;
     Prompts *m_prompts = nullptr;
     std::function<void()> m_endProgram;
     std::function<void(const QUrl &)> m_openDocument;

@@ -1,4 +1,4 @@
-#include "display/uifonts.h"
+#include "core/uifonts.h"
 
 #include <QStringList>
 
