@@ -37,15 +37,17 @@ std::shared_ptr<const LabelGlyphs> LabelGlyphs::render(const QFont &font)
             }
         }
         glyphs->m_bounds[n] = box;
+        glyphs->m_united |= box;
     }
     return glyphs;
 }
 
-void LabelGlyphs::apply(QImage &canvas, int n, int x, int y, QRgb colour, const QRect &clip) const
+void LabelGlyphs::apply(const TargetPixels &canvas, int n, int x, int y, QRgb colour,
+                        const QRect &clip) const
 {
-    if (n < 0 || n >= LabelCount || canvas.depth() != 32)
+    if (n < 0 || n >= LabelCount || !canvas.bits)
         return;
-    const QRect area = clip & canvas.rect();
+    const QRect area = clip & QRect(0, 0, canvas.width, canvas.height);
     if (!area.intersects(m_bounds[n].translated(x, y)))
         return;
     const QRgb opaque = colour | 0xFF000000;
@@ -53,8 +55,13 @@ void LabelGlyphs::apply(QImage &canvas, int n, int x, int y, QRgb colour, const 
         const int px = x + p.x();
         const int py = y + p.y();
         if (area.contains(px, py))
-            reinterpret_cast<QRgb *>(canvas.scanLine(py))[px] = opaque;
+            reinterpret_cast<QRgb *>(canvas.bits + py * canvas.stride)[px] = opaque;
     }
+}
+
+void LabelGlyphs::apply(QImage &canvas, int n, int x, int y, QRgb colour, const QRect &clip) const
+{
+    apply(targetPixels(canvas), n, x, y, colour, clip);
 }
 
 } // namespace tess

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "display/blit.h"
+
 #include <QFont>
 #include <QImage>
 #include <QPoint>
@@ -26,14 +28,19 @@ public:
     // The pixels of label n relative to the text position, and their bounding box.
     const std::vector<QPoint> &pixels(int n) const { return m_pixels[n]; }
     QRect bounds(int n) const { return m_bounds[n]; }
+    // The bounding box of every label's pixels together.
+    QRect unitedBounds() const { return m_united; }
 
     // Sets the glyph pixels of label n placed at (x, y) to colour, within clip.
     void apply(QImage &canvas, int n, int x, int y, QRgb colour, const QRect &clip) const;
+    void apply(const TargetPixels &canvas, int n, int x, int y, QRgb colour,
+               const QRect &clip) const;
 
 private:
     QFont m_font;
     std::array<std::vector<QPoint>, LabelCount> m_pixels;
     std::array<QRect, LabelCount> m_bounds;
+    QRect m_united;
 };
 
 // A row or column number in the labels' two-digit form: 0 gives "00", 42 gives "42".

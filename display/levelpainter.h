@@ -1,5 +1,7 @@
 #pragma once
 
+#include "display/blit.h"
+#include "display/levelsweep.h"
 #include "display/renderer.h"
 
 #include <QImage>
@@ -19,13 +21,24 @@ public:
 
     int rows() const { return m_rows; }
     int cols() const { return m_cols; }
+    QRect canvasRect() const { return QRect(0, 0, m_target.width, m_target.height); }
+
+    // The canvas, sheets and grids as the row-by-row sweep reads them.
+    LevelPixels pixels() const;
 
     void clear(const QRect &clip);
+    // Clears all but the cells: every cell is painted over by its floor or cleared by it.
+    void clearAroundCells();
     void labels(const QRect &clip);
+    // One cell's floor; a kind the sheet lacks leaves the cell as clearing left it.
     void floor(int row, int col, const QRect &clip);
     // The walls at one edge position: the horizontal wall on edge row of column col, then
     // the vertical wall on edge col of row row.
     void walls(int row, int col, const QRect &clip);
+    // The horizontal wall on edge row of column col (col < cols()).
+    void horizontalWall(int row, int col, const QRect &clip);
+    // The vertical wall on edge col of row row (row < rows()).
+    void verticalWall(int row, int col, const QRect &clip);
 
 private:
     void label(int n, int x, int y, const QRect &clip);
@@ -33,6 +46,9 @@ private:
     QImage &m_canvas;
     QImage m_floorSheet;
     QImage m_wallSheet;
+    TargetPixels m_target;
+    SourcePixels m_floorPixels;
+    SourcePixels m_wallPixels;
     const FloorLevel &m_floors;
     const VWallLevel &m_vWalls;
     const HWallLevel &m_hWalls;

@@ -62,9 +62,12 @@ void DrawLevel(QImage &canvas, const TileSheets &sheets, const MapSlot &map, int
                const CanvasStyle &style)
 {
     LevelPainter painter(canvas, sheets, map, level, style);
-    const QRect all = canvas.rect();
-    painter.clear(all);
+    const QRect all = painter.canvasRect();
+    painter.clearAroundCells();
     painter.labels(all);
+    if (sweepLevel(painter.pixels()))
+        return;
+    // A canvas too small for the level: tile by tile, each clipped.
     for (int c = 0; c < painter.cols(); ++c)
         for (int r = 0; r < painter.rows(); ++r)
             painter.floor(r, c, all);
@@ -81,7 +84,7 @@ QRect DrawAround(QImage &canvas, const TileSheets &sheets, const MapSlot &map, i
         return {};
     QRect touched;
     for (const QRect &area : strokeArea(row, col, painter.rows(), painter.cols())) {
-        const QRect clip = area & canvas.rect();
+        const QRect clip = area & painter.canvasRect();
         if (clip.isEmpty())
             continue;
         repaint(painter, clip, row, col);

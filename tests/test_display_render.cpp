@@ -6,6 +6,7 @@
 
 #include "display_fixture.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 using namespace tess;
@@ -166,6 +167,40 @@ private slots:
             }
         }
         QVERIFY(decided > 20); // most of the square shows which tile is on top
+    }
+
+    // A canvas too small for the level is drawn tile by tile in the redraw's order; a full-size
+    // one row by row. Both give the same pixels where they overlap, walls crossing everywhere.
+    void rowSweepMatchesTileOrder_data()
+    {
+        QTest::addColumn<int>("floorWidth");
+        QTest::addColumn<int>("wallWidth");
+        QTest::newRow("full sheets") << 256 << 272;
+        QTest::newRow("narrow sheets") << 100 << 120;
+    }
+    void rowSweepMatchesTileOrder()
+    {
+        QFETCH(int, floorWidth);
+        QFETCH(int, wallWidth);
+        auto slot = map(9, 8);
+        QRandomGenerator random(99);
+        for (int r = 0; r <= 9; ++r) {
+            for (int c = 0; c <= 8; ++c) {
+                if (r < 9 && c < 8)
+                    slot->floorGrid[0][r][c] = quint8(random.bounded(20));
+                if (r < 9)
+                    slot->vWallGrid[0][r][c] = quint8(random.bounded(4) ? random.bounded(1, 20) : 0);
+                if (c < 8)
+                    slot->hWallGrid[0][r][c] = quint8(random.bounded(4) ? random.bounded(1, 20) : 0);
+            }
+        }
+        const TileSheets tiles = sheets(floorWidth, wallWidth);
+        const QImage swept = drawn(*slot, tiles, style());
+        for (const QSize cut : {QSize(1, 0), QSize(0, 1)}) {
+            QImage small(swept.size() - cut, QImage::Format_RGB32);
+            DrawLevel(small, tiles, *slot, 0, style());
+            QCOMPARE(small, swept.copy(small.rect()));
+        }
     }
 
     void labelsOfAHundredColumns()

@@ -1,0 +1,239 @@
+// The map canvas's hot paths beside their baselines: a full redraw of a 100 x 100 level with
+// every floor set and every edge walled (canvas 1632 x 1632), one stroke in its middle, and
+// the double view's enlargement. Ends with one "<figure> <ratio>" line per figure.
+#include "display/labelglyphs.h"
+#include "display/renderer.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace tess;
+
+namespace {
+
+constexpr int Extent = 100;
+
+TileSheets drawSheets()
+{
+    TileSheets sheets{QImage(256, 16, QImage::Format_RGB32), QImage(272, 64, QImage::Format_RGB32)};
+    for (int x = 0; x < 256; ++x)
+        for (int y = 0; y < 16; ++y)
+            sheets.floor.setPixel(x, y, qRgb(x, 255 - x, y * 16));
+    for (int x = 0; x < 272; ++x) {
+        for (int y = 0; y < 16; ++y) {
+            const bool vWall = (x % 16) >= 6 && (x % 16) < 10;
+            const bool hWall = y >= 6 && y < 10;
+            sheets.wall.setPixel(x, y, vWall ? qRgb(x % 256, 40, 40) : 0xFFFFFFFF);
+            sheets.wall.setPixel(x, 16 + y, hWall ? qRgb(40, x % 256, 40) : 0xFFFFFFFF);
+            sheets.wall.setPixel(x, 32 + y, vWall ? 0xFFFFFFFF : 0xFF000000);
+            sheets.wall.setPixel(x, 48 + y, hWall ? 0xFFFFFFFF : 0xFF000000);
+        }
+    }
+    return sheets;
+}
+
+struct Scene {
+    std::unique_ptr<MapSlot> map = std::make_unique<MapSlot>();
+    TileSheets sheets = drawSheets();
+    CanvasStyle style = canvasStyleFromPalette(QPalette());
+    QImage canvas{2 * MarginPx + Extent * CellPx, 2 * MarginPx + Extent * CellPx,
+                  QImage::Format_RGB32};
+
+    Scene()
+    {
+        map->data.Tate = Extent;
+        map->data.Yoko = Extent;
+        for (int r = 0; r <= Extent; ++r) {
+            for (int c = 0; c <= Extent; ++c) {
+                if (r < Extent && c < Extent)
+                    map->floorGrid[0][r][c] = quint8((r + c) % 16);
+                if (r < Extent)
+                    map->vWallGrid[0][r][c] = quint8(1 + (r * 3 + c) % 16);
+                if (c < Extent)
+                    map->hWallGrid[0][r][c] = quint8(1 + (r + c * 5) % 16);
+            }
+        }
+    }
+};
+
+Scene &scene()
+{
+    static Scene instance; // built once, after the application object exists
+    return instance;
+}
+
+void fullRedraw(benchmark::State &state)
+{
+    Scene &s = scene();
+    for (auto _ : state) {
+        DrawLevel(s.canvas, s.sheets, *s.map, 0, s.style);
+        benchmark::DoNotOptimize(s.canvas.constBits());
+        benchmark::ClobberMemory();
+    }
+}
+
+// The baseline of the full redraw: one fill of the canvas and one copy of it.
+void fillAndCopy(benchmark::State &state)
+{
+    Scene &s = scene();
+    std::vector<uchar> copy(size_t(s.canvas.sizeInBytes()));
+    for (auto _ : state) {
+        s.canvas.fill(s.style.background);
+        std::memcpy(copy.data(), s.canvas.constBits(), copy.size());
+        benchmark::DoNotOptimize(copy.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+// The same drawing with one painter call per tile, raster operations for the walls.
+void painterRedraw(benchmark::State &state)
+{
+    Scene &s = scene();
+    const QRect tile(0, 0, CellPx, CellPx);
+    for (auto _ : state) {
+        QPainter p(&s.canvas);
+        p.fillRect(s.canvas.rect(), QColor::fromRgb(s.style.background));
+        p.setFont(s.style.font);
+        p.setPen(QColor::fromRgb(s.style.text));
+        const int ascent = QFontMetrics(s.style.font).ascent();
+        for (int c = 0; c < Extent; ++c)
+            p.drawText(MarginPx + c * CellPx + 3, 3 + ascent, labelText(c));
+        for (int r = 0; r < Extent; ++r)
+            p.drawText(3, MarginPx + r * CellPx + 3 + ascent, labelText(r));
+        for (int c = 0; c < Extent; ++c)
+            for (int r = 0; r < Extent; ++r)
+                p.drawImage(QPoint(MarginPx + c * CellPx, MarginPx + r * CellPx), s.sheets.floor,
+                            tile.translated(s.map->floorGrid[0][r][c] * CellPx, 0));
+        auto wall = [&](QPoint at, int k, int maskY, int imageY) {
+            p.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
+            p.drawImage(at, s.sheets.wall, tile.translated(k * CellPx, maskY));
+            p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+            p.drawImage(at, s.sheets.wall, tile.translated(k * CellPx, imageY));
+        };
+        for (int c = 0; c <= Extent; ++c) {
+            for (int r = 0; r <= Extent; ++r) {
+                if (c < Extent && s.map->hWallGrid[0][r][c])
+                    wall(QPoint(MarginPx + c * CellPx, MarginPx + r * CellPx - 8),
+                         s.map->hWallGrid[0][r][c], 48, 16);
+                if (r < Extent && s.map->vWallGrid[0][r][c])
+                    wall(QPoint(MarginPx + c * CellPx - 8, MarginPx + r * CellPx),
+                         s.map->vWallGrid[0][r][c], 32, 0);
+            }
+        }
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        p.end();
+        benchmark::DoNotOptimize(s.canvas.constBits());
+        benchmark::ClobberMemory();
+    }
+}
+
+void stroke(benchmark::State &state)
+{
+    Scene &s = scene();
+    DrawLevel(s.canvas, s.sheets, *s.map, 0, s.style);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(DrawAround(s.canvas, s.sheets, *s.map, 0, 50, 50, s.style));
+        benchmark::ClobberMemory();
+    }
+}
+
+QImage &doubledCanvas()
+{
+    static QImage canvas = [] {
+        Scene &s = scene();
+        DrawLevel(s.canvas, s.sheets, *s.map, 0, s.style);
+        QImage doubled(2 * s.canvas.width(), 2 * s.canvas.height(), QImage::Format_RGB32);
+        doubled.fill(0);
+        QPainter(&doubled).drawImage(0, 0, s.canvas);
+        return doubled;
+    }();
+    return canvas;
+}
+
+void enlarge(benchmark::State &state)
+{
+    QImage &canvas = doubledCanvas();
+    for (auto _ : state) {
+        enlarge2x(canvas);
+        benchmark::DoNotOptimize(canvas.constBits());
+        benchmark::ClobberMemory();
+    }
+}
+
+// The baseline of the enlargement: one copy of the doubled canvas.
+void copyDoubled(benchmark::State &state)
+{
+    const QImage &canvas = doubledCanvas();
+    std::vector<uchar> copy(size_t(canvas.sizeInBytes()));
+    for (auto _ : state) {
+        std::memcpy(copy.data(), canvas.constBits(), copy.size());
+        benchmark::DoNotOptimize(copy.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+// Keeps the median of each benchmark's repetitions, in nanoseconds per iteration.
+class MedianReporter : public benchmark::ConsoleReporter {
+public:
+    MedianReporter() : ConsoleReporter(OO_Tabular) {}
+
+    std::map<std::string, double> medians;
+
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &run : runs)
+            if (run.aggregate_name == "median")
+                medians[run.run_name.function_name] =
+                    run.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond)
+                    / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    const std::pair<const char *, void (*)(benchmark::State &)> all[] = {
+        {"full_redraw", fullRedraw}, {"fill_and_copy", fillAndCopy},
+        {"painter_redraw", painterRedraw}, {"stroke", stroke},
+        {"enlarge", enlarge}, {"copy_doubled", copyDoubled}};
+    for (const auto &[name, function] : all)
+        benchmark::RegisterBenchmark(name, function)
+            ->Repetitions(15)
+            ->ReportAggregatesOnly(true)
+            ->Unit(benchmark::kMicrosecond);
+    // Repetitions of all benchmarks interleaved, so that a busy moment of the machine weighs
+    // on a figure's both sides alike.
+    std::vector<char *> args(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave);
+    int count = int(args.size());
+    benchmark::Initialize(&count, args.data());
+    MedianReporter reporter; // plain text, so that the figures below start their lines
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    auto ratio = [&](const char *a, const char *b) {
+        const auto x = reporter.medians.find(a);
+        const auto y = reporter.medians.find(b);
+        return x == reporter.medians.end() || y == reporter.medians.end() || y->second <= 0
+            ? 0.0
+            : x->second / y->second;
+    };
+    std::printf("full_redraw_vs_fill_copy %.3f\n", ratio("full_redraw", "fill_and_copy"));
+    std::printf("qpainter_redraw_vs_ours %.3f\n", ratio("painter_redraw", "full_redraw"));
+    std::printf("stroke_vs_full_redraw %.6f\n", ratio("stroke", "full_redraw"));
+    std::printf("enlarge_vs_memcpy %.3f\n", ratio("enlarge", "copy_doubled"));
+    return 0;
+}
