@@ -45,26 +45,36 @@ inline constexpr int IndicatorHeight = 19;
 
 // InitSetting's two loads: programDir/wall/WallFileName, then programDir/floor/FloorFileName.
 // False when one fails; a holder whose load fails keeps its picture, and the floor sheet is
-// not tried after the wall sheet fails.
+// not tried after the wall sheet fails. A name is a file inside its folder: one holding a path
+// separator or naming "." or ".." fails, so a map file cannot point the editor elsewhere.
 bool loadTileSheets(const QString &programDir, const MapData &map, TileSheets &sheets);
 
 // Text at pixel (x, y), its top-left corner there, transparent background.
 void PrintAt(QImage &canvas, int x, int y, const QString &text, const CanvasStyle &style);
 
 // Full redraw of one level of a map onto the canvas (any size; normally
-// (2 * MarginPx + Yoko * CellPx) x (2 * MarginPx + Tate * CellPx)).
+// (2 * MarginPx + Yoko * CellPx) x (2 * MarginPx + Tate * CellPx)). A kind whose tile does not
+// lie wholly inside its sheet (a narrow sheet, a code up to 35 from a file, no sheet loaded)
+// draws nothing: such a floor leaves its cell in the background colour, such a wall leaves
+// what lies beneath it. The refresh and the map tab strip are the window's.
 void DrawLevel(QImage &canvas, const TileSheets &sheets, const MapSlot &map, int level,
                const CanvasStyle &style);
 
 // Redraws the neighbourhood of cell (row, col) after one paint or erase stroke, leaving the
-// canvas equal to a full DrawLevel. Returns the pixel rectangle it touched.
+// canvas equal to a full DrawLevel: the cell and its four neighbours, and on the map's rim
+// the outer half of a border wall in the band, are repainted from the background up (labels,
+// floors, the walls of the 5 x 5 window of edge positions), nothing else is touched. Returns
+// the pixel rectangle it touched; empty for a cell outside the map.
 QRect DrawAround(QImage &canvas, const TileSheets &sheets, const MapSlot &map, int level,
                  int col, int row, const CanvasStyle &style);
 
-// The mode indicator box (27 x 19 pixels). False when the box is to be hidden.
+// The mode indicator box (27 x 19 pixels, made so when it is not): the background, the two
+// toggles at (0, 1) and (0, 10) from the sheet. False, leaving the box alone, when the box is
+// to be hidden (any mode but ModeEdit, ModeEdgeLock and ModeAltEdit).
 bool DrawModeIndicator(QImage &box, const QImage &sheet, qint32 mode, QRgb background);
 
-// Every pixel of the canvas's top-left quarter becomes a 2 x 2 block, filling the canvas.
+// Every pixel of the canvas's top-left quarter becomes a 2 x 2 block, filling the canvas
+// (pixel (x, y) takes the old pixel (x / 2, y / 2)).
 void enlarge2x(QImage &canvas);
 
 } // namespace tess
