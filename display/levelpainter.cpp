@@ -41,9 +41,9 @@ LevelPainter::LevelPainter(QImage &canvas, const TileSheets &sheets, const MapSl
     , m_vWalls(map.vWallGrid[levelIndex(level)])
     , m_hWalls(map.hWallGrid[levelIndex(level)])
     , m_style(style)
-    // A damaged record never makes the loops leave the grids.
-    , m_rows(std::min<int>(map.data.Tate, FixedExtent))
-    , m_cols(std::min<int>(map.data.Yoko, FixedExtent))
+    // A damaged record never makes the loops leave the grids; files may carry 101 cells.
+    , m_rows(std::min<int>(map.data.Tate, RowCapacity))
+    , m_cols(std::min<int>(map.data.Yoko, ColCapacity))
 {
     if (!m_canvas.isNull() && m_canvas.format() != QImage::Format_RGB32)
         m_canvas = m_canvas.convertToFormat(QImage::Format_RGB32);
@@ -75,7 +75,9 @@ void LevelPainter::clearAroundCells()
 
 void LevelPainter::label(int n, int x, int y, const QRect &clip)
 {
-    if (m_glyphs)
+    // Only "00".."99" are prepared; the hundredth row or column of a map from a file is drawn
+    // as text.
+    if (m_glyphs && n < LabelGlyphs::LabelCount)
         m_glyphs->apply(m_target, n, x, y, m_style.text, clip);
     else
         PrintAt(m_canvas, x, y, labelText(n), m_style.font, m_style.text, clip);

@@ -222,6 +222,24 @@ private slots:
         QCOMPARE(labelText(42), QStringLiteral("42"));
     }
 
+    // A map file may carry 101 rows and columns: the last ones are drawn with their label.
+    void mapOfTheFileLimit()
+    {
+        auto slot = map(101, 101);
+        slot->vWallGrid[0][100][101] = 1;
+        const CanvasStyle look = style();
+        const TileSheets tiles = sheets();
+        const QImage canvas = drawn(*slot, tiles, look);
+        QCOMPARE(canvas.size(), QSize(1648, 1648));
+        QCOMPARE(canvas.pixel(cellRect(100, 100).topLeft() + QPoint(7, 5)), floorPixel((100 * 7 + 100 * 3) % 16, 7, 5));
+        const QRect columnSlot(MarginPx + 100 * CellPx, 0, CellPx + MarginPx, MarginPx);
+        const QImage column = printedAlone(canvas.size(), columnSlot.x() + 3, 3, QStringLiteral("100"), look);
+        QCOMPARE(canvas.copy(columnSlot), column.copy(columnSlot));
+        // The right border wall of the last column reaches into the right band.
+        slot->vWallGrid[0][100][101] = 0;
+        QVERIFY(drawn(*slot, tiles, look) != canvas);
+    }
+
     // The pre-rendered labels give the pixels of drawing the text with the painter, and a
     // label drawn twice is unchanged.
     void glyphsMatchThePainter()
