@@ -134,6 +134,9 @@ void LevelPainter::horizontalWall(int row, int col, const QRect &clip)
 {
     const int k = m_hWalls[row][col];
     const int sx = k * CellPx;
+    // A stroke's repaint asks for many walls that lie wholly outside its clip.
+    if (!clip.intersects(QRect(cellX(col), cellY(row) - HalfCell, CellPx, CellPx)))
+        return;
     if (k > 0 && blockInside(m_wallPixels, sx, HImageY, CellPx, CellPx)
         && blockInside(m_wallPixels, sx, HMaskY, CellPx, CellPx))
         orAndBlock(m_target, cellX(col), cellY(row) - HalfCell, m_wallPixels, sx, HMaskY,
@@ -144,6 +147,8 @@ void LevelPainter::verticalWall(int row, int col, const QRect &clip)
 {
     const int k = m_vWalls[row][col];
     const int sx = k * CellPx;
+    if (!clip.intersects(QRect(cellX(col) - HalfCell, cellY(row), CellPx, CellPx)))
+        return;
     if (k > 0 && blockInside(m_wallPixels, sx, VImageY, CellPx, CellPx)
         && blockInside(m_wallPixels, sx, VMaskY, CellPx, CellPx))
         orAndBlock(m_target, cellX(col) - HalfCell, cellY(row), m_wallPixels, sx, VMaskY,

@@ -31,7 +31,34 @@ struct WallPiece {
     int x;
     qsizetype mask;
     qsizetype image;
+    const quint8 *active; // per tile row: which of its four vectors change the canvas
+    int shift;            // tile row = canvas band row + shift
 };
+
+// Per kind and tile row, a bit for each 4-pixel vector that can change the canvas. Where the
+// mask holds no colour bit and the image is white, OR then AND leaves every canvas pixel as
+// it was (canvas pixels are opaque), so skipping that vector gives the same picture. A wall
+// is a bar across its tile, so most vectors of a tile are such holes.
+using RowActivity = std::array<std::array<quint8, 16>, 256>;
+
+RowActivity activity(const SourcePixels &sheet, int imageY, int maskY, const std::array<bool, 256> &has)
+{
+    RowActivity active{};
+    for (int k = 0; k < 256; ++k) {
+        if (!has[k])
+            continue;
+        for (int t = 0; t < Tile; ++t) {
+            const auto *image = reinterpret_cast<const quint32 *>(sheet.bits + (imageY + t) * sheet.stride) + k * Tile;
+            const auto *mask = reinterpret_cast<const quint32 *>(sheet.bits + (maskY + t) * sheet.stride) + k * Tile;
+            quint8 bits = 0;
+            for (int i = 0; i < Tile; ++i)
+                if ((mask[i] & 0x00FFFFFFu) != 0 || (image[i] | 0xFF000000u) != 0xFFFFFFFFu)
+                    bits |= quint8(1u << (i / 4));
+            active[k][t] = bits;
+        }
+    }
+    return active;
+}
 
 // A kind has a tile when its blocks lie wholly inside the sheet.
 std::array<bool, 256> kindsWithTiles(const SourcePixels &sheet, int firstY, int secondY,
@@ -51,6 +78,8 @@ public:
         , m_floorTiles(kindsWithTiles(level.floorSheet, 0, 0, 0))
         , m_vTiles(kindsWithTiles(level.wallSheet, VImageY, VMaskY, 1))
         , m_hTiles(kindsWithTiles(level.wallSheet, HImageY, HMaskY, 1))
+        , m_vActive(activity(level.wallSheet, VImageY, VMaskY, m_vTiles))
+        , m_hActive(activity(level.wallSheet, HImageY, HMaskY, m_hTiles))
     {
     }
 
@@ -100,16 +129,16 @@ private:
     {
         const int k = (*m.vWalls)[r][c];
         if (k > 0 && m_vTiles[k])
-            pieces.push_back(
-                {MarginPx + c * Tile - Half, offset(k, VMaskY), offset(k, VImageY)});
+            pieces.push_back({MarginPx + c * Tile - Half, offset(k, VMaskY), offset(k, VImageY),
+                              m_vActive[k].data(), 0});
     }
 
     void addHorizontal(std::vector<WallPiece> &pieces, int r, int c, int shift)
     {
         const int k = (*m.hWalls)[r][c];
         if (k > 0 && m_hTiles[k])
-            pieces.push_back(
-                {MarginPx + c * Tile, offset(k, HMaskY + shift), offset(k, HImageY + shift)});
+            pieces.push_back({MarginPx + c * Tile, offset(k, HMaskY + shift),
+                              offset(k, HImageY + shift), m_hActive[k].data(), shift});
     }
 
     qsizetype offset(int kind, int y) const
@@ -135,13 +164,20 @@ private:
         }
         const qsizetype tileRow = ty * m.wallSheet.stride;
         for (const WallPiece &piece : walls) {
+            const unsigned active = piece.active[ty + piece.shift];
+            if (!active)
+                continue;
             const uchar *sheet = m.wallSheet.bits + tileRow;
             const quint32 *mask = reinterpret_cast<const quint32 *>(sheet + piece.mask);
             const quint32 *image = reinterpret_cast<const quint32 *>(sheet + piece.image);
             quint32 *d = line + piece.x;
-            for (int i = 0; i < Tile; i += 4)
+            for (int v = 0; v < Tile / 4; ++v) {
+                if (!(active & (1u << v)))
+                    continue;
+                const int i = 4 * v;
                 storePixels(d + i,
                             (loadPixels(d + i) | loadPixels(mask + i)) & loadPixels(image + i));
+            }
         }
     }
 
@@ -149,6 +185,8 @@ private:
     const std::array<bool, 256> m_floorTiles;
     const std::array<bool, 256> m_vTiles;
     const std::array<bool, 256> m_hTiles;
+    const RowActivity m_vActive;
+    const RowActivity m_hActive;
     std::vector<FloorPiece> m_floorPieces;
     std::vector<WallPiece> m_upper;
     std::vector<WallPiece> m_lower;
