@@ -1,7 +1,8 @@
 #include "converter/widgets/convertwindow.h"
-#include "core/prompts.h"
 #include "files/mapfile.h"
 #include "files/textfile.h"
+
+#include "scriptedprompts.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -12,20 +13,6 @@
 using namespace tess;
 
 namespace {
-
-// Answers questions from a script and records everything shown.
-class ScriptedPrompts : public Prompts {
-public:
-    QStringList messages;
-    QStringList questions;
-    QList<bool> answers;
-    void message(const QString &text) override { messages << text; }
-    bool question(const QString &text) override
-    {
-        questions << text;
-        return answers.isEmpty() ? false : answers.takeFirst();
-    }
-};
 
 QString fixture(const char *name) { return QStringLiteral(TESSAREL_TEST_DATA "/") + QLatin1String(name); }
 

@@ -1,7 +1,8 @@
 #include "core/mapstore.h"
-#include "core/prompts.h"
 #include "files/mapfile.h"
 #include "shell/widgets/form1.h"
+
+#include "scriptedprompts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,23 +26,6 @@ using namespace tess;
 // level buttons, the file dialog and dropped files.
 
 namespace {
-
-class ScriptedPrompts : public Prompts {
-public:
-    std::deque<bool> answers;
-    QStringList questions;
-    QStringList messages;
-    void message(const QString &text) override { messages.append(text); }
-    bool question(const QString &text) override
-    {
-        questions.append(text);
-        if (answers.empty())
-            return false;
-        const bool a = answers.front();
-        answers.pop_front();
-        return a;
-    }
-};
 
 // A program directory with the shipped sheets and defaults, and the window over it.
 struct Editor {

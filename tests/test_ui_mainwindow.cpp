@@ -1,10 +1,11 @@
 #include "core/constants.h"
 #include "core/mapstore.h"
-#include "core/prompts.h"
 #include "core/texts.h"
 #include "display/picturefile.h"
 #include "shell/clocktext.h"
 #include "shell/widgets/form1.h"
+
+#include "scriptedprompts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,25 +28,6 @@
 using namespace tess;
 
 namespace {
-
-// Answers the window's questions from a queue and keeps what it was told.
-class ScriptedPrompts : public Prompts {
-public:
-    std::deque<bool> answers;
-    QStringList questions;
-    QStringList messages;
-
-    void message(const QString &text) override { messages.append(text); }
-    bool question(const QString &text) override
-    {
-        questions.append(text);
-        if (answers.empty())
-            return false;
-        const bool a = answers.front();
-        answers.pop_front();
-        return a;
-    }
-};
 
 QByteArray fileBytes(const QString &path)
 {
