@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <iomanip>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <string>
@@ -92,6 +94,7 @@ void save(benchmark::State &state)
 // Keeps the median of every benchmark as the console shows it.
 class MedianReporter : public benchmark::ConsoleReporter {
 public:
+    MedianReporter() : ConsoleReporter(OO_Tabular) {} // no colours: figure lines start clean
     std::map<std::string, double> medians;
 
     void ReportRuns(const std::vector<Run> &runs) override
@@ -125,8 +128,8 @@ int main(int argc, char **argv)
         return reporter.medians.count(a) && reporter.medians.count(b) && reporter.medians[b] > 0
             ? reporter.medians[a] / reporter.medians[b] : 0.0;
     };
-    std::printf("load_vs_raw_read %.2f\n", ratio("load", "raw_read"));
-    std::printf("save_vs_raw_write %.2f\n", ratio("save", "raw_write"));
+    std::cout << std::fixed << std::setprecision(2) << "load_vs_raw_read " << ratio("load", "raw_read") << '\n'
+              << "save_vs_raw_write " << ratio("save", "raw_write") << std::endl;
     benchmark::Shutdown();
     return 0;
 }

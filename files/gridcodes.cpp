@@ -70,23 +70,46 @@ __attribute__((target("avx2"))) bool decodeWideRow32(const char *row, int width,
     }
 }
 
-// A whole row of up to 128 characters in two masked blocks of 64.
-__attribute__((target("avx512f,avx512bw"))) bool decodeRow64(const char *row, int width, quint8 *codes)
+// Whole rows of up to 128 characters in two masked blocks of 64, checked before anything
+// of the row is stored.
+__attribute__((target("avx512f,avx512bw"))) int decodeRows64(const char *src, qsizetype available,
+                                                              int width, quint8 *const *rowCodes, int rows)
 {
-    for (int k = 0; k < width; k += 64) {
-        const int n = std::min(64, width - k);
-        const __mmask64 lanes = n == 64 ? ~__mmask64(0) : (__mmask64(1) << n) - 1;
-        const __m512i c = _mm512_maskz_loadu_epi8(lanes, row + k);
-        const __m512i digit = _mm512_sub_epi8(c, _mm512_set1_epi8('0'));
-        const __mmask64 isDigit = _mm512_cmplt_epu8_mask(digit, _mm512_set1_epi8(10));
-        const __m512i letter = _mm512_sub_epi8(c, _mm512_set1_epi8('A'));
-        const __mmask64 isLetter = _mm512_cmplt_epu8_mask(letter, _mm512_set1_epi8(26));
-        if (((isDigit | isLetter) & lanes) != lanes)
-            return false;
-        const __m512i v = _mm512_mask_sub_epi8(digit, isLetter, digit, _mm512_set1_epi8(7));
-        _mm512_mask_storeu_epi8(codes + k, lanes, v);
+    const qsizetype lineBytes = qsizetype(width) + 2;
+    const int rest = width > 64 ? width - 64 : 0;
+    const __mmask64 first = width >= 64 ? ~__mmask64(0) : (__mmask64(1) << width) - 1;
+    const __mmask64 second = (__mmask64(1) << rest) - 1;
+    const __m512i zeroChar = _mm512_set1_epi8('0'), letterA = _mm512_set1_epi8('A');
+    const __m512i ten = _mm512_set1_epi8(10), twentySix = _mm512_set1_epi8(26), seven = _mm512_set1_epi8(7);
+    int r = 0;
+    for (; r < rows && available >= lineBytes; ++r, src += lineBytes, available -= lineBytes) {
+        if (src[width] != '\r' || src[width + 1] != '\n')
+            break;
+        const __m512i d0 = _mm512_sub_epi8(_mm512_maskz_loadu_epi8(first, src), zeroChar);
+        const __m512i d1 = _mm512_sub_epi8(_mm512_maskz_loadu_epi8(second, src + 64), zeroChar);
+        const __mmask64 letter0 = _mm512_cmplt_epu8_mask(_mm512_sub_epi8(d0, _mm512_sub_epi8(letterA, zeroChar)), twentySix);
+        const __mmask64 letter1 = _mm512_cmplt_epu8_mask(_mm512_sub_epi8(d1, _mm512_sub_epi8(letterA, zeroChar)), twentySix);
+        const __mmask64 code0 = _mm512_cmplt_epu8_mask(d0, ten) | letter0;
+        const __mmask64 code1 = _mm512_cmplt_epu8_mask(d1, ten) | letter1;
+        if (((code0 & first) != first) | ((code1 & second) != second))
+            break;
+        _mm512_mask_storeu_epi8(rowCodes[r], first, _mm512_mask_sub_epi8(d0, letter0, d0, seven));
+        _mm512_mask_storeu_epi8(rowCodes[r] + 64, second, _mm512_mask_sub_epi8(d1, letter1, d1, seven));
     }
-    return true;
+    return r;
+}
+
+using RowDecoder = bool (*)(const char *row, int width, quint8 *codes);
+
+int decodeRowsOneByOne(RowDecoder decode, const char *src, qsizetype available, int width,
+                       quint8 *const *rowCodes, int rows)
+{
+    const qsizetype lineBytes = qsizetype(width) + 2;
+    int r = 0;
+    for (; r < rows && available >= lineBytes; ++r, src += lineBytes, available -= lineBytes)
+        if (src[width] != '\r' || src[width + 1] != '\n' || !decode(src, width, rowCodes[r]))
+            break;
+    return r;
 }
 
 RowVectors bestVectors()
@@ -145,20 +168,20 @@ bool hasRowVectors(RowVectors vectors)
     return false;
 }
 
-bool decodeWrittenRowUsing(RowVectors vectors, const char *row, int width, quint8 *codes)
+int decodeWrittenRows(RowVectors vectors, const char *src, qsizetype available, int width,
+                      quint8 *const *rowCodes, int rows)
 {
-    if (row[width] != '\r' || row[width + 1] != '\n')
-        return false;
-    if (width >= WideBlockSize && vectors == RowVectors::Avx512)
-        return decodeRow64(row, width, codes);
-    if (width >= WideBlockSize && vectors == RowVectors::Avx2)
-        return decodeWideRow32(row, width, codes);
-    return width >= BlockSize ? decodeWideRow(row, width, codes) : decodeNarrowRow(row, width, codes);
+    if (vectors == RowVectors::Avx512 && width >= WideBlockSize && width < 128)
+        return decodeRows64(src, available, width, rowCodes, rows);
+    const RowDecoder decode = vectors != RowVectors::Sse2 && width >= WideBlockSize ? decodeWideRow32
+        : width >= BlockSize                                                      ? decodeWideRow
+                                                                                  : decodeNarrowRow;
+    return decodeRowsOneByOne(decode, src, available, width, rowCodes, rows);
 }
 
-bool decodeWrittenRow(const char *row, int width, quint8 *codes)
+int decodeWrittenRows(const char *src, qsizetype available, int width, quint8 *const *rowCodes, int rows)
 {
-    return decodeWrittenRowUsing(bestVectors(), row, width, codes);
+    return decodeWrittenRows(bestVectors(), src, available, width, rowCodes, rows);
 }
 
 bool decodePlainCodeRow(const char *row, qsizetype n, quint8 *codes)

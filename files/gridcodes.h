@@ -28,16 +28,18 @@ constexpr char charOfCode(quint8 code)
 // faithful text, and out then holds nothing meaningful.
 bool encodeCodeRow(const quint8 *codes, qsizetype n, char *out);
 
-// Decodes a row as the editor writes it: exactly width code characters, then CR LF (the
-// caller makes sure that width + 2 bytes are there). False for any other row, having written
-// at most a prefix of plain code characters of it, which any reading of the row gives alike.
-bool decodeWrittenRow(const char *row, int width, quint8 *codes);
-
-// The vector widths a written row can be decoded with; the best one the processor has is
+// The vector widths written rows can be decoded with; the best one the processor has is
 // used. Tests try every one that it has.
 enum class RowVectors { Sse2, Avx2, Avx512 };
 bool hasRowVectors(RowVectors vectors);
-bool decodeWrittenRowUsing(RowVectors vectors, const char *row, int width, quint8 *codes);
+
+// Decodes rows as the editor writes them, each exactly width code characters and CR LF, from
+// src (available bytes) into rowCodes[0], rowCodes[1], ... up to rows of them. Stops at the
+// first row that is not so, having written at most a prefix of plain code characters of
+// it, which any reading of the row gives alike. Returns the rows decoded.
+int decodeWrittenRows(const char *src, qsizetype available, int width, quint8 *const *rowCodes, int rows);
+int decodeWrittenRows(RowVectors vectors, const char *src, qsizetype available, int width,
+                      quint8 *const *rowCodes, int rows);
 
 // Decodes the first n bytes of a row into codes. A byte that is not a code character leaves
 // its entry as it was. Stops before the first byte that is a comma, CR, LF or of 0x80 and

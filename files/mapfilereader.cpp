@@ -8,6 +8,7 @@
 #include "files/textfile.h"
 
 #include <algorithm>
+#include <array>
 
 namespace tess {
 
@@ -135,21 +136,25 @@ private:
         return readRowItem(n, codes);
     }
 
+    // Rows as the editor writes them go many at a time; any other row goes by itself.
     template <typename Level>
     ReadError readRows(Level &level, int rows, int width)
     {
+        std::array<quint8 *, RowCapacity + 1> rowCodes;
+        for (int r = 0; r < rows; ++r)
+            rowCodes[r] = level[r].data();
         const qsizetype lineBytes = qsizetype(width) + 2;
-        for (int r = 0; r < rows; ++r) {
-            // Rows as the editor writes them take the short way.
-            if (m_bytes.size() - m_pos >= lineBytes
-                && decodeWrittenRow(m_bytes.data() + m_pos, width, level[r].data())) {
-                m_pos += lineBytes;
-                continue;
-            }
-            if (const ReadError e = readRow(width, level[r].data()); e != ReadError::None)
+        for (int r = 0;;) {
+            const int done = decodeWrittenRows(m_bytes.data() + m_pos, m_bytes.size() - m_pos, width,
+                                               rowCodes.data() + r, rows - r);
+            m_pos += done * lineBytes;
+            r += done;
+            if (r == rows)
+                return ReadError::None;
+            if (const ReadError e = readRow(width, rowCodes[r]); e != ReadError::None)
                 return e;
+            ++r;
         }
-        return ReadError::None;
     }
 
     // Each memo line is decoded by itself, as the writer encodes it: the converter and the

@@ -38,8 +38,10 @@ class TestGridCodes : public QObject {
     Q_OBJECT
 private slots:
     void encodeEveryWidth();
-    void decodeWrittenRows_data();
-    void decodeWrittenRows();
+    void decodesWrittenRows_data();
+    void decodesWrittenRows();
+    void stopsAtFirstOtherRow_data() { decodesWrittenRows_data(); }
+    void stopsAtFirstOtherRow();
 };
 
 void TestGridCodes::encodeEveryWidth()
@@ -63,7 +65,7 @@ void TestGridCodes::encodeEveryWidth()
     }
 }
 
-void TestGridCodes::decodeWrittenRows_data()
+void TestGridCodes::decodesWrittenRows_data()
 {
     QTest::addColumn<RowVectors>("vectors");
     for (RowVectors v : {RowVectors::Sse2, RowVectors::Avx2, RowVectors::Avx512})
@@ -73,7 +75,7 @@ void TestGridCodes::decodeWrittenRows_data()
 
 // A row is taken whole exactly when it is width code characters and CR LF; otherwise it is
 // refused, and what was written of it is only codes of its own code characters.
-void TestGridCodes::decodeWrittenRows()
+void TestGridCodes::decodesWrittenRows()
 {
     QFETCH(RowVectors, vectors);
     QRandomGenerator random(20240611);
@@ -94,7 +96,9 @@ void TestGridCodes::decodeWrittenRows()
                 whole = whole && codeOfChar(static_cast<unsigned char>(row[k])) >= 0;
 
             const QString where = QStringLiteral("width %1, trial %2").arg(width).arg(trial);
-            QVERIFY2(decodeWrittenRowUsing(vectors, row.data(), width, codes.data()) == whole, qPrintable(where));
+            quint8 *const rowCodes[] = {codes.data()};
+            const int taken = decodeWrittenRows(vectors, row.data(), width + 2, width, rowCodes, 1);
+            QVERIFY2(taken == (whole ? 1 : 0), qPrintable(where));
             for (int k = 0; k < width; ++k) {
                 const int code = codeOfChar(static_cast<unsigned char>(row[k]));
                 if (whole)
@@ -105,6 +109,34 @@ void TestGridCodes::decodeWrittenRows()
             for (int k = width; k < MaxWidth; ++k)
                 QVERIFY2(codes[k] == 99, qPrintable(where + QStringLiteral(": wrote past the row")));
         }
+    }
+}
+
+// Several rows in one go: those before a row of another shape are taken, it and the rows
+// after it are left to the careful reading, untouched.
+void TestGridCodes::stopsAtFirstOtherRow()
+{
+    QFETCH(RowVectors, vectors);
+    constexpr int Rows = 6;
+    for (int width : {0, 5, 16, 20, 40, 64, 65, 101, 102}) {
+        QByteArray text;
+        for (int r = 0; r < Rows; ++r) {
+            for (int k = 0; k < width; ++k)
+                text += charOfCode(quint8((r * 11 + k) % 36));
+            text += r == 3 ? "\n" : "\r\n"; // row 3 ends with a bare line feed
+        }
+        std::array<std::array<quint8, MaxWidth>, Rows> codes;
+        quint8 *rowCodes[Rows];
+        for (int r = 0; r < Rows; ++r) {
+            codes[r].fill(99);
+            rowCodes[r] = codes[r].data();
+        }
+        QCOMPARE(decodeWrittenRows(vectors, text.constData(), text.size(), width, rowCodes, Rows), 3);
+        for (int r = 0; r < Rows; ++r)
+            for (int k = 0; k < width; ++k)
+                QCOMPARE(int(codes[r][k]), r < 3 ? (r * 11 + k) % 36 : 99);
+        // Fewer bytes than a whole row: nothing is taken.
+        QCOMPARE(decodeWrittenRows(vectors, text.constData(), width + 1, width, rowCodes, Rows), 0);
     }
 }
 
