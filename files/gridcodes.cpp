@@ -131,7 +131,6 @@ bool decodeNarrowRow(const char *row, int width, quint8 *codes)
     return true;
 }
 
-bool isSpecial(unsigned char c) { return c == ',' || c == '\r' || c == '\n' || c >= 0x80; }
 
 } // namespace
 
@@ -182,18 +181,6 @@ int decodeWrittenRows(RowVectors vectors, const char *src, qsizetype available, 
 int decodeWrittenRows(const char *src, qsizetype available, int width, quint8 *const *rowCodes, int rows)
 {
     return decodeWrittenRows(bestVectors(), src, available, width, rowCodes, rows);
-}
-
-bool decodePlainCodeRow(const char *row, qsizetype n, quint8 *codes)
-{
-    for (qsizetype k = 0; k < n; ++k) {
-        const auto c = static_cast<unsigned char>(row[k]);
-        if (isSpecial(c))
-            return false;
-        if (const int code = codeOfChar(c); code >= 0)
-            codes[k] = quint8(code);
-    }
-    return true;
 }
 
 } // namespace tess

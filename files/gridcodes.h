@@ -41,9 +41,4 @@ int decodeWrittenRows(const char *src, qsizetype available, int width, quint8 *c
 int decodeWrittenRows(RowVectors vectors, const char *src, qsizetype available, int width,
                       quint8 *const *rowCodes, int rows);
 
-// Decodes the first n bytes of a row into codes. A byte that is not a code character leaves
-// its entry as it was. Stops before the first byte that is a comma, CR, LF or of 0x80 and
-// above and returns false, having written only entries before it; true when all n were plain.
-bool decodePlainCodeRow(const char *row, qsizetype n, quint8 *codes);
-
 } // namespace tess

@@ -16,7 +16,7 @@ namespace {
 
 // Walks the file's bytes: header, memo and marker lines as whole lines, grid rows as items.
 // Each read goes through a TextCursor over the rest of the bytes, so that lines and items
-// follow the one item reader; grid rows as the editor writes them take a shorter way.
+// follow the one item reader; runs of rows as the editor writes them take a shorter way.
 class MapFileParser {
 public:
     MapFileParser(QByteArrayView bytes, MapSlot &slot) : m_bytes(bytes), m_slot(slot) {}
@@ -73,33 +73,8 @@ private:
         return ReadError::None;
     }
 
-    // The editor's own rows: the n code characters, then the line end, nothing else.
-    bool readPlainRow(qsizetype n, quint8 *codes)
-    {
-        if (n == 0 || m_pos + n > m_bytes.size())
-            return false;
-        const char *row = m_bytes.data() + m_pos;
-        const char first = row[0], last = row[n - 1];
-        if (first == ' ' || first == '\t' || first == '"' || last == ' ' || last == '\t')
-            return false;
-        qsizetype next = m_pos + n;
-        if (next < m_bytes.size()) {
-            const char end = m_bytes[next];
-            if (end == '\r')
-                next += (next + 1 < m_bytes.size() && m_bytes[next + 1] == '\n') ? 2 : 1;
-            else if (end == '\n' || end == ',')
-                next += 1;
-            else
-                return false;
-        }
-        if (!decodePlainCodeRow(row, n, codes))
-            return false;
-        m_pos = next;
-        return true;
-    }
-
     // Any other row, by the item reader; positions count characters, not bytes.
-    ReadError readRowItem(qsizetype n, quint8 *codes)
+    ReadError readRow(qsizetype n, quint8 *codes)
     {
         TextCursor cursor = rest();
         const auto item = cursor.readItem();
@@ -125,15 +100,6 @@ private:
             if (const int code = codeOfChar(text->at(k).unicode()); code >= 0)
                 codes[k] = quint8(code);
         return ReadError::None;
-    }
-
-    ReadError readRow(qsizetype n, quint8 *codes)
-    {
-        const qsizetype start = m_pos;
-        if (readPlainRow(n, codes))
-            return ReadError::None;
-        m_pos = start;
-        return readRowItem(n, codes);
     }
 
     // Rows as the editor writes them go many at a time; any other row goes by itself.
