@@ -80,6 +80,11 @@ void Form1::createMapArea(QWidget *client)
 
     m_displayBox = new MapViewport(client);
     m_displayBox->setObjectName(QStringLiteral("DisplayBox"));
+    // A picture box: the control face shows around a canvas smaller than the viewport.
+    QPalette face = m_displayBox->palette();
+    face.setColor(QPalette::Window, QColor::fromRgb(m_canvasStyle.background));
+    m_displayBox->setPalette(face);
+    m_displayBox->setAutoFillBackground(true);
     m_mainDisplay = new MapCanvas(m_canvasStyle.background, m_displayBox);
     m_mainDisplay->setObjectName(QStringLiteral("mainDisplay"));
     m_mainDisplay->setGeometry(0, 0, 0, 0);
