@@ -1,7 +1,6 @@
 #include "files/mapfile.h"
 
 #include "files/cp932.h"
-#include "files/cp932decoder.h"
 #include "files/gridcodes.h"
 #include "files/settingsblock.h"
 #include "files/textcursor.h"

@@ -44,6 +44,10 @@ void TestTextLayer::cp932RoundTrip_data()
     QTest::newRow("ideographic space") << QStringLiteral("　北N") << QByteArray("\x81\x40\x96\x6b" "N");
     QTest::newRow("half-width kana") << QStringLiteral("ｱｲｳ") << QByteArray("\xb1\xb2\xb3");
     QTest::newRow("empty") << QString() << QByteArray();
+    // Control characters keep their codes also beside Japanese text.
+    QTest::newRow("controls beside kanji") << QStringLiteral("地\u001A\u001C\u007F図")
+                                           << QByteArray("\x92\x6e\x1a\x1c\x7f\x90\x7d");
+    QTest::newRow("controls alone") << QStringLiteral("\u001A\u001C\u007F") << QByteArray("\x1a\x1c\x7f");
 }
 
 void TestTextLayer::cp932RoundTrip()
