@@ -68,7 +68,15 @@ WindowLayout designedLayout()
         l.cmdCngFloor[i] = {LevelButtonLefts[i], 0, LevelButtonWidth, LevelButtonHeight};
     l.txtCngFloor = {LevelTextLeft, 0, LevelTextWidth, LevelTextHeight};
     l.levelText = levelText(0, 0);
-    return l;
+
+    // The panes stand where the window was designed: a pass that cannot set a size (a
+    // bottom pane too low for the memo box) leaves them at these sizes, never at nothing.
+    LayoutInputs designed;
+    designed.clientWidth = DesignedClientWidthTw;
+    designed.clientHeight = DesignedClientHeightTw;
+    designed.outerWidth = DesignedClientWidthTw;
+    designed.paneHeight = DesignedPaneHeightTw;
+    return layOutWindow(designed, l);
 }
 
 void layOutSplitter(const LayoutInputs &in, WindowLayout &l)

@@ -10,6 +10,10 @@ namespace tess {
 inline constexpr int ScrollBarThickness = 255;
 // Height of the splitter between the map area and the bottom pane.
 inline constexpr int SplitterHeight = 60;
+// The client area and the bottom pane as the window is designed.
+inline constexpr int DesignedClientWidthTw = 6000;
+inline constexpr int DesignedClientHeightTw = 7155;
+inline constexpr int DesignedPaneHeightTw = 1500;
 
 // A control's place and size in twips, relative to its parent.
 struct TwipsRect {
@@ -52,7 +56,8 @@ struct WindowLayout {
 };
 
 // The controls as the window is created: the fixed sizes of the bars, the splitter and the
-// level controls, an empty canvas, the level text "1/1".
+// level controls, the panes placed for the designed client area and bottom pane, an empty
+// canvas, the level text "1/1".
 WindowLayout designedLayout();
 
 // What the layout pass reads of the current map.

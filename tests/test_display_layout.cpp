@@ -44,6 +44,7 @@ private slots:
     void noMapKeepsCanvasAndLevelText();
     void compassFollowsSetting1();
     void negativeSizesKeepPrevious();
+    void lowPaneAtStartKeepsDesignedMemo();
     void levelText_data();
     void levelText();
     void splitter_data();
@@ -255,6 +256,23 @@ void LayoutTest::negativeSizesKeepPrevious()
     QCOMPARE(p.txtMemo.height, before.txtMemo.height);
     QCOMPARE(p.tabs.width, before.tabs.width);
     QCOMPARE(p.txtMemo.top, 7155 - 500 + 60 + 360);
+}
+
+void LayoutTest::lowPaneAtStartKeepsDesignedMemo()
+{
+    // The first pass of a run with a 500-twip pane from the settings file: the memo box and
+    // the tab strip keep the sizes they were designed with instead of vanishing.
+    LayoutInputs low = window(5, 5);
+    low.map.reset();
+    low.paneHeight = 500;
+    const WindowLayout l = layOutWindow(low, designedLayout());
+    QCOMPARE(l.tabs, (TwipsRect{75, 6715, 5850, 380}));
+    QCOMPARE(l.txtMemo, (TwipsRect{150, 7075, 5700, 930}));
+    QCOMPARE(l.memoWeb, l.txtMemo);
+    QCOMPARE(l.cmdCngFloor[0], (TwipsRect{2250, 5740, 375, 255}));
+    QCOMPARE(l.txtCngFloor, (TwipsRect{2910, 5740, 735, 270}));
+    QCOMPARE(l.mainDisplay, TwipsRect{});
+    QVERIFY(!l.vScroll.shown && !l.hScroll.shown);
 }
 
 void LayoutTest::levelText_data()
