@@ -67,12 +67,19 @@ struct Editor {
         canvas(QEvent::MouseButtonPress, pos, button, button);
         canvas(QEvent::MouseButtonRelease, pos, button, Qt::NoButton);
     }
-    void releaseOnMapTabs(Qt::MouseButton button)
+    // A release on the first tab, or on the strip beside the tabs.
+    void releaseOnMapTabs(Qt::MouseButton button, bool besideTabs = false)
     {
-        QTabBar *bar = control<QTabWidget>("mainTab")->tabBar();
-        QMouseEvent e(QEvent::MouseButtonRelease, QPointF(5, 5), bar->mapToGlobal(QPointF(5, 5)), button,
-                      Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(bar, &e);
+        auto *strip = control<QTabWidget>("mainTab");
+        QWidget *target = besideTabs ? static_cast<QWidget *>(strip) : strip->tabBar();
+        const QPointF at = besideTabs ? QPointF(strip->width() - 10, 8) : QPointF(5, 5);
+        if (besideTabs)
+            QVERIFY(!strip->tabBar()->geometry().contains(at.toPoint()));
+        QMouseEvent press(QEvent::MouseButtonPress, at, target->mapToGlobal(at), button, button, Qt::NoModifier);
+        QApplication::sendEvent(target, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), button, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(target, &release);
     }
     void drop(const QStringList &files)
     {
@@ -118,6 +125,8 @@ private slots:
     void clearLevelAsksFirst();
     void saveCloseAndDropBack();
     void closingTheOnlyMapReturnsToNoMap();
+    void releaseAnywhereOnTheStripAsksOnce_data();
+    void releaseAnywhereOnTheStripAsksOnce();
     void settingsDialogOpensOverDisabledWindow();
 };
 
@@ -279,6 +288,30 @@ void TestDocumentsUi::closingTheOnlyMapReturnsToNoMap()
     // Nothing is painted without a map.
     e.click(cellPoint(1, 1, 8, 8));
     QCOMPARE(e.table->mapSlots[0].vWallGrid[0][1][1], 0);
+}
+
+void TestDocumentsUi::releaseAnywhereOnTheStripAsksOnce_data()
+{
+    QTest::addColumn<bool>("besideTabs");
+    QTest::newRow("on a tab") << false;
+    QTest::newRow("beside the tabs") << true;
+}
+
+void TestDocumentsUi::releaseAnywhereOnTheStripAsksOnce()
+{
+    QFETCH(bool, besideTabs);
+    Editor e;
+    e.trigger("mnu_new");
+    e.trigger("mnu_new");
+    e.window->resize(600, 500);
+    e.prompts.answers = {true, true};
+    e.releaseOnMapTabs(Qt::RightButton, besideTabs);
+    QCOMPARE(e.prompts.questions, QStringList{QStringLiteral("現在のタブを閉じますか？")});
+    QCOMPARE(e.table->mapCount, 1);
+    // The left button switches to the selected tab, here the one map left.
+    e.releaseOnMapTabs(Qt::LeftButton, besideTabs);
+    QCOMPARE(e.table->currentMap, 1);
+    QCOMPARE(e.prompts.questions.size(), 1);
 }
 
 void TestDocumentsUi::settingsDialogOpensOverDisabledWindow()

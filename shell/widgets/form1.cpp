@@ -75,7 +75,9 @@ void Form1::createMapArea(QWidget *client)
 {
     m_mainTab = new QTabWidget(client);
     m_mainTab->setObjectName(QStringLiteral("mainTab"));
+    // A release anywhere over the strip counts, on a tab or beside the tabs.
     m_mainTab->tabBar()->installEventFilter(this);
+    m_mainTab->installEventFilter(this);
     m_mainTab->hide();
 
     m_displayBox = new MapViewport(client);
@@ -201,8 +203,13 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_client && event->type() == QEvent::Resize)
         SetPosition();
-    if (watched == m_mainTab->tabBar() && event->type() == QEvent::MouseButtonRelease) {
-        onMapTabReleased(buttonCode(static_cast<QMouseEvent *>(event)->button()));
+    if (event->type() == QEvent::MouseButtonRelease && (watched == m_mainTab->tabBar() || watched == m_mainTab)) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        // A release the tab bar passes on to the strip has been handled on the tab bar.
+        const bool passedOn = watched == m_mainTab
+            && m_mainTab->tabBar()->geometry().contains(mouse->position().toPoint());
+        if (!passedOn)
+            onMapTabReleased(buttonCode(mouse->button()));
     }
     return QMainWindow::eventFilter(watched, event);
 }

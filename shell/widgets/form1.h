@@ -88,6 +88,7 @@ public:
     WindowSettings currentSettings() const;
 
 protected:
+    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -104,6 +105,7 @@ private:
     void startUp();
     WindowSettings designedSettings() const;
     void applyGeometry(const WindowSettings &settings);
+    void settleFrame();
     void tickClock();
     void openHelp();
 
@@ -151,6 +153,11 @@ private:
     WindowLayout m_layout;
     bool m_inLayout = false;
     SplitterDrag m_splitterDrag;
+    // The saved outer geometry in pixels, and the frame assumed when it was applied: a window
+    // manager adds its frame only once the window is shown.
+    QRect m_outerWanted;
+    QSize m_frameAssumed;
+    bool m_settleFrame = false;
     PointerPainter m_painter;
     Form2 *m_form2 = nullptr; // created with the window, only hidden afterwards
     Form3 *m_form3 = nullptr; // created at its first opening

@@ -57,9 +57,37 @@ WindowSettings Form1::designedSettings() const
 
 void Form1::applyGeometry(const WindowSettings &s)
 {
-    const QSize frameExtra = frameGeometry().size() - geometry().size();
-    move(twipsToPixels(s.left), twipsToPixels(s.top)); // a window's position is its frame's
-    resize(twipsToPixels(s.width) - frameExtra.width(), twipsToPixels(s.height) - frameExtra.height());
+    m_frameAssumed = frameGeometry().size() - geometry().size();
+    m_outerWanted = QRect(twipsToPixels(s.left), twipsToPixels(s.top), twipsToPixels(s.width),
+                          twipsToPixels(s.height));
+    move(m_outerWanted.topLeft()); // a window's position is its frame's
+    resize(m_outerWanted.size() - m_frameAssumed);
+}
+
+// Once the window manager has framed the window, a saved outer size is applied again with
+// the real frame, so that the window does not grow by its frame from one run to the next.
+void Form1::settleFrame()
+{
+    const QSize frame = frameGeometry().size() - geometry().size();
+    if (frame == m_frameAssumed)
+        return;
+    m_settleFrame = false;
+    move(m_outerWanted.topLeft());
+    resize(m_outerWanted.size() - frame);
+}
+
+// The frame arrives some time after the window is shown, without an event of its own: look
+// for it a few times during the first seconds.
+bool Form1::event(QEvent *event)
+{
+    if (m_settleFrame && event->type() == QEvent::Show) {
+        for (int ms : {50, 150, 300, 600, 1200, 2500})
+            QTimer::singleShot(ms, this, [this] {
+                if (m_settleFrame)
+                    settleFrame();
+            });
+    }
+    return QMainWindow::event(event);
 }
 
 void Form1::startUp()
@@ -90,6 +118,8 @@ void Form1::startUp()
         m_app.windowHeight = static_cast<qint16>(applied.height);
     }
     applyGeometry(applied);
+    // The designed place is a client area: the frame goes around it wherever it falls.
+    m_settleFrame = !(applied == designed);
 
     m_app.floorKinds = KindsOffered;
     m_app.wallKinds = KindsOffered;
