@@ -4,7 +4,6 @@
 #include "core/texts.h"
 
 #include <QDir>
-#include <QImageReader>
 #include <QPainter>
 #include <algorithm>
 
@@ -22,13 +21,6 @@ void storeNames(std::array<QString, NameCount> &names, const QStringList &boxes,
     const int n = std::min(boxCount(kinds), int(boxes.size()));
     for (int i = 0; i < n; ++i)
         names[i] = boxes[i];
-}
-
-// A sheet name read from a map file may carry anything; only a file inside the folder loads.
-bool isPlainFileName(const QString &name)
-{
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
-        && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
 }
 
 } // namespace
@@ -139,19 +131,6 @@ QStringList listSheetFiles(const QString &programDir, const QString &folder)
 {
     const QDir dir(programDir + QLatin1Char('/') + folder);
     return dir.entryList({QStringLiteral("*.bmp")}, QDir::Files, QDir::Unsorted);
-}
-
-bool loadPreviewSheet(const QString &programDir, const QString &folder, const QString &name,
-                      QImage &holder)
-{
-    if (!isPlainFileName(name))
-        return false;
-    QImageReader reader(programDir + QLatin1Char('/') + folder + QLatin1Char('/') + name);
-    const QImage picture = reader.read();
-    if (picture.isNull())
-        return false;
-    holder = picture.convertToFormat(QImage::Format_RGB32);
-    return true;
 }
 
 void copyPreviewTiles(QImage &strip, const QImage &sheet, int kinds, int firstX)

@@ -73,11 +73,6 @@ SheetList sheetListFor(const QStringList &listing, const QString &mapSheet);
 // The bare names of the "*.bmp" files of programDir/folder, as the directory yields them.
 QStringList listSheetFiles(const QString &programDir, const QString &folder);
 
-// A sheet for the dialog's own holder, as RGB32. False (holder untouched) when the file is
-// missing, not a picture, or its name is not a plain file name inside the folder.
-bool loadPreviewSheet(const QString &programDir, const QString &folder, const QString &name,
-                      QImage &holder);
-
 // The preview strips FloorView and WallView, in pixels.
 inline constexpr int PreviewTilePitch = 24;
 inline constexpr int FloorPreviewFirstX = 0;        // floor preview i is the tile at (16 i, 0)

@@ -49,6 +49,12 @@ inline constexpr int IndicatorHeight = 19;
 // separator or naming "." or ".." fails, so a map file cannot point the editor elsewhere.
 bool loadTileSheets(const QString &programDir, const MapData &map, TileSheets &sheets);
 
+// One sheet, programDir/folder/name, into holder as RGB32. False (holder untouched) when the
+// file is missing, not a picture, or the name is not a plain file name inside the folder: a
+// name from a map file never leads out of the sheet directories.
+bool loadTileSheet(const QString &programDir, const QString &folder, const QString &name,
+                   QImage &holder);
+
 // Text at pixel (x, y), its top-left corner there, transparent background.
 void PrintAt(QImage &canvas, int x, int y, const QString &text, const CanvasStyle &style);
 

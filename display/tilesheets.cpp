@@ -14,8 +14,10 @@ bool isPlainFileName(const QString &name)
         && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
 }
 
-bool loadSheet(const QString &programDir, const QString &folder, const QString &name,
-               QImage &holder)
+} // namespace
+
+bool loadTileSheet(const QString &programDir, const QString &folder, const QString &name,
+                   QImage &holder)
 {
     if (!isPlainFileName(name))
         return false;
@@ -27,12 +29,10 @@ bool loadSheet(const QString &programDir, const QString &folder, const QString &
     return true;
 }
 
-} // namespace
-
 bool loadTileSheets(const QString &programDir, const MapData &map, TileSheets &sheets)
 {
-    return loadSheet(programDir, QStringLiteral("wall"), map.WallFileName, sheets.wall)
-        && loadSheet(programDir, QStringLiteral("floor"), map.FloorFileName, sheets.floor);
+    return loadTileSheet(programDir, QStringLiteral("wall"), map.WallFileName, sheets.wall)
+        && loadTileSheet(programDir, QStringLiteral("floor"), map.FloorFileName, sheets.floor);
 }
 
 } // namespace tess

@@ -95,7 +95,6 @@ private slots:
     void sheetListSelection_data();
     void sheetListSelection();
     void sheetFilesOfADirectory();
-    void previewSheetLoading();
     void previewTiles();
 };
 
@@ -343,35 +342,6 @@ void MapSettingsTest::sheetFilesOfADirectory()
     files.sort();
     QCOMPARE(files, (QStringList{"B.BMP", "a.bmp", "d.bmp"}));
     QVERIFY(listSheetFiles(program.path(), QStringLiteral("wall")).isEmpty());
-}
-
-void MapSettingsTest::previewSheetLoading()
-{
-    QTemporaryDir program;
-    QVERIFY(program.isValid());
-    QDir dir(program.path());
-    QVERIFY(dir.mkpath(QStringLiteral("wall")));
-    QImage indexed(272, 64, QImage::Format_Indexed8);
-    indexed.setColorTable({0xFF102030u});
-    indexed.fill(0);
-    QVERIFY(indexed.save(dir.filePath(QStringLiteral("wall/good.bmp")), "BMP"));
-    QVERIFY(indexed.save(dir.filePath(QStringLiteral("outside.bmp")), "BMP"));
-    QFile junk(dir.filePath(QStringLiteral("wall/junk.bmp")));
-    QVERIFY(junk.open(QIODevice::WriteOnly));
-    junk.write("not a picture");
-    junk.close();
-
-    const QImage before = numberedSheet(32, 16);
-    for (const char *bad : {"missing.bmp", "junk.bmp", "../outside.bmp", ""}) {
-        QImage holder = before;
-        QVERIFY2(!loadPreviewSheet(program.path(), QStringLiteral("wall"), QLatin1String(bad), holder), bad);
-        QCOMPARE(holder, before);
-    }
-    QImage holder = before;
-    QVERIFY(loadPreviewSheet(program.path(), QStringLiteral("wall"), QStringLiteral("good.bmp"), holder));
-    QCOMPARE(holder.size(), QSize(272, 64));
-    QCOMPARE(holder.format(), QImage::Format_RGB32);
-    QCOMPARE(holder.pixel(100, 40), 0xFF102030u);
 }
 
 void MapSettingsTest::previewTiles()

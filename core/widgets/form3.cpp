@@ -6,6 +6,7 @@
 #include "core/texts.h"
 #include "core/uifonts.h"
 #include "core/widgets/placecontrol.h"
+#include "display/renderer.h"
 #include "files/numberrule.h"
 
 #include <QCheckBox>
@@ -171,7 +172,7 @@ void Form3::chooseSheet(bool floor)
     const QString folder = floor ? QStringLiteral("floor") : QStringLiteral("wall");
     QComboBox *list = floor ? m_floorList : m_wallList;
     QImage &holder = floor ? m_own.floor : m_own.wall;
-    if (!loadPreviewSheet(m_programDir, folder, list->currentText(), holder)) {
+    if (!loadTileSheet(m_programDir, folder, list->currentText(), holder)) {
         m_routines.prompts().message(texts::previewSheetUnreadable(folder, list->currentText()));
         return;
     }
