@@ -1,10 +1,10 @@
 #include "converter/convertcommand.h"
 
 #include "core/texts.h"
+#include "files/defaultsfile.h"
 #include "files/mapfile.h"
 #include "files/settingsblock.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace tess {
@@ -16,7 +16,7 @@ namespace {
 bool completeFromDefaults(const QString &programDir, ConvertedMap &map)
 {
     MapData staged = map.data;
-    if (ReadDefaults(QDir(programDir).filePath(QStringLiteral("defalut.dat")), staged) != ReadError::None)
+    if (ReadDefaults(defaultsFilePath(programDir), staged) != ReadError::None)
         return false;
     staged.Tate = map.data.Tate;
     staged.Yoko = map.data.Yoko;

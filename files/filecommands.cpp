@@ -1,18 +1,12 @@
 #include "files/filecommands.h"
 
 #include "core/texts.h"
+#include "files/dirlisting.h"
 
-#include <QDir>
 
 namespace tess {
 
 namespace {
-
-QString withTrailingSeparator(const QString &path)
-{
-    const QChar sep = QDir::separator();
-    return path.endsWith(sep) ? path : path + sep;
-}
 
 bool refuseWithoutMap(DocumentContext &ctx)
 {
@@ -46,7 +40,7 @@ QString nameBoxForDirectory(const QString &directoryPath)
 
 QString nameBoxForFile(const QString &directoryPath, const QString &fileName)
 {
-    return directoryPath + QDir::separator() + fileName;
+    return joinPath(directoryPath, fileName);
 }
 
 DialogSetup dialogSetupFor(DialogMode mode, const QString &directoryPath)

@@ -101,6 +101,7 @@ void TestFileCommands::nameBoxRules_data()
     QTest::newRow("directory change") << "dir" << "/home/u" << "" << "/home/u/";
     QTest::newRow("directory change at root") << "dir" << "/" << "" << "/";
     QTest::newRow("file click") << "file" << "/home/u" << "old.map.bak" << "/home/u/old.map.bak";
+    QTest::newRow("file click at root") << "file" << "/" << "a.map" << "/a.map";
 }
 
 void TestFileCommands::nameBoxRules()
