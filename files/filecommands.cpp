@@ -3,7 +3,6 @@
 #include "core/texts.h"
 #include "files/dirlisting.h"
 
-
 namespace tess {
 
 namespace {
