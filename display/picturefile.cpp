@@ -1,5 +1,9 @@
 #include "display/picturefile.h"
 
+#include "core/constants.h"
+#include "core/texts.h"
+
+#include <QDir>
 #include <QImageWriter>
 #include <QSaveFile>
 
@@ -24,6 +28,20 @@ bool savePicture(const QImage &canvas, const QString &path)
         return false;
     }
     return file.commit();
+}
+
+void exportPicture(qint32 mode, const QImage &canvas, const QString &programDir,
+                   const QDateTime &localTime, Prompts &prompts)
+{
+    if (mode < ModeEdit) {
+        prompts.message(texts::noMapShown());
+        return;
+    }
+    const QString name = pictureFileName(localTime);
+    if (savePicture(canvas, QDir(programDir).filePath(name)))
+        prompts.message(texts::savedAs(name));
+    else
+        prompts.message(texts::saveFailed());
 }
 
 } // namespace tess

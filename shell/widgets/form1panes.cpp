@@ -1,6 +1,5 @@
 #include "shell/widgets/form1.h"
 
-#include "core/texts.h"
 #include "display/picturefile.h"
 #include "display/widgets/mapcanvas.h"
 #include "files/widgets/form2.h"
@@ -10,7 +9,6 @@
 #include "shell/widgets/memoview.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QTabWidget>
 
 namespace tess {
@@ -58,15 +56,7 @@ void Form1::onMemoTabChosen()
 
 void Form1::onSavePicture()
 {
-    if (m_app.mode < ModeEdit) {
-        m_prompts->message(texts::noMapShown());
-        return;
-    }
-    const QString name = pictureFileName(QDateTime::currentDateTime());
-    if (savePicture(m_mainDisplay->image(), QDir(m_programDir).filePath(name)))
-        m_prompts->message(texts::savedAs(name));
-    else
-        m_prompts->message(texts::saveFailed());
+    exportPicture(m_app.mode, m_mainDisplay->image(), m_programDir, QDateTime::currentDateTime(), *m_prompts);
 }
 
 } // namespace tess
