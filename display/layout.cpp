@@ -51,6 +51,23 @@ int clampPosition(int position, int maximum)
     return position > maximum ? maximum : position;
 }
 
+// One scroll bar along its axis: shown while the canvas is longer than the viewport, with a
+// unit per cell of what stays hidden (the other bar's share counted by the caller). Returns
+// the hidden extent; the bar keeps its position within its new range.
+int layOutBar(ScrollBarLayout &bar, int canvasLength, int viewLength, int otherBarShare)
+{
+    if (canvasLength <= viewLength) {
+        bar.shown = false;
+        bar.position = 0;
+        return 0;
+    }
+    const int hidden = canvasLength - (viewLength - otherBarShare);
+    bar.maximum = hidden / CellTw + 1;
+    bar.position = clampPosition(bar.position, bar.maximum);
+    bar.shown = true;
+    return hidden;
+}
+
 } // namespace
 
 QString levelText(int nowFloor, int maxFloor)
@@ -143,32 +160,17 @@ WindowLayout layOutWindow(const LayoutInputs &in, WindowLayout l)
     }
 
     const TwipsRect &view = l.displayBox;
-    int hiddenV = 0;
-    if (l.mainDisplay.height > view.height) {
+    const int hiddenV = layOutBar(l.vScroll, l.mainDisplay.height, view.height, hv * l.hScroll.rect.height);
+    if (l.vScroll.shown) {
         l.vScroll.rect.top = 0;
         l.vScroll.rect.left = view.width - l.vScroll.rect.width;
         setHeight(l.vScroll.rect, view.height - l.vScroll.rect.width);
-        hiddenV = l.mainDisplay.height - (view.height - hv * l.hScroll.rect.height);
-        l.vScroll.maximum = hiddenV / CellTw + 1;
-        l.vScroll.position = clampPosition(l.vScroll.position, l.vScroll.maximum);
-        l.vScroll.shown = true;
-    } else {
-        l.vScroll.shown = false;
-        l.vScroll.position = 0;
     }
-
-    int hiddenH = 0;
-    if (l.mainDisplay.width > view.width) {
+    const int hiddenH = layOutBar(l.hScroll, l.mainDisplay.width, view.width, vv * l.vScroll.rect.width);
+    if (l.hScroll.shown) {
         l.hScroll.rect.left = 0;
         l.hScroll.rect.top = view.height - l.hScroll.rect.height;
         setWidth(l.hScroll.rect, view.width - l.hScroll.rect.height);
-        hiddenH = l.mainDisplay.width - (view.width - vv * l.vScroll.rect.width);
-        l.hScroll.maximum = hiddenH / CellTw + 1;
-        l.hScroll.position = clampPosition(l.hScroll.position, l.hScroll.maximum);
-        l.hScroll.shown = true;
-    } else {
-        l.hScroll.shown = false;
-        l.hScroll.position = 0;
     }
 
     l.mainDisplay.left = canvasOffset(l.hScroll, hiddenH);
