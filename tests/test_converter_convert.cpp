@@ -4,6 +4,8 @@
 #include "core/texts.h"
 #include "files/mapfile.h"
 
+#include "scriptedprompts.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -12,13 +14,6 @@
 using namespace tess;
 
 namespace {
-
-class AnsweringPrompts : public Prompts {
-public:
-    QStringList messages;
-    void message(const QString &text) override { messages << text; }
-    bool question(const QString &) override { return true; }
-};
 
 QByteArray fileBytes(const QString &path)
 {
@@ -45,7 +40,7 @@ void TestConversion::convertsToCurrentFormat()
     for (auto &row : map->floorGrid[0])
         row.fill(3);
     map->memo[0] = QStringLiteral("earlier");
-    AnsweringPrompts prompts;
+    ScriptedPrompts prompts;
     const QString target = programDir.filePath(QStringLiteral("（変換済）sample.map"));
     QVERIFY(convertMap(fixture("v1_sample.map"), target, programDir.path(), *map, prompts));
     QCOMPARE(prompts.messages, QStringList{texts::converted()});
