@@ -3,6 +3,7 @@
 // the double view's enlargement. Ends with one "<figure> <ratio>" line per figure.
 #include "display/labelglyphs.h"
 #include "display/renderer.h"
+#include "display/enlarge.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -75,7 +76,7 @@ void fullRedraw(benchmark::State &state)
 {
     Scene &s = scene();
     for (auto _ : state) {
-        DrawLevel(s.canvas, s.sheets, *s.map, 0, s.style);
+        paintLevel(s.canvas, s.sheets, *s.map, 0, s.style);
         benchmark::DoNotOptimize(s.canvas.constBits());
         benchmark::ClobberMemory();
     }
@@ -139,9 +140,9 @@ void painterRedraw(benchmark::State &state)
 void stroke(benchmark::State &state)
 {
     Scene &s = scene();
-    DrawLevel(s.canvas, s.sheets, *s.map, 0, s.style);
+    paintLevel(s.canvas, s.sheets, *s.map, 0, s.style);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(DrawAround(s.canvas, s.sheets, *s.map, 0, 50, 50, s.style));
+        benchmark::DoNotOptimize(paintAround(s.canvas, s.sheets, *s.map, 0, 50, 50, s.style));
         benchmark::ClobberMemory();
     }
 }
@@ -150,7 +151,7 @@ QImage &doubledCanvas()
 {
     static QImage canvas = [] {
         Scene &s = scene();
-        DrawLevel(s.canvas, s.sheets, *s.map, 0, s.style);
+        paintLevel(s.canvas, s.sheets, *s.map, 0, s.style);
         QImage doubled(2 * s.canvas.width(), 2 * s.canvas.height(), QImage::Format_RGB32);
         doubled.fill(0);
         QPainter(&doubled).drawImage(0, 0, s.canvas);

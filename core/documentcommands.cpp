@@ -65,7 +65,7 @@ void newMap(DocumentContext &ctx, const DefaultsReader &readDefaults)
     reportSheets(ctx, sheets);
 }
 
-void clearLevel(DocumentContext &ctx)
+void clearLevelCommand(DocumentContext &ctx)
 {
     EditorRoutines &r = ctx.routines;
     if (ctx.table.mapCount == 0 || !ctx.table.hasCurrent()) {

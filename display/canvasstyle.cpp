@@ -1,6 +1,7 @@
-#include "display/renderer.h"
+#include "display/canvasstyle.h"
 
 #include "display/labelglyphs.h"
+#include "display/printat.h"
 
 #include <QStringList>
 
@@ -28,6 +29,11 @@ CanvasStyle canvasStyleFromPalette(const QPalette &palette)
     style.font = labelFont();
     style.glyphs = LabelGlyphs::render(style.font);
     return style;
+}
+
+void PrintAt(QImage &canvas, int x, int y, const QString &text, const CanvasStyle &style)
+{
+    PrintAt(canvas, x, y, text, style.font, style.text);
 }
 
 } // namespace tess

@@ -1,4 +1,4 @@
-#include "display/renderer.h"
+#include "display/enlarge.h"
 
 #include "display/pixelvector.h"
 

@@ -2,7 +2,8 @@
 
 #include "display/blit.h"
 #include "display/levelsweep.h"
-#include "display/renderer.h"
+#include "display/canvasstyle.h"
+#include "display/tilesheets.h"
 
 #include <QImage>
 #include <QRect>

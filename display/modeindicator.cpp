@@ -1,4 +1,4 @@
-#include "display/renderer.h"
+#include "display/modeindicator.h"
 
 #include "display/blit.h"
 
@@ -11,7 +11,7 @@ constexpr int ToggleHeight = 9;
 
 } // namespace
 
-bool DrawModeIndicator(QImage &box, const QImage &sheet, qint32 mode, QRgb background)
+bool paintModeIndicator(QImage &box, const QImage &sheet, qint32 mode, QRgb background)
 {
     if (!isEditingMode(mode))
         return false;

@@ -1,7 +1,6 @@
 #include "display/renderer.h"
 
 #include "display/levelpainter.h"
-#include "display/printat.h"
 
 #include <array>
 
@@ -53,12 +52,7 @@ void repaint(LevelPainter &painter, const QRect &clip, int row, int col)
 
 } // namespace
 
-void PrintAt(QImage &canvas, int x, int y, const QString &text, const CanvasStyle &style)
-{
-    PrintAt(canvas, x, y, text, style.font, style.text);
-}
-
-void DrawLevel(QImage &canvas, const TileSheets &sheets, const MapSlot &map, int level,
+void paintLevel(QImage &canvas, const TileSheets &sheets, const MapSlot &map, int level,
                const CanvasStyle &style)
 {
     LevelPainter painter(canvas, sheets, map, level, style);
@@ -76,7 +70,7 @@ void DrawLevel(QImage &canvas, const TileSheets &sheets, const MapSlot &map, int
             painter.walls(r, c, all);
 }
 
-QRect DrawAround(QImage &canvas, const TileSheets &sheets, const MapSlot &map, int level,
+QRect paintAround(QImage &canvas, const TileSheets &sheets, const MapSlot &map, int level,
                  int col, int row, const CanvasStyle &style)
 {
     LevelPainter painter(canvas, sheets, map, level, style);

@@ -1,4 +1,4 @@
-#include "display/renderer.h"
+#include "display/tilesheets.h"
 
 #include <QImageReader>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/mapstore.h"
-#include "display/renderer.h"
+#include "display/tilesheets.h"
 
 #include <QImage>
 

@@ -29,7 +29,7 @@ QString hoverCaption(int col, int row);
 
 // What the window does after one pointer event, in this order: hide the name tooltip, set
 // its caption, redraw the palette (SetPalet), redraw the neighbourhood of one cell
-// (DrawAround for (col, row) of the current map's shown level).
+// (paintAround for (col, row) of the current map's shown level).
 struct PointerEffects {
     bool hideTooltip = false;
     std::optional<QString> caption;

@@ -90,7 +90,7 @@ inline CanvasStyle style()
 inline QImage drawn(const MapSlot &slot, const TileSheets &tiles, const CanvasStyle &look)
 {
     QImage canvas = canvasFor(slot);
-    DrawLevel(canvas, tiles, slot, 0, look);
+    paintLevel(canvas, tiles, slot, 0, look);
     return canvas;
 }
 

@@ -274,7 +274,7 @@ void TestDocuments::largeSteps()
 void TestDocuments::clearLevelNeedsMap()
 {
     Editor e;
-    clearLevel(e.ctx);
+    clearLevelCommand(e.ctx);
     QCOMPARE(e.window.log, QStringList{msg(QStringLiteral("マップが表示されていません"))});
 }
 
@@ -283,7 +283,7 @@ void TestDocuments::clearLevelDeclinedChangesNothing()
     Editor e;
     openMaps(e, 1, 1);
     e.window.answers = {false};
-    clearLevel(e.ctx);
+    clearLevelCommand(e.ctx);
     QCOMPARE(e.window.log, QStringList{ask(QStringLiteral("現在のマップを初期化します。よろしいですか？"))});
     QVERIFY(!levelIsEmpty(e.table->mapSlots[0], 1));
 }
@@ -295,7 +295,7 @@ void TestDocuments::clearLevelEmptiesShownLevelOnly()
     e.window.pane = QStringLiteral("still shown");
     const MapData before = e.table->mapSlots[0].data;
     e.window.answers = {true};
-    clearLevel(e.ctx);
+    clearLevelCommand(e.ctx);
     QCOMPARE(e.window.log, (QStringList{ask(texts::askClearLevel()), "DrawLevel"}));
     const MapSlot &s = e.table->mapSlots[0];
     QVERIFY(levelIsEmpty(s, 2));
@@ -547,7 +547,7 @@ void TestDocuments::memoMoments()
         changeLevel(e.ctx, LevelUpFive);
     }
     else if (command == "clear")
-        clearLevel(e.ctx);
+        clearLevelCommand(e.ctx);
 
     QStringList seen;
     for (const QString &entry : e.window.log)

@@ -1,7 +1,7 @@
 // Block transfers and the 2x enlargement, checked pixel by pixel against plain per-pixel
 // references on pictures with a distinct value in every pixel.
 #include "display/blit.h"
-#include "display/renderer.h"
+#include "display/enlarge.h"
 
 #include <QRandomGenerator>
 #include <QTest>

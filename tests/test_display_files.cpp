@@ -1,6 +1,6 @@
 // The tile sheets read from beside the program, and the canvas written as a picture file.
 #include "display/picturefile.h"
-#include "display/renderer.h"
+#include "display/tilesheets.h"
 
 #include <QDir>
 #include <QFile>

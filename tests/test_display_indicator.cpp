@@ -1,5 +1,5 @@
 // The mode indicator: two toggles, lit or unlit by the mode, or the box hidden.
-#include "display/renderer.h"
+#include "display/modeindicator.h"
 
 #include <QTest>
 
@@ -40,7 +40,7 @@ private slots:
         const QImage sheet = indicatorSheet();
         const QRgb background = 0xFFD4D0C8;
         QImage box; // the first drawing makes the box
-        QVERIFY(DrawModeIndicator(box, sheet, mode, background));
+        QVERIFY(paintModeIndicator(box, sheet, mode, background));
         QCOMPARE(box.size(), QSize(27, 19));
         for (int x = 0; x < 27; ++x) {
             QCOMPARE(box.pixel(x, 0), background);
@@ -63,16 +63,16 @@ private slots:
     {
         QFETCH(int, mode);
         QImage box;
-        QVERIFY(DrawModeIndicator(box, indicatorSheet(), ModeEdgeLock, 0xFFFFFFFF));
+        QVERIFY(paintModeIndicator(box, indicatorSheet(), ModeEdgeLock, 0xFFFFFFFF));
         const QImage before = box;
-        QVERIFY(!DrawModeIndicator(box, indicatorSheet(), mode, 0xFF000000));
+        QVERIFY(!paintModeIndicator(box, indicatorSheet(), mode, 0xFF000000));
         QCOMPARE(box, before);
     }
 
     void missingSheetShowsTheBackground()
     {
         QImage box;
-        QVERIFY(DrawModeIndicator(box, QImage(), ModeEdit, 0xFF808080));
+        QVERIFY(paintModeIndicator(box, QImage(), ModeEdit, 0xFF808080));
         QCOMPARE(box.size(), QSize(27, 19));
         QCOMPARE(box.pixel(13, 12), 0xFF808080u);
     }

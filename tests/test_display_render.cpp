@@ -198,7 +198,7 @@ private slots:
         const QImage swept = drawn(*slot, tiles, style());
         for (const QSize cut : {QSize(1, 0), QSize(0, 1)}) {
             QImage small(swept.size() - cut, QImage::Format_RGB32);
-            DrawLevel(small, tiles, *slot, 0, style());
+            paintLevel(small, tiles, *slot, 0, style());
             QCOMPARE(small, swept.copy(small.rect()));
         }
     }
@@ -320,7 +320,7 @@ private slots:
         slot->data.Tate = 255;
         slot->data.Yoko = 255;
         QImage canvas(300, 300, QImage::Format_RGB32);
-        DrawLevel(canvas, sheets(), *slot, 200, style());
+        paintLevel(canvas, sheets(), *slot, 200, style());
         QCOMPARE(canvas.pixel(cellRect(0, 0).topLeft()), floorPixel(0, 0, 0));
     }
 
@@ -328,7 +328,7 @@ private slots:
     {
         const auto slot = map(5, 5);
         QImage canvas = canvasFor(*slot).convertToFormat(QImage::Format_ARGB32);
-        DrawLevel(canvas, sheets(), *slot, 0, style());
+        paintLevel(canvas, sheets(), *slot, 0, style());
         QCOMPARE(canvas, drawn(*slot, sheets(), style()));
     }
 

@@ -49,7 +49,7 @@ private slots:
             case 3: slot->hWallGrid[0][row][col] = quint8(kind); break;
             default: slot->hWallGrid[0][row + 1][col] = quint8(kind); break;
             }
-            DrawAround(canvas, tiles, *slot, 0, col, row, look);
+            paintAround(canvas, tiles, *slot, 0, col, row, look);
             const QImage full = drawn(*slot, tiles, look);
             if (canvas != full)
                 QFAIL(qPrintable(QStringLiteral("step %1: stroke %2 kind %3 on cell (%4, %5)")
@@ -79,7 +79,7 @@ private slots:
         QImage canvas = canvasFor(*slot);
         const QRgb poison = 0xFF0BADF0;
         canvas.fill(poison);
-        const QRect touched = DrawAround(canvas, tiles, *slot, 0, col, row, style());
+        const QRect touched = paintAround(canvas, tiles, *slot, 0, col, row, style());
         QCOMPARE(touched, bounds);
         const QImage full = drawn(*slot, tiles, style());
         const QPoint cell(MarginPx + col * CellPx, MarginPx + row * CellPx);
@@ -101,8 +101,8 @@ private slots:
         auto slot = map(5, 5);
         QImage canvas = drawn(*slot, sheets(), style());
         const QImage before = canvas;
-        QVERIFY(DrawAround(canvas, sheets(), *slot, 0, 5, 0, style()).isEmpty());
-        QVERIFY(DrawAround(canvas, sheets(), *slot, 0, 0, -1, style()).isEmpty());
+        QVERIFY(paintAround(canvas, sheets(), *slot, 0, 5, 0, style()).isEmpty());
+        QVERIFY(paintAround(canvas, sheets(), *slot, 0, 0, -1, style()).isEmpty());
         QCOMPARE(canvas, before);
     }
 };

@@ -1,0 +1,194 @@
+#pragma once
+
+#include "core/documentcommands.h"
+#include "core/mapstore.h"
+#include "core/routines.h"
+#include "display/layout.h"
+#include "display/tilesheets.h"
+#include "display/canvasstyle.h"
+#include "display/splitterdrag.h"
+#include "editing/pointer.h"
+#include "shell/windowsettings.h"
+
+#include <QImage>
+#include <QMainWindow>
+#include <QTimer>
+#include <QUrl>
+#include <array>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
+class QTabWidget;
+
+namespace tess {
+
+class CompassLabel;
+class MapFileDialog;
+class MapSettingsDialog;
+class KeyPreview;
+class MapCanvas;
+class MapViewport;
+class MemoBox;
+class MemoView;
+class MessageBoxPrompts;
+class NameTip;
+class ImageSurface;
+class SplitterBar;
+
+// The editor's main window: the map area with its tabs, viewport and scroll bars, the
+// palette and the mode indicator at the left, the splitter and the memo pane below, and the
+// menu. It implements the routines that the user commands call after they change the store.
+class MainWindow : public QMainWindow, public EditorRoutines {
+    Q_OBJECT
+public:
+    MainWindow(MapTable &table, AppState &app, const QString &programDir, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // EditorRoutines
+    bool InitSetting() override;
+    void SetPalet() override;
+    void SetPosition() override;
+    void DrawLevel() override;
+    void DrawModeIndicator() override;
+    void SetView() override;
+    void setLargeSteps(int horizontal, int vertical) override;
+    void clearCanvas() override;
+    void addMapTab(const QString &caption) override;
+    void removeMapTab(int number) override;
+    void selectMapTab(int number) override;
+    int selectedMapTab() const override;
+    void setMapTabCaption(int number, const QString &caption) override;
+    void hideMapTabs() override;
+    void hideFileDialog() override;
+    MemoText &memoPane() override;
+    Prompts &prompts() override;
+
+    void SetHBar();
+    void SetBottom();
+    void SetMode(quint8 mode);
+    void changeModeButton(int changeButton);
+    void MakeHTML();
+
+    // Questions and messages go to this one instead of modal boxes (tests answer them).
+    void setPrompts(Prompts *prompts);
+    // What a confirmed exit does last; ends the program unless replaced.
+    void setEndProgram(std::function<void()> endProgram);
+    // How help opens its document; the desktop's handler unless replaced.
+    void setDocumentOpener(std::function<void(const QUrl &)> opener);
+
+    const QImage &canvasImage() const;
+    const QImage &paletteImage() const;
+    TileSheets &tileSheets() { return m_sheets; }
+    const WindowLayout &currentLayout() const { return m_layout; }
+    // The window's outer geometry in twips, the pane height and the carried text.
+    WindowSettings currentSettings() const;
+
+protected:
+    bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Building the window.
+    void createControls();
+    void createMapArea(QWidget *client);
+    void createBottomPane(QWidget *client);
+    void createLeftColumn(QWidget *client);
+    void createMenu();
+    void connectControls();
+
+    // Start-up and the clock.
+    void startUp();
+    WindowSettings designedSettings() const;
+    void applyGeometry(const WindowSettings &settings);
+    void settleFrame();
+    void tickClock();
+    void openHelp();
+
+    // Layout.
+    LayoutInputs layoutInputs() const;
+    void readControls();
+    void applyLayout();
+    void applySplitter();
+    void applyBottomPane();
+
+    // Palette, indicator, splitter, memo tabs, view and picture export.
+    void onPalettePressed(int button, double xTw, double yTw);
+    void onPaletteMoved(double xTw, double yTw);
+    void onIndicatorPressed(int button, double yTw);
+    void onKeyDown(int key);
+    void onSplitterPressed(int button, double yTw);
+    void onSplitterMoved(int buttons, double yTw);
+    void onMemoTabChosen();
+    void onViewDouble(bool checked);
+    void onSavePicture();
+
+    // The user commands, wired to the document and file commands.
+    void onNewMap();
+    void onOpen();
+    void onSave();
+    void onSaveAs();
+    void onClearLevel();
+    void onSettings();
+    void onMapTabReleased(int button);
+    void onLevelButton(int index);
+    void onCanvasMoved(int buttons, int shift, double xTw, double yTw);
+    void onCanvasPressed(int button, int shift, double xTw, double yTw);
+    void onCanvasReleased(int button, int shift, double xTw, double yTw);
+    void onFilesDropped(const QStringList &paths);
+    DocumentContext context() { return DocumentContext{m_table, m_app, *this}; }
+    void applyPointerEffects(const PointerEffects &effects);
+
+    MapTable &m_table;
+    AppState &m_app;
+    QString m_programDir;
+
+    CanvasStyle m_canvasStyle; // the canvas's colours and label font
+    TileSheets m_sheets;   // FloorPalet and WallPalet
+    QImage m_modeSheet;    // modeButtonPalet
+    WindowLayout m_layout;
+    bool m_inLayout = false;
+    SplitterDrag m_splitterDrag;
+    // The saved outer geometry in pixels, and the frame assumed when it was applied: a window
+    // manager adds its frame only once the window is shown.
+    QRect m_outerWanted;
+    QSize m_frameAssumed;
+    bool m_settleFrame = false;
+    PointerPainter m_painter;
+    MapFileDialog *m_fileDialog = nullptr; // created with the window, only hidden afterwards
+    MapSettingsDialog *m_settingsDialog = nullptr; // created at its first opening
+
+    std::unique_ptr<MessageBoxPrompts> m_messagePrompts;
+    Prompts *m_prompts = nullptr;
+    std::function<void()> m_endProgram;
+    std::function<void(const QUrl &)> m_openDocument;
+    QTimer m_clock;
+    KeyPreview *m_keyPreview = nullptr;
+
+    QWidget *m_client = nullptr;
+    QTabWidget *m_mainTab = nullptr;
+    MapViewport *m_displayBox = nullptr;
+    MapCanvas *m_mainDisplay = nullptr;
+    QScrollBar *m_hScroll = nullptr;
+    QScrollBar *m_vScroll = nullptr;
+    SplitterBar *m_hBar = nullptr;
+    QTabWidget *m_tabs = nullptr;
+    MemoBox *m_txtMemo = nullptr;
+    MemoView *m_memoWeb = nullptr;
+    std::array<QPushButton *, 4> m_cmdCngFloor{};
+    QLineEdit *m_txtCngFloor = nullptr;
+    ImageSurface *m_mainPalet = nullptr;
+    CompassLabel *m_lblDir = nullptr;
+    ImageSurface *m_modeButton = nullptr;
+    NameTip *m_explain = nullptr;
+
+    QAction *m_viewDouble = nullptr;
+    QAction *m_showTime = nullptr;
+};
+
+} // namespace tess

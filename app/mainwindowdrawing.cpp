@@ -1,0 +1,89 @@
+#include "app/mainwindow.h"
+
+#include "core/rounding.h"
+#include "ui/mapcanvas.h"
+#include "editing/modetable.h"
+#include "editing/palette.h"
+#include "editing/palettedrawing.h"
+#include "ui/nametip.h"
+#include "ui/imagesurface.h"
+#include "display/modeindicator.h"
+#include "display/renderer.h"
+
+#include <QTabWidget>
+
+namespace tess {
+
+bool MainWindow::InitSetting()
+{
+    if (!m_table.hasCurrent())
+        return false;
+    return loadTileSheets(m_programDir, m_table.current().data, m_sheets);
+}
+
+void MainWindow::SetPalet()
+{
+    drawPalette(m_mainPalet->image(), m_sheets, m_app);
+    m_mainPalet->update();
+}
+
+void MainWindow::DrawLevel()
+{
+    if (!m_table.hasCurrent())
+        return;
+    const MapSlot &slot = m_table.current();
+    tess::paintLevel(m_mainDisplay->image(), m_sheets, slot, slot.data.NowFloor, m_canvasStyle);
+    m_mainDisplay->update();
+    m_mainTab->show();
+}
+
+void MainWindow::clearCanvas() { m_mainDisplay->clear(); }
+
+void MainWindow::DrawModeIndicator()
+{
+    const bool shown = tess::paintModeIndicator(m_modeButton->image(), m_modeSheet, m_app.mode,
+                                               palette().color(QPalette::Base).rgb());
+    m_modeButton->setVisible(shown);
+    m_modeButton->update();
+}
+
+void MainWindow::SetMode(quint8 mode) { m_app.mode = mode; }
+
+void MainWindow::changeModeButton(int changeButton)
+{
+    if (changeButton < 0 || changeButton > 1)
+        return;
+    m_app.mode = changedMode(m_app.mode, changeButton);
+    DrawModeIndicator();
+}
+
+void MainWindow::onIndicatorPressed(int button, double yTw)
+{
+    if (const auto toggle = indicatorToggle(m_app.mode, button, yTw))
+        changeModeButton(*toggle);
+}
+
+void MainWindow::onKeyDown(int key)
+{
+    if (const auto toggle = keyToggle(key))
+        changeModeButton(*toggle);
+}
+
+void MainWindow::onPalettePressed(int button, double xTw, double yTw)
+{
+    if (pressPalette(m_app, button, xTw, yTw))
+        SetPalet();
+}
+
+void MainWindow::onPaletteMoved(double xTw, double yTw)
+{
+    if (!m_table.hasCurrent())
+        return;
+    const TooltipChange change = hoverPalette(m_app, m_table.current().data, xTw, yTw);
+    if (change.kind == TooltipChange::Show)
+        m_explain->showName(change.text, QPoint(twipsToPixels(change.leftTw), twipsToPixels(change.topTw)));
+    else if (change.kind == TooltipChange::Hide)
+        m_explain->hide();
+}
+
+} // namespace tess

@@ -1,0 +1,176 @@
+#include "app/mainwindow.h"
+
+#include "core/rounding.h"
+#include "core/texts.h"
+#include "display/viewsteps.h"
+#include "ui/mapcanvas.h"
+#include "ui/mapviewport.h"
+#include "ui/compasslabel.h"
+#include "app/memobox.h"
+#include "app/memoview.h"
+#include "app/splitterbar.h"
+#include "display/enlarge.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTabWidget>
+
+namespace tess {
+
+namespace {
+
+constexpr QRgb SplitterLine = 0xFFFFFFFF;
+
+QRect pixels(const TwipsRect &r) { return pixelRect(r.left, r.top, r.width, r.height); }
+int toTwips(int pixels) { return pixels * TwipsPerPixel; }
+
+void applyBar(QScrollBar *bar, const ScrollBarLayout &l)
+{
+    bar->setGeometry(pixels(l.rect));
+    bar->setMaximum(l.maximum);
+    bar->setValue(l.position);
+    bar->setVisible(l.shown);
+    bar->raise();
+}
+
+} // namespace
+
+LayoutInputs MainWindow::layoutInputs() const
+{
+    LayoutInputs in;
+    in.clientWidth = toTwips(m_client->width());
+    in.clientHeight = toTwips(m_client->height());
+    in.outerWidth = toTwips(frameGeometry().width());
+    in.paneHeight = m_app.memoPaneHeight;
+    if (m_table.hasCurrent()) {
+        const MapData &d = m_table.current().data;
+        in.map = LayoutMap{d.Tate, d.Yoko, d.Setting[0], d.NowFloor, d.MaxFloor};
+    }
+    in.doubleView = m_viewDouble->isChecked();
+    return in;
+}
+
+// The bars' state as the user left it: shown or hidden, and where their thumbs are.
+void MainWindow::readControls()
+{
+    m_layout.hScroll.shown = !m_hScroll->isHidden();
+    m_layout.hScroll.position = m_hScroll->value();
+    m_layout.vScroll.shown = !m_vScroll->isHidden();
+    m_layout.vScroll.position = m_vScroll->value();
+}
+
+void MainWindow::SetPosition()
+{
+    // Setting a bar's maximum or position raises its change event inside the pass; the pass
+    // that runs sets every value afresh, so the nested one would change nothing.
+    if (m_inLayout)
+        return;
+    m_inLayout = true;
+    readControls();
+    m_layout = layOutWindow(layoutInputs(), m_layout);
+    applyLayout();
+    m_inLayout = false;
+}
+
+void MainWindow::applyLayout()
+{
+    m_lblDir->setVisible(m_layout.compassShown);
+    m_mainTab->setGeometry(pixels(m_layout.mainTab));
+    m_displayBox->setGeometry(pixels(m_layout.displayBox));
+    const QRect canvas = pixels(m_layout.mainDisplay);
+    m_mainDisplay->resizeImage(canvas.size());
+    m_mainDisplay->setGeometry(canvas);
+    applyBar(m_vScroll, m_layout.vScroll);
+    applyBar(m_hScroll, m_layout.hScroll);
+    applySplitter();
+    applyBottomPane();
+}
+
+void MainWindow::SetHBar()
+{
+    layOutSplitter(layoutInputs(), m_layout);
+    applySplitter();
+}
+
+void MainWindow::SetBottom()
+{
+    layOutBottomPane(layoutInputs(), m_layout);
+    applyBottomPane();
+}
+
+void MainWindow::applySplitter()
+{
+    m_hBar->setGeometry(pixels(m_layout.hBar));
+    m_hBar->drawTopLine(SplitterLine);
+}
+
+void MainWindow::applyBottomPane()
+{
+    m_tabs->setGeometry(pixels(m_layout.tabs));
+    m_txtMemo->setGeometry(pixels(m_layout.txtMemo));
+    m_memoWeb->setGeometry(pixels(m_layout.memoWeb));
+    for (int i = 0; i < 4; ++i)
+        m_cmdCngFloor[i]->setGeometry(pixels(m_layout.cmdCngFloor[i]));
+    m_txtCngFloor->setGeometry(pixels(m_layout.txtCngFloor));
+    m_txtCngFloor->setText(m_layout.levelText);
+}
+
+void MainWindow::setLargeSteps(int horizontal, int vertical)
+{
+    m_hScroll->setPageStep(horizontal);
+    m_vScroll->setPageStep(vertical);
+}
+
+void MainWindow::SetView()
+{
+    const bool doubleView = m_viewDouble->isChecked();
+    if (m_table.hasCurrent()) {
+        const MapData &d = m_table.current().data;
+        const ScrollSteps steps = viewSteps(doubleView, d.Yoko, d.Tate);
+        setLargeSteps(steps.horizontalLarge, steps.verticalLarge);
+        m_hScroll->setSingleStep(steps.small);
+        m_vScroll->setSingleStep(steps.small);
+    }
+    if (doubleView) {
+        SetPosition();
+        m_app.mode = modeForView(true, m_app.mode);
+        enlarge2x(m_mainDisplay->image());
+    } else {
+        m_app.mode = modeForView(false, m_app.mode);
+        SetPosition();
+        DrawLevel();
+    }
+    m_mainDisplay->update();
+}
+
+void MainWindow::onViewDouble(bool checked)
+{
+    if (m_app.mode == ModeNoMap) {
+        const QSignalBlocker keep(m_viewDouble);
+        m_viewDouble->setChecked(!checked); // the check mark stays as it was
+        m_prompts->message(texts::noMapShown());
+        return;
+    }
+    SetView();
+}
+
+void MainWindow::onSplitterPressed(int button, double yTw)
+{
+    if (button == 1)
+        m_splitterDrag.pressed(yTw);
+}
+
+void MainWindow::onSplitterMoved(int buttons, double yTw)
+{
+    if (buttons != 1)
+        return; // only the left button drags, and only it alone
+    const SplitterDrag::Step step = m_splitterDrag.moved(m_app.memoPaneHeight, yTw);
+    m_app.memoPaneHeight = step.paneHeight;
+    if (step.relayout)
+        SetPosition();
+}
+
+} // namespace tess

@@ -1,0 +1,77 @@
+#include "app/mainwindow.h"
+
+#include "core/texts.h"
+
+#include <QMenu>
+#include <QMenuBar>
+
+namespace tess {
+
+namespace {
+
+QAction *command(QMenu *menu, const char *name, const QString &caption,
+                 const QKeySequence &shortcut = QKeySequence())
+{
+    QAction *action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(shortcut);
+    return action;
+}
+
+void separator(QMenu *menu, const char *name)
+{
+    menu->addSeparator()->setObjectName(QString::fromLatin1(name));
+}
+
+QMenu *dropDown(QMenuBar *bar, const char *name, const QString &caption)
+{
+    QMenu *menu = bar->addMenu(caption);
+    menu->setObjectName(QString::fromLatin1(name));
+    menu->menuAction()->setObjectName(QString::fromLatin1(name));
+    return menu;
+}
+
+QAction *onBar(QMenuBar *bar, const char *name, const QString &caption)
+{
+    QAction *action = bar->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+} // namespace
+
+void MainWindow::createMenu()
+{
+    QMenuBar *bar = menuBar();
+
+    QMenu *file = dropDown(bar, "mnu", QStringLiteral("ファイル(&F)"));
+    connect(command(file, "mnu_new", QStringLiteral("新規作成(&N)"), QKeySequence(Qt::CTRL | Qt::Key_N)),
+            &QAction::triggered, this, &MainWindow::onNewMap);
+    connect(command(file, "mnuLoad", QStringLiteral("マップを開く(&O)"), QKeySequence(Qt::CTRL | Qt::Key_O)),
+            &QAction::triggered, this, &MainWindow::onOpen);
+    separator(file, "mnuBar1");
+    connect(command(file, "mnuSave", QStringLiteral("マップを保存する(&S)"), QKeySequence(Qt::CTRL | Qt::Key_S)),
+            &QAction::triggered, this, &MainWindow::onSave);
+    connect(command(file, "mnuSaveAnother", QStringLiteral("マップの別名保存(&A)")), &QAction::triggered, this,
+            &MainWindow::onSaveAs);
+    separator(file, "fileBar2");
+    connect(command(file, "mnuSavePicture", QStringLiteral("現在のマップを画像に保存(&B)")), &QAction::triggered,
+            this, &MainWindow::onSavePicture);
+    separator(file, "fileBar3");
+    connect(command(file, "fileEnd", QStringLiteral("終了(&E)")), &QAction::triggered, this, [this] { close(); });
+
+    QMenu *edit = dropDown(bar, "Edt", QStringLiteral("編集(&E)"));
+    connect(command(edit, "EdtClear", QStringLiteral("マップを初期化(&C)")), &QAction::triggered, this,
+            &MainWindow::onClearLevel);
+
+    QMenu *view = dropDown(bar, "View", QStringLiteral("表示(&V)"));
+    m_viewDouble = command(view, "ViewDouble", QStringLiteral("2倍表示"));
+    m_viewDouble->setCheckable(true);
+    connect(m_viewDouble, &QAction::triggered, this, &MainWindow::onViewDouble);
+
+    connect(onBar(bar, "Setting", QStringLiteral("設定(&S)")), &QAction::triggered, this, &MainWindow::onSettings);
+    connect(onBar(bar, "hlp", QStringLiteral("ヘルプ(&H)")), &QAction::triggered, this, &MainWindow::openHelp);
+    m_showTime = onBar(bar, "ShowTime", QStringLiteral("time")); // choosing the clock does nothing
+}
+
+} // namespace tess

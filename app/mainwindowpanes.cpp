@@ -1,0 +1,62 @@
+#include "app/mainwindow.h"
+
+#include "display/picturefile.h"
+#include "ui/mapcanvas.h"
+#include "app/mapfiledialog.h"
+#include "shell/memohtml.h"
+#include "shell/programfiles.h"
+#include "app/memobox.h"
+#include "app/memoview.h"
+
+#include <QDateTime>
+#include <QTabWidget>
+
+namespace tess {
+
+void MainWindow::addMapTab(const QString &caption)
+{
+    m_mainTab->setCurrentIndex(m_mainTab->addTab(new QWidget, caption));
+}
+
+void MainWindow::removeMapTab(int number)
+{
+    QWidget *page = m_mainTab->widget(number - 1);
+    if (!page)
+        return;
+    m_mainTab->removeTab(number - 1);
+    delete page;
+}
+
+void MainWindow::selectMapTab(int number) { m_mainTab->setCurrentIndex(number - 1); }
+int MainWindow::selectedMapTab() const { return m_mainTab->currentIndex() + 1; }
+void MainWindow::setMapTabCaption(int number, const QString &caption) { m_mainTab->setTabText(number - 1, caption); }
+void MainWindow::hideMapTabs() { m_mainTab->hide(); }
+
+void MainWindow::hideFileDialog()
+{
+    if (m_fileDialog)
+        m_fileDialog->hideFileDialog();
+}
+
+void MainWindow::MakeHTML() { writeMemoHtml(memoHtmlPath(m_programDir), m_txtMemo->memoText()); }
+
+void MainWindow::onMemoTabChosen()
+{
+    if (m_tabs->tabText(m_tabs->currentIndex()) == QLatin1String("TEXT")) {
+        m_memoWeb->hide();
+        m_txtMemo->show();
+        return;
+    }
+    const QString path = memoHtmlPath(m_programDir);
+    const QString page = makeMemoPage(path, m_txtMemo->memoText());
+    m_txtMemo->hide();
+    m_memoWeb->showPage(page, path);
+    m_memoWeb->show();
+}
+
+void MainWindow::onSavePicture()
+{
+    exportPicture(m_app.mode, m_mainDisplay->image(), m_programDir, QDateTime::currentDateTime(), *m_prompts);
+}
+
+} // namespace tess

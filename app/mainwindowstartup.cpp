@@ -1,0 +1,183 @@
+#include "app/mainwindow.h"
+
+#include "core/rounding.h"
+#include "core/texts.h"
+#include "ui/compasslabel.h"
+#include "shell/clocktext.h"
+#include "shell/programfiles.h"
+#include "shell/session.h"
+#include "app/splitterbar.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTabWidget>
+
+namespace tess {
+
+namespace {
+
+// The client area as designed: at 4605, 2730 twips on the screen, 6000 x 7155 twips.
+constexpr int DesignedClientLeft = 4605;
+constexpr int DesignedClientTop = 2730;
+constexpr int DesignedClientWidth = 6000;
+constexpr int DesignedClientHeight = 7155;
+constexpr int ClockIntervalMs = 250;
+
+int toTwips(int pixels) { return pixels * TwipsPerPixel; }
+
+QList<QRect> screenRects()
+{
+    QList<QRect> rects;
+    for (const QScreen *screen : QGuiApplication::screens())
+        rects.append(screen->geometry());
+    return rects;
+}
+
+} // namespace
+
+// The outer geometry that results from the designed client area: the frame and the menu bar
+// lie outside it.
+WindowSettings MainWindow::designedSettings() const
+{
+    const QRect inner = geometry();
+    const QRect outer = frameGeometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                         outer.bottom() - inner.bottom());
+    const int menuTw = toTwips(menuBar()->sizeHint().height());
+    WindowSettings s;
+    s.left = DesignedClientLeft - toTwips(frame.left());
+    s.top = DesignedClientTop - menuTw - toTwips(frame.top());
+    s.width = DesignedClientWidth + toTwips(frame.left() + frame.right());
+    s.height = DesignedClientHeight + menuTw + toTwips(frame.top() + frame.bottom());
+    return s;
+}
+
+void MainWindow::applyGeometry(const WindowSettings &s)
+{
+    m_frameAssumed = frameGeometry().size() - geometry().size();
+    m_outerWanted = QRect(twipsToPixels(s.left), twipsToPixels(s.top), twipsToPixels(s.width),
+                          twipsToPixels(s.height));
+    move(m_outerWanted.topLeft()); // a window's position is its frame's
+    resize(m_outerWanted.size() - m_frameAssumed);
+}
+
+// Once the window manager has framed the window, a saved outer size is applied again with
+// the real frame, so that the window does not grow by its frame from one run to the next.
+void MainWindow::settleFrame()
+{
+    const QSize frame = frameGeometry().size() - geometry().size();
+    if (frame == m_frameAssumed)
+        return;
+    m_settleFrame = false;
+    move(m_outerWanted.topLeft());
+    resize(m_outerWanted.size() - frame);
+}
+
+// The frame arrives some time after the window is shown, without an event of its own: look
+// for it a few times during the first seconds.
+bool MainWindow::event(QEvent *event)
+{
+    if (m_settleFrame && event->type() == QEvent::Show) {
+        for (int ms : {50, 150, 300, 600, 1200, 2500})
+            QTimer::singleShot(ms, this, [this] {
+                if (m_settleFrame)
+                    settleFrame();
+            });
+    }
+    return QMainWindow::event(event);
+}
+
+void MainWindow::startUp()
+{
+    m_modeSheet = QImage(indicatorSheetPath(m_programDir)).convertToFormat(QImage::Format_RGB32);
+
+    // The platform window exists from here on, so that the frame around the client area is
+    // known when the outer geometry is worked out and applied.
+    winId();
+    const WindowSettings designed = designedSettings();
+    WindowSettings read = designed;
+    read.paneHeight = DefaultPaneHeight;
+    read.text.clear();
+    read = loadWindowSettings(m_programDir, read);
+    m_app.windowLeft = static_cast<qint16>(read.left);
+    m_app.windowTop = static_cast<qint16>(read.top);
+    m_app.windowWidth = static_cast<qint16>(read.width);
+    m_app.windowHeight = static_cast<qint16>(read.height);
+    m_app.memoPaneHeight = static_cast<qint16>(read.paneHeight);
+    m_app.settingsText = read.text;
+
+    // A saved place off every screen gives way to the designed one.
+    const WindowSettings applied = geometryToApply(read, designed, screenRects());
+    if (!(applied == read)) {
+        m_app.windowLeft = static_cast<qint16>(applied.left);
+        m_app.windowTop = static_cast<qint16>(applied.top);
+        m_app.windowWidth = static_cast<qint16>(applied.width);
+        m_app.windowHeight = static_cast<qint16>(applied.height);
+    }
+    applyGeometry(applied);
+    // The designed place is a client area: the frame goes around it wherever it falls.
+    m_settleFrame = !(applied == designed);
+
+    m_app.floorKinds = KindsOffered;
+    m_app.wallKinds = KindsOffered;
+    m_app.selectedItem = 17;
+
+    m_layout.hBar.left = -15;
+    if (layout())
+        layout()->activate(); // the client area takes its size before the first pass
+    SetPosition();
+
+    m_app.mode = ModeNoMap;
+    m_mainTab->clear();
+    m_table.mapCount = 0;
+
+    tickClock();
+    connect(&m_clock, &QTimer::timeout, this, &MainWindow::tickClock);
+    m_clock.start(ClockIntervalMs);
+
+    m_lblDir->setText(QStringLiteral("　北N\rE西東W\r　南S"));
+    DrawModeIndicator();
+    show();
+}
+
+void MainWindow::tickClock()
+{
+    const QString now = clockText(QLocale::system(), QTime::currentTime());
+    if (m_showTime->text() != now)
+        m_showTime->setText(now);
+}
+
+void MainWindow::openHelp()
+{
+    // Whatever becomes of it is not reported: a missing document simply does not open.
+    m_openDocument(QUrl::fromLocalFile(helpFilePath(m_programDir)));
+}
+
+WindowSettings MainWindow::currentSettings() const
+{
+    const QRect outer = frameGeometry();
+    WindowSettings s;
+    s.left = toTwips(outer.left());
+    s.top = toTwips(outer.top());
+    s.width = toTwips(outer.width());
+    s.height = toTwips(outer.height());
+    s.paneHeight = m_app.memoPaneHeight;
+    s.text = m_app.settingsText;
+    return s;
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (!m_prompts->question(texts::askQuit())) {
+        event->ignore();
+        return;
+    }
+    closeSession(m_programDir, currentSettings());
+    event->accept();
+    m_endProgram();
+}
+
+} // namespace tess

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/documentcommands.h"
+#include "files/filecommands.h"
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace tess {
+
+class DirList;
+class DriveList;
+class FileList;
+
+// The file dialog of the open, save and save-as commands. The main window makes it once and
+// afterwards it is only shown and hidden, so it keeps its drive, directory and name box from
+// one use to the next. While it is shown the main window is disabled; OK (or a double click
+// on a file) loads or saves the name box's path, and only a load or save that succeeds hides
+// it again, through the main window's hideFileDialog routine.
+class MapFileDialog : public QDialog, public FileDialogHost {
+    Q_OBJECT
+public:
+    // mainWindow owns the dialog and is disabled while it is shown.
+    MapFileDialog(const DocumentContext &ctx, QWidget *mainWindow);
+
+    // The directory list's path; the first call starts the lists at the process's current
+    // directory.
+    QString directoryPath() const override;
+    void showFileDialog(const DialogSetup &setup) override;
+
+    // What the main window's EditorRoutines::hideFileDialog runs: enables the main window and
+    // hides the dialog (nothing happens to a dialog already hidden).
+    void hideFileDialog();
+
+public slots:
+    void reject() override; // Escape acts as Cancel
+
+protected:
+    // The close box only hides: the dialog lives as long as the main window.
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildControls();
+    void startLists() const;
+    void centreOnScreen();
+    void driveChosen(const QString &rootPath);
+    void directoryChanged(const QString &path);
+    void fileClicked(const QString &name);
+    void fileDoubleClicked(const QString &name);
+    void pressOk();
+
+    DocumentContext m_ctx;
+    QWidget *m_mainWindow;
+    mutable bool m_started = false; // the lists have been pointed at the current directory
+    bool m_placed = false;          // centred once; afterwards it stays where the user put it
+
+    QLabel *m_label = nullptr;
+    DriveList *m_drive = nullptr;
+    DirList *m_dir = nullptr;
+    FileList *m_file = nullptr;
+    QLineEdit *m_name = nullptr;
+    QPushButton *m_ok = nullptr;
+    QPushButton *m_cancel = nullptr;
+};
+
+} // namespace tess

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "core/mapstore.h"
+#include "core/routines.h"
+#include "display/tilesheets.h"
+
+#include <QDialog>
+#include <QImage>
+#include <QString>
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace tess {
+
+// The map settings dialog "設定": size, kind names, compass switch and tile sheets of the
+// current map. Made once by the main window and afterwards only shown (open) and hidden;
+// while it is shown the main window is disabled. OK stores into the current map and has the
+// main window reload its sheets and redraw; Cancel, Escape and the close box only hide it.
+class MapSettingsDialog : public QDialog {
+    Q_OBJECT
+public:
+    // mainSheets are the main window's holders FloorPalet and WallPalet, read at each opening
+    // for the previews; mainWindow is disabled while the dialog is shown and is its parent.
+    MapSettingsDialog(MapTable &table, AppState &app, EditorRoutines &routines, const TileSheets &mainSheets,
+          QWidget *mainWindow, const QString &programDir);
+
+    // The bar command "設定(&S)": with no map, the message "設定するマップがありません" and
+    // nothing else; otherwise the main window is disabled and the dialog filled and shown.
+    void open() override;
+
+    // The dialog's own holders, loaded only by a choice in the sheet lists.
+    const TileSheets &previewSheets() const { return m_own; }
+
+public slots:
+    void reject() override; // Escape acts as Cancel
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildControls();
+    void fill();
+    void showPreviewTiles(const TileSheets &sheets);
+    void fillSheetList(QComboBox *list, const QString &folder, const QString &mapSheet);
+    void chooseSheet(bool floor);
+    void pressOk();
+    void closeDialog();
+    void centreOnScreen();
+
+    MapTable &m_table;
+    AppState &m_app;
+    EditorRoutines &m_routines;
+    const TileSheets &m_mainSheets;
+    QWidget *m_mainWindow;
+    QString m_programDir;
+    TileSheets m_own; // the dialog's FloorPalet and WallPalet
+    QImage m_floorStrip;
+    QImage m_wallStrip;
+    bool m_placed = false;
+
+    QLineEdit *m_sizeX = nullptr;
+    QLineEdit *m_sizeY = nullptr;
+    std::array<QLineEdit *, KindsOffered> m_floorNames{};
+    std::array<QLineEdit *, KindsOffered> m_wallNames{};
+    QLabel *m_floorView = nullptr;
+    QLabel *m_wallView = nullptr;
+    QCheckBox *m_setting = nullptr;
+    QComboBox *m_floorList = nullptr;
+    QComboBox *m_wallList = nullptr;
+};
+
+} // namespace tess

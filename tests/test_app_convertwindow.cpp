@@ -1,0 +1,216 @@
+#include "app/convertwindow.h"
+#include "files/mapfile.h"
+#include "files/textfile.h"
+
+#include "scriptedprompts.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace tess;
+
+namespace {
+
+QString fixture(const char *name) { return QStringLiteral(TESSAREL_TEST_DATA "/") + QLatin1String(name); }
+
+QByteArray bytesOf(const QString &path) { return readFileBytes(path).value_or(QByteArray()); }
+
+// A converter window whose program directory is a scratch folder holding the defaults.
+struct Converter {
+    QTemporaryDir programDir;
+    QTemporaryDir workDir;
+    ScriptedPrompts prompts;
+    std::unique_ptr<ConvertWindow> window;
+
+    explicit Converter(bool withDefaults = true)
+    {
+        if (withDefaults)
+            QFile::copy(fixture("conv_defaults.dat"), programDir.filePath(QStringLiteral("defalut.dat")));
+        QFile::copy(fixture("conv_v1.map"), workDir.filePath(QStringLiteral("old.map")));
+        QFile::copy(fixture("conv_v1.map"), workDir.filePath(QStringLiteral("old.map.bak")));
+        QFile(workDir.filePath(QStringLiteral("notes.txt"))).open(QIODevice::WriteOnly);
+        QDir::setCurrent(workDir.path());
+        window = std::make_unique<ConvertWindow>(programDir.path());
+        window->setPrompts(&prompts);
+    }
+    template <typename T> T *child(const char *name) { return window->findChild<T *>(QLatin1String(name)); }
+    void convert(const QString &source, const QString &target)
+    {
+        child<QLineEdit>("Text1")->setText(source);
+        child<QLineEdit>("Text2")->setText(target);
+        child<QPushButton>("Command1")->click();
+    }
+    QString work(const QString &name) const { return workDir.filePath(name); }
+};
+
+} // namespace
+
+class TestConverterWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void startsInCurrentDirectoryWithEmptyBoxes();
+    void fileClickProposesBothPaths();
+    void convertWritesCurrentFormat();
+    void convertedFileLoadsInEditorReader();
+    void secondConversionAsksBeforeOverwriting();
+    void targetExtensionRule_data();
+    void targetExtensionRule();
+    void failedReadWritesNothing();
+    void missingDefaultsWritesNothing();
+    void controlsAtTheirPlaces();
+};
+
+void TestConverterWindow::startsInCurrentDirectoryWithEmptyBoxes()
+{
+    Converter c;
+    auto *files = c.child<QListWidget>("File1");
+    QStringList names;
+    for (int i = 0; i < files->count(); ++i)
+        names << files->item(i)->text();
+    QCOMPARE(names, (QStringList{"old.map", "old.map.bak"}));
+    QVERIFY(c.child<QLineEdit>("Text1")->text().isEmpty());
+    QVERIFY(c.child<QLineEdit>("Text2")->text().isEmpty());
+    QCOMPARE(c.window->windowTitle(), QStringLiteral("マップデータTessconv"));
+}
+
+void TestConverterWindow::fileClickProposesBothPaths()
+{
+    Converter c;
+    auto *files = c.child<QListWidget>("File1");
+    const auto found = files->findItems(QStringLiteral("old.map"), Qt::MatchExactly);
+    QCOMPARE(found.size(), 1);
+    const QRect place = files->visualItemRect(found.first());
+    QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, place.center());
+    QCOMPARE(c.child<QLineEdit>("Text1")->text(), c.work(QStringLiteral("old.map")));
+    QCOMPARE(c.child<QLineEdit>("Text2")->text(), c.work(QStringLiteral("（変換済）old.map")));
+}
+
+void TestConverterWindow::convertWritesCurrentFormat()
+{
+    Converter c;
+    const QString target = c.work(QStringLiteral("（変換済）old.map"));
+    c.convert(c.work(QStringLiteral("old.map")), target);
+    QCOMPARE(c.prompts.messages, QStringList{QStringLiteral("正常に変換されました")});
+    QVERIFY(c.prompts.questions.isEmpty());
+    QCOMPARE(bytesOf(target), bytesOf(fixture("conv_expected.map")));
+    // The boxes keep their texts.
+    QCOMPARE(c.child<QLineEdit>("Text2")->text(), target);
+}
+
+void TestConverterWindow::convertedFileLoadsInEditorReader()
+{
+    Converter c;
+    const QString target = c.work(QStringLiteral("out.map"));
+    c.convert(c.work(QStringLiteral("old.map")), target);
+    auto slot = std::make_unique<MapSlot>();
+    QCOMPARE(readMapFileAt(target, *slot), ReadError::None);
+    QCOMPARE(slot->data.Tate, 5);
+    QCOMPARE(slot->data.Yoko, 5);
+    QCOMPARE(slot->data.MaxFloor, 1);
+    QCOMPARE(slot->data.NowFloor, 1);
+    QCOMPARE(slot->data.FloorFileName, QStringLiteral("plain.bmp"));
+    QCOMPARE(slot->data.WallName[0], QStringLiteral("壁"));
+    QCOMPARE(slot->data.Setting[0], 1);
+    QCOMPARE(slot->memo[0], QStringLiteral("地下1階, 入口"));
+    QCOMPARE(slot->memo[1], QStringLiteral("二階"));
+    // Old vertical code 3 is wall kind 5, old horizontal code 3 is wall kind 4.
+    QCOMPARE(slot->vWallGrid[0][0][3], 5);
+    QCOMPARE(slot->hWallGrid[0][0][3], 4);
+    QCOMPARE(slot->floorGrid[0][2][0], 8);
+    QCOMPARE(slot->floorGrid[1][4][4], 3);
+}
+
+void TestConverterWindow::secondConversionAsksBeforeOverwriting()
+{
+    Converter c;
+    const QString target = c.work(QStringLiteral("twice.map"));
+    c.convert(c.work(QStringLiteral("old.map")), target);
+    const QByteArray first = bytesOf(target);
+    QFile(target).open(QIODevice::Append); // unchanged content, still there
+    c.prompts.messages.clear();
+    c.prompts.answers = {false};
+    c.convert(c.work(QStringLiteral("old.map")), target);
+    QCOMPARE(c.prompts.questions, QStringList{QStringLiteral("同名ファイルがあります。上書きしますか？")});
+    QVERIFY(c.prompts.messages.isEmpty());
+    QCOMPARE(bytesOf(target), first);
+    c.prompts.answers = {true};
+    c.convert(c.work(QStringLiteral("old.map")), target);
+    QCOMPARE(c.prompts.messages, QStringList{QStringLiteral("正常に変換されました")});
+    QCOMPARE(bytesOf(target), first);
+}
+
+void TestConverterWindow::targetExtensionRule_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("no extension") << "plain" << "plain.map";
+    QTest::newRow("upper case") << "OLD.MAP" << "OLD.MAP.map";
+    QTest::newRow("second extension") << "（変換済）old.map.bak" << "（変換済）old.map.bak.map";
+    QTest::newRow("already .map") << "done.map" << "done.map";
+}
+
+void TestConverterWindow::targetExtensionRule()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    Converter c;
+    c.convert(c.work(QStringLiteral("old.map.bak")), c.work(typed));
+    QVERIFY(QFileInfo::exists(c.work(written)));
+    QCOMPARE(bytesOf(c.work(written)), bytesOf(fixture("conv_expected.map")));
+    QCOMPARE(c.child<QLineEdit>("Text2")->text(), c.work(typed));
+}
+
+void TestConverterWindow::failedReadWritesNothing()
+{
+    Converter c;
+    const QString bad = c.work(QStringLiteral("bad.map"));
+    QVERIFY(writeTextFile(bad, {QStringLiteral("x"), QStringLiteral("Version = 2")}) == WriteError::None);
+    const QString target = c.work(QStringLiteral("never.map"));
+    c.convert(bad, target);
+    QCOMPARE(c.prompts.messages, QStringList{QStringLiteral("読み込みに失敗しました")});
+    QVERIFY(!QFileInfo::exists(target));
+    c.prompts.messages.clear();
+    c.convert(c.work(QStringLiteral("missing.map")), target);
+    QCOMPARE(c.prompts.messages, QStringList{QStringLiteral("読み込みに失敗しました")});
+    QVERIFY(!QFileInfo::exists(target));
+}
+
+void TestConverterWindow::missingDefaultsWritesNothing()
+{
+    Converter c(false);
+    const QString target = c.work(QStringLiteral("never.map"));
+    c.convert(c.work(QStringLiteral("old.map")), target);
+    QCOMPARE(c.prompts.messages.size(), 1);
+    QVERIFY(c.prompts.messages.first().contains(QStringLiteral("defalut.dat")));
+    QVERIFY(!QFileInfo::exists(target));
+}
+
+void TestConverterWindow::controlsAtTheirPlaces()
+{
+    Converter c;
+    const struct {
+        const char *name;
+        QRect twips;
+    } controls[] = {
+        {"Drive1", {120, 120, 2535, 300}},   {"Dir1", {120, 480, 2535, 1770}},
+        {"File1", {2760, 120, 2775, 2070}},  {"Text1", {120, 2400, 5415, 270}},
+        {"Label1", {2040, 2760, 2055, 255}}, {"Text2", {120, 3120, 5415, 270}},
+        {"Command1", {2760, 3480, 1335, 615}}, {"Command2", {4200, 3480, 1335, 615}},
+    };
+    for (const auto &control : controls) {
+        auto *w = c.child<QWidget>(control.name);
+        QVERIFY2(w, control.name);
+        const QRect &t = control.twips;
+        QCOMPARE(w->geometry(), QRect(qRound(t.x() / 15.0), qRound(t.y() / 15.0), qRound(t.width() / 15.0),
+                                      qRound(t.height() / 15.0)));
+    }
+    QCOMPARE(c.window->size(), QSize(376, 281));
+    QCOMPARE(c.child<QPushButton>("Command1")->text(), QStringLiteral("変換"));
+    QCOMPARE(c.child<QPushButton>("Command2")->text(), QStringLiteral("終了"));
+}
+
+QTEST_MAIN(TestConverterWindow)
+#include "test_app_convertwindow.moc"

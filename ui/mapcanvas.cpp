@@ -1,0 +1,76 @@
+#include "ui/mapcanvas.h"
+
+#include "ui/droppaths.h"
+#include "ui/pointercodes.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace tess {
+
+MapCanvas::MapCanvas(QRgb background, QWidget *parent)
+    : QWidget(parent), m_background(background), m_image(0, 0, QImage::Format_RGB32)
+{
+    setMouseTracking(true);
+    setAcceptDrops(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void MapCanvas::resizeImage(const QSize &sizePx)
+{
+    if (sizePx == m_image.size())
+        return;
+    QImage next(sizePx, QImage::Format_RGB32);
+    next.fill(m_background);
+    if (!m_image.isNull()) {
+        QPainter p(&next);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(0, 0, m_image);
+    }
+    m_image = next;
+    update();
+}
+
+void MapCanvas::clear()
+{
+    m_image.fill(m_background);
+    update();
+}
+
+void MapCanvas::paintEvent(QPaintEvent *event)
+{
+    QPainter p(this);
+    p.fillRect(event->rect(), QColor::fromRgb(m_background));
+    p.drawImage(event->rect().topLeft(), m_image, event->rect());
+}
+
+void MapCanvas::mouseMoveEvent(QMouseEvent *event)
+{
+    emit pointerMoved(buttonsCode(event->buttons()), shiftCode(event->modifiers()),
+                      pixelsToTwips(event->position().x()), pixelsToTwips(event->position().y()));
+}
+
+void MapCanvas::mousePressEvent(QMouseEvent *event)
+{
+    emit pointerPressed(buttonCode(event->button()), shiftCode(event->modifiers()),
+                        pixelsToTwips(event->position().x()), pixelsToTwips(event->position().y()));
+}
+
+void MapCanvas::mouseReleaseEvent(QMouseEvent *event)
+{
+    emit pointerReleased(buttonCode(event->button()), shiftCode(event->modifiers()),
+                         pixelsToTwips(event->position().x()), pixelsToTwips(event->position().y()));
+}
+
+void MapCanvas::dragEnterEvent(QDragEnterEvent *event) { answerFileDrag(event); }
+void MapCanvas::dragMoveEvent(QDragMoveEvent *event) { answerFileDrag(event); }
+void MapCanvas::dropEvent(QDropEvent *event)
+{
+    const QStringList paths = takeFileDrop(event);
+    if (!paths.isEmpty())
+        emit filesDropped(paths);
+}
+
+} // namespace tess

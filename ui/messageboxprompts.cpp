@@ -1,0 +1,20 @@
+#include "ui/messageboxprompts.h"
+
+#include <QMessageBox>
+
+namespace tess {
+
+void MessageBoxPrompts::message(const QString &text)
+{
+    QMessageBox box(QMessageBox::NoIcon, m_title, text, QMessageBox::Ok, m_owner);
+    box.exec();
+}
+
+bool MessageBoxPrompts::question(const QString &text)
+{
+    QMessageBox box(QMessageBox::NoIcon, m_title, text, QMessageBox::Yes | QMessageBox::No, m_owner);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+} // namespace tess
