@@ -19,10 +19,6 @@
 
 namespace tess {
 
-namespace {
-
-} // namespace
-
 ConvertWindow::ConvertWindow(const QString &programDir, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
@@ -70,9 +66,9 @@ void ConvertWindow::buildControls()
 
 void ConvertWindow::onFileClicked(const QString &name)
 {
-    const QString dir = m_file->path();
-    m_source->setText(joinPath(dir, name));
-    m_target->setText(joinPath(dir, QStringLiteral("（変換済）") + name));
+    const ConvertPaths paths = proposedPaths(m_file->path(), name);
+    m_source->setText(paths.source);
+    m_target->setText(paths.target);
 }
 
 void ConvertWindow::onConvert()

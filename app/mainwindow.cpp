@@ -33,8 +33,6 @@ namespace {
 
 constexpr QRgb LevelTextGrey = 0xFFE0E0E0;
 
-QRect pixels(const TwipsRect &r) { return pixelRect(r.left, r.top, r.width, r.height); }
-
 QWidget *emptyPage() { return new QWidget; }
 
 } // namespace
@@ -116,8 +114,8 @@ void MainWindow::createBottomPane(QWidget *client)
 {
     m_tabs = new QTabWidget(client);
     m_tabs->setObjectName(QStringLiteral("tabs"));
-    m_tabs->addTab(emptyPage(), QStringLiteral("TEXT"));
-    m_tabs->addTab(emptyPage(), QStringLiteral("HTML"));
+    m_tabs->addTab(emptyPage(), texts::memoTextTab());
+    m_tabs->addTab(emptyPage(), texts::memoHtmlTab());
     m_tabs->setCurrentIndex(0);
 
     m_txtMemo = new MemoBox(client);

@@ -68,11 +68,7 @@ public:
     MemoText &memoPane() override;
     Prompts &prompts() override;
 
-    void SetHBar();
-    void SetBottom();
-    void SetMode(quint8 mode);
     void changeModeButton(int changeButton);
-    void MakeHTML();
 
     // Questions and messages go to this one instead of modal boxes (tests answer them).
     void setPrompts(Prompts *prompts);
@@ -84,7 +80,6 @@ public:
     const QImage &canvasImage() const;
     const QImage &paletteImage() const;
     TileSheets &tileSheets() { return m_sheets; }
-    const WindowLayout &currentLayout() const { return m_layout; }
     // The window's outer geometry in twips, the pane height and the carried text.
     WindowSettings currentSettings() const;
 

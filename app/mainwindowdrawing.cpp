@@ -47,7 +47,6 @@ void MainWindow::DrawModeIndicator()
     m_modeButton->update();
 }
 
-void MainWindow::SetMode(quint8 mode) { m_app.mode = mode; }
 
 void MainWindow::changeModeButton(int changeButton)
 {

@@ -24,8 +24,6 @@ namespace {
 
 constexpr QRgb SplitterLine = 0xFFFFFFFF;
 
-QRect pixels(const TwipsRect &r) { return pixelRect(r.left, r.top, r.width, r.height); }
-int toTwips(int pixels) { return pixels * TwipsPerPixel; }
 
 void applyBar(QScrollBar *bar, const ScrollBarLayout &l)
 {
@@ -89,17 +87,6 @@ void MainWindow::applyLayout()
     applyBottomPane();
 }
 
-void MainWindow::SetHBar()
-{
-    layOutSplitter(layoutInputs(), m_layout);
-    applySplitter();
-}
-
-void MainWindow::SetBottom()
-{
-    layOutBottomPane(layoutInputs(), m_layout);
-    applyBottomPane();
-}
 
 void MainWindow::applySplitter()
 {
@@ -127,19 +114,20 @@ void MainWindow::setLargeSteps(int horizontal, int vertical)
 void MainWindow::SetView()
 {
     const bool doubleView = m_viewDouble->isChecked();
-    if (m_table.hasCurrent()) {
-        const MapData &d = m_table.current().data;
-        const ScrollSteps steps = viewSteps(doubleView, d.Yoko, d.Tate);
-        setLargeSteps(steps.horizontalLarge, steps.verticalLarge);
-        m_hScroll->setSingleStep(steps.small);
-        m_vScroll->setSingleStep(steps.small);
+    const ViewChange change =
+        viewChange(doubleView, m_table.hasCurrent() ? &m_table.current().data : nullptr, m_app.mode);
+    if (change.steps) {
+        setLargeSteps(change.steps->horizontalLarge, change.steps->verticalLarge);
+        m_hScroll->setSingleStep(change.steps->small);
+        m_vScroll->setSingleStep(change.steps->small);
     }
+    // The double view is laid out before the mode changes, the normal view after.
     if (doubleView) {
         SetPosition();
-        m_app.mode = modeForView(true, m_app.mode);
+        m_app.mode = change.mode;
         enlarge2x(m_mainDisplay->image());
     } else {
-        m_app.mode = modeForView(false, m_app.mode);
+        m_app.mode = change.mode;
         SetPosition();
         DrawLevel();
     }

@@ -38,11 +38,10 @@ void MainWindow::hideFileDialog()
         m_fileDialog->hideFileDialog();
 }
 
-void MainWindow::MakeHTML() { writeMemoHtml(memoHtmlPath(m_programDir), m_txtMemo->memoText()); }
 
 void MainWindow::onMemoTabChosen()
 {
-    if (m_tabs->tabText(m_tabs->currentIndex()) == QLatin1String("TEXT")) {
+    if (showsMemoText(m_tabs->tabText(m_tabs->currentIndex()))) {
         m_memoWeb->hide();
         m_txtMemo->show();
         return;

@@ -1,6 +1,6 @@
 #include "app/mainwindow.h"
 
-#include "core/rounding.h"
+#include "core/twips.h"
 #include "core/texts.h"
 #include "ui/compasslabel.h"
 #include "shell/clocktext.h"
@@ -19,14 +19,7 @@ namespace tess {
 
 namespace {
 
-// The client area as designed: at 4605, 2730 twips on the screen, 6000 x 7155 twips.
-constexpr int DesignedClientLeft = 4605;
-constexpr int DesignedClientTop = 2730;
-constexpr int DesignedClientWidth = 6000;
-constexpr int DesignedClientHeight = 7155;
 constexpr int ClockIntervalMs = 250;
-
-int toTwips(int pixels) { return pixels * TwipsPerPixel; }
 
 QList<QRect> screenRects()
 {
@@ -48,10 +41,10 @@ WindowSettings MainWindow::designedSettings() const
                          outer.bottom() - inner.bottom());
     const int menuTw = toTwips(menuBar()->sizeHint().height());
     WindowSettings s;
-    s.left = DesignedClientLeft - toTwips(frame.left());
-    s.top = DesignedClientTop - menuTw - toTwips(frame.top());
-    s.width = DesignedClientWidth + toTwips(frame.left() + frame.right());
-    s.height = DesignedClientHeight + menuTw + toTwips(frame.top() + frame.bottom());
+    s.left = DesignedClientLeftTw - toTwips(frame.left());
+    s.top = DesignedClientTopTw - menuTw - toTwips(frame.top());
+    s.width = DesignedClientWidthTw + toTwips(frame.left() + frame.right());
+    s.height = DesignedClientHeightTw + menuTw + toTwips(frame.top() + frame.bottom());
     return s;
 }
 
@@ -98,25 +91,10 @@ void MainWindow::startUp()
     // known when the outer geometry is worked out and applied.
     winId();
     const WindowSettings designed = designedSettings();
-    WindowSettings read = designed;
-    read.paneHeight = DefaultPaneHeight;
-    read.text.clear();
-    read = loadWindowSettings(m_programDir, read);
-    m_app.windowLeft = static_cast<qint16>(read.left);
-    m_app.windowTop = static_cast<qint16>(read.top);
-    m_app.windowWidth = static_cast<qint16>(read.width);
-    m_app.windowHeight = static_cast<qint16>(read.height);
-    m_app.memoPaneHeight = static_cast<qint16>(read.paneHeight);
-    m_app.settingsText = read.text;
-
+    const WindowSettings read = loadWindowSettings(m_programDir, designed);
     // A saved place off every screen gives way to the designed one.
     const WindowSettings applied = geometryToApply(read, designed, screenRects());
-    if (!(applied == read)) {
-        m_app.windowLeft = static_cast<qint16>(applied.left);
-        m_app.windowTop = static_cast<qint16>(applied.top);
-        m_app.windowWidth = static_cast<qint16>(applied.width);
-        m_app.windowHeight = static_cast<qint16>(applied.height);
-    }
+    storeWindowSettings(m_app, applied);
     applyGeometry(applied);
     // The designed place is a client area: the frame goes around it wherever it falls.
     m_settleFrame = !(applied == designed);

@@ -35,6 +35,7 @@ MapFileDialog::MapFileDialog(const DocumentContext &ctx, QWidget *mainWindow)
     setFixedSize(pixelRect(0, 0, 6840, 3720).size());
     setSizeGripEnabled(false);
     buildControls();
+    startLists();
 }
 
 void MapFileDialog::buildControls()
@@ -60,13 +61,9 @@ void MapFileDialog::buildControls()
     connect(m_cancel, &QPushButton::clicked, this, &MapFileDialog::hideFileDialog);
 }
 
-// The lists start where the process was started, on the first use of the dialog, before the
-// command that shows it reads the directory path.
-void MapFileDialog::startLists() const
+// The lists start where the process was started.
+void MapFileDialog::startLists()
 {
-    if (m_started)
-        return;
-    m_started = true;
     const QString start = QDir::currentPath();
     m_drive->showVolumeOf(start);
     m_dir->setPath(start);
@@ -74,13 +71,11 @@ void MapFileDialog::startLists() const
 
 QString MapFileDialog::directoryPath() const
 {
-    startLists();
     return m_dir->path();
 }
 
 void MapFileDialog::showFileDialog(const DialogSetup &setup)
 {
-    startLists();
     if (m_mainWindow)
         m_mainWindow->setEnabled(false);
     // A dialog owned by the main window would follow it into the disabled state.

@@ -44,7 +44,7 @@ protected:
 
 private:
     void buildControls();
-    void startLists() const;
+    void startLists();
     void centreOnScreen();
     void driveChosen(const QString &rootPath);
     void directoryChanged(const QString &path);
@@ -54,7 +54,6 @@ private:
 
     DocumentContext m_ctx;
     QWidget *m_mainWindow;
-    mutable bool m_started = false; // the lists have been pointed at the current directory
     bool m_placed = false;          // centred once; afterwards it stays where the user put it
 
     QLabel *m_label = nullptr;

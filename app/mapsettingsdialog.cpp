@@ -153,10 +153,19 @@ void MapSettingsDialog::fill()
 
 void MapSettingsDialog::showPreviewTiles(const TileSheets &sheets)
 {
-    copyPreviewTiles(m_floorStrip, sheets.floor, kindsShown(m_app.floorKinds), FloorPreviewFirstX);
-    copyPreviewTiles(m_wallStrip, sheets.wall, kindsShown(m_app.wallKinds), WallPreviewFirstX);
-    m_floorView->setPixmap(QPixmap::fromImage(m_floorStrip));
-    m_wallView->setPixmap(QPixmap::fromImage(m_wallStrip));
+    showPreviewStrip(true, sheets.floor);
+    showPreviewStrip(false, sheets.wall);
+}
+
+void MapSettingsDialog::showPreviewStrip(bool floor, const QImage &sheet)
+{
+    if (floor) {
+        copyPreviewTiles(m_floorStrip, sheet, kindsShown(m_app.floorKinds), FloorPreviewFirstX);
+        m_floorView->setPixmap(QPixmap::fromImage(m_floorStrip));
+    } else {
+        copyPreviewTiles(m_wallStrip, sheet, kindsShown(m_app.wallKinds), WallPreviewFirstX);
+        m_wallView->setPixmap(QPixmap::fromImage(m_wallStrip));
+    }
 }
 
 void MapSettingsDialog::fillSheetList(QComboBox *list, const QString &folder, const QString &mapSheet)
@@ -176,13 +185,7 @@ void MapSettingsDialog::chooseSheet(bool floor)
         m_routines.prompts().message(texts::previewSheetUnreadable(folder, list->currentText()));
         return;
     }
-    if (floor) {
-        copyPreviewTiles(m_floorStrip, holder, kindsShown(m_app.floorKinds), FloorPreviewFirstX);
-        m_floorView->setPixmap(QPixmap::fromImage(m_floorStrip));
-    } else {
-        copyPreviewTiles(m_wallStrip, holder, kindsShown(m_app.wallKinds), WallPreviewFirstX);
-        m_wallView->setPixmap(QPixmap::fromImage(m_wallStrip));
-    }
+    showPreviewStrip(floor, holder);
 }
 
 void MapSettingsDialog::pressOk()

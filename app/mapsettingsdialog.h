@@ -46,6 +46,7 @@ private:
     void buildControls();
     void fill();
     void showPreviewTiles(const TileSheets &sheets);
+    void showPreviewStrip(bool floor, const QImage &sheet);
     void fillSheetList(QComboBox *list, const QString &folder, const QString &mapSheet);
     void chooseSheet(bool floor);
     void pressOk();

@@ -2,6 +2,7 @@
 
 #include "core/texts.h"
 #include "files/defaultsfile.h"
+#include "files/dirlisting.h"
 #include "files/mapfile.h"
 #include "files/settingsblock.h"
 
@@ -53,6 +54,11 @@ bool convertMap(const QString &source, const QString &target, const QString &pro
         return false;
     prompts.message(texts::converted());
     return true;
+}
+
+ConvertPaths proposedPaths(const QString &dir, const QString &name)
+{
+    return {joinPath(dir, name), joinPath(dir, texts::convertedMark() + name)};
 }
 
 } // namespace tess

@@ -15,6 +15,14 @@ namespace tess {
 bool convertMap(const QString &source, const QString &target, const QString &programDir,
                 ConvertedMap &map, Prompts &prompts);
 
+// A click on a file in directory dir proposes it as the source and the same name with the
+// "converted" mark in front, in the same directory, as the target.
+struct ConvertPaths {
+    QString source;
+    QString target;
+};
+ConvertPaths proposedPaths(const QString &dir, const QString &name);
+
 // The converter's save step: false after a declined overwrite or a failed write.
 bool saveConvertedMap(QString path, const ConvertedMap &map, Prompts &prompts);
 

@@ -23,6 +23,19 @@ inline constexpr int MaxLevelIndex = 100;
 inline constexpr int NameCount = 20;    // FloorName / WallName entries carried per map
 inline constexpr int SettingCount = 10; // Setting(0..9)
 inline constexpr int KindsOffered = 16; // floorKinds / wallKinds at start-up
+// selectedItem: floor kind k is item k, wall kind w is item w + WallItemOffset.
+inline constexpr int WallItemOffset = 16;
+// The sizes a map's Tate and Yoko may be set to in the settings dialog.
+inline constexpr int MinMapSize = 5;
+inline constexpr int MaxMapSize = 100;
+
+// The main window's client area as designed, its place on the screen, and the bottom pane's
+// height, in twips.
+inline constexpr int DesignedClientLeftTw = 4605;
+inline constexpr int DesignedClientTopTw = 2730;
+inline constexpr int DesignedClientWidthTw = 6000;
+inline constexpr int DesignedClientHeightTw = 7155;
+inline constexpr int DesignedPaneHeightTw = 1500;
 
 // Editor modes (AppState::mode). 0 until start-up sets ModeNoMap.
 enum Mode : qint32 {

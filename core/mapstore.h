@@ -63,7 +63,7 @@ struct AppState {
     qint16 windowTop = 0;
     qint16 windowWidth = 0;
     qint16 windowHeight = 0;
-    qint16 memoPaneHeight = 1500;
+    qint16 memoPaneHeight = DesignedPaneHeightTw;
     QString settingsText;
 };
 

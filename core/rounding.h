@@ -13,7 +13,7 @@ double roundHalfEven(double value);
 std::optional<quint8> toByte(double value);
 std::optional<qint16> toInt16(double value);
 
-// Twips to pixels at the system's 15 twips per pixel, halves to even.
+// Twips to pixels, 15 twips to a pixel, halves to even.
 int twipsToPixels(double twips);
 // A control's place and size given in twips, in pixels.
 QRect pixelRect(int leftTw, int topTw, int widthTw, int heightTw);

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/constants.h"
+
 #include <QString>
 
 namespace tess {
 
-// The system's own texts: captions, messages and questions, used wherever they appear.
+// Every text the programs show: captions, messages and questions, kept in one place so that
+// each reads the same wherever it appears.
 namespace texts {
 inline QString programTitle() { return QStringLiteral("Tessarel2"); }
 inline QString mainCaption() { return QStringLiteral("Tessarel Second Edtion"); }
@@ -24,11 +27,13 @@ inline QString askClearLevel() { return QStringLiteral("現在のマップを初
 inline QString askCloseTab() { return QStringLiteral("現在のタブを閉じますか？"); }
 inline QString askQuit() { return QStringLiteral("終了しますか？"); }
 inline QString savedAs(const QString &fileName) { return fileName + QStringLiteral("として保存しました"); }
+// The mark in front of a converted file's proposed name.
+inline QString convertedMark() { return QStringLiteral("（変換済）"); }
 inline QString converted() { return QStringLiteral("正常に変換されました"); }
 inline QString badMapSize()
 {
-    return QStringLiteral("マップのサイズが不正な値です。") + QString::number(5) + QStringLiteral("～")
-        + QString::number(100) + QStringLiteral("の数値を入力してください。");
+    return QStringLiteral("マップのサイズが不正な値です。") + QString::number(MinMapSize) + QStringLiteral("～")
+        + QString::number(MaxMapSize) + QStringLiteral("の数値を入力してください。");
 }
 // The defaults file could not be read: named so that the user knows which file to mend.
 inline QString defaultsUnreadable() { return QStringLiteral("既定値ファイル defalut.dat を読み込めませんでした"); }
@@ -44,6 +49,9 @@ inline QString previewSheetUnreadable(const QString &folder, const QString &file
     return QStringLiteral("タイルシートを読み込めませんでした（") + folder + QStringLiteral("/") + file
         + QStringLiteral("）");
 }
+// The memo pane's two tabs.
+inline QString memoTextTab() { return QStringLiteral("TEXT"); }
+inline QString memoHtmlTab() { return QStringLiteral("HTML"); }
 // The tab caption of a map that has never been saved.
 inline QString newMapTab() { return QStringLiteral("NEW"); }
 // The file dialog in its two modes: window caption and OK caption. The OK caption tells the

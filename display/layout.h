@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/constants.h"
+#include "core/twips.h"
+
 #include <QString>
 #include <array>
 #include <optional>
@@ -10,20 +13,6 @@ namespace tess {
 inline constexpr int ScrollBarThickness = 255;
 // Height of the splitter between the map area and the bottom pane.
 inline constexpr int SplitterHeight = 60;
-// The client area and the bottom pane as the window is designed.
-inline constexpr int DesignedClientWidthTw = 6000;
-inline constexpr int DesignedClientHeightTw = 7155;
-inline constexpr int DesignedPaneHeightTw = 1500;
-
-// A control's place and size in twips, relative to its parent.
-struct TwipsRect {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-
-    bool operator==(const TwipsRect &) const = default;
-};
 
 struct ScrollBarLayout {
     TwipsRect rect;

@@ -22,4 +22,13 @@ qint32 modeForView(bool doubleView, qint32 mode)
     return mode == ModeDoubleView ? ModeEdit : mode;
 }
 
+ViewChange viewChange(bool doubleView, const MapData *map, qint32 mode)
+{
+    ViewChange change;
+    if (map)
+        change.steps = viewSteps(doubleView, map->Yoko, map->Tate);
+    change.mode = modeForView(doubleView, mode);
+    return change;
+}
+
 } // namespace tess

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/mapstore.h"
+
 #include <QtGlobal>
+#include <optional>
 
 namespace tess {
 
@@ -19,5 +22,13 @@ ScrollSteps viewSteps(bool doubleView, int yoko, int tate);
 // The mode after the double view is switched on or off: on always gives ModeDoubleView,
 // off turns ModeDoubleView back into ModeEdit and keeps any other mode.
 qint32 modeForView(bool doubleView, qint32 mode);
+
+// What switching the view changes: the scroll steps for the map (none while no map is open,
+// the bars keep theirs) and the mode afterwards.
+struct ViewChange {
+    std::optional<ScrollSteps> steps;
+    qint32 mode = 0;
+};
+ViewChange viewChange(bool doubleView, const MapData *map, qint32 mode);
 
 } // namespace tess

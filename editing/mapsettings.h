@@ -18,8 +18,6 @@ namespace tess {
 bool settingsCanOpen(const MapTable &table, const AppState &app);
 
 // Sizes the editor accepts for Yoko and Tate, tested on the typed value before rounding.
-inline constexpr int MinMapSize = 5;
-inline constexpr int MaxMapSize = 100;
 bool mapSizeAccepted(double value);
 
 // Setting(0) as chkSetting(0) shows it: 0 clear, 1 ticked, 2 greyed. Any other stored value

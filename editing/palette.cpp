@@ -8,7 +8,6 @@ namespace tess {
 namespace {
 
 constexpr int LeftButton = 1;
-constexpr int WallOffset = 16; // selectedItem of wall kind w is w + 16
 
 bool paletteActive(qint32 mode) { return mode > ModeNoMap; }
 
@@ -39,7 +38,7 @@ bool pressPalette(AppState &app, int button, double xTw, double yTw)
     if (isFloorTile(app, c))
         app.selectedItem = static_cast<qint16>(c.row - 1);
     else if (isWallTile(app, c))
-        app.selectedItem = static_cast<qint16>(c.row + WallOffset);
+        app.selectedItem = static_cast<qint16>(c.row + WallItemOffset);
     return true;
 }
 
@@ -69,8 +68,8 @@ TooltipChange hoverPalette(const AppState &app, const MapData &map, double xTw, 
 
 QPoint selectionCornerTw(qint16 selectedItem)
 {
-    if (selectedItem > WallOffset)
-        return {CellTw, (selectedItem - WallOffset) * CellTw};
+    if (selectedItem > WallItemOffset)
+        return {CellTw, (selectedItem - WallItemOffset) * CellTw};
     return {0, (selectedItem + 1) * CellTw};
 }
 

@@ -100,11 +100,11 @@ void PointerPainter::press(int button, PointerEffects &effects)
 void PointerPainter::swapPaletteColumn()
 {
     const int item = m_app.selectedItem;
-    if (item <= 16) {
+    if (item <= WallItemOffset) {
         const int wall = std::min<int>(item + 1, m_app.wallKinds);
-        m_app.selectedItem = qint16(wall + 16);
+        m_app.selectedItem = qint16(wall + WallItemOffset);
     } else {
-        const int floor = std::min<int>(item - 17, m_app.floorKinds - 1);
+        const int floor = std::min<int>(item - WallItemOffset - 1, m_app.floorKinds - 1);
         m_app.selectedItem = qint16(floor);
     }
 }

@@ -2,7 +2,7 @@
 
 namespace tess {
 
-// What went wrong in a read. Window code turns any of them into the system's message.
+// What went wrong in a read. Window code turns any of them into the user's message.
 enum class ReadError {
     None,
     CannotOpen,  // missing, unreadable or a directory

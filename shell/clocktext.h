@@ -6,7 +6,7 @@
 
 namespace tess {
 
-// The system's long time format without its time-zone part: hours, minutes and seconds as
+// The desktop's long time format without its time-zone part: hours, minutes and seconds as
 // the user's locale writes them. Quoted literals are kept as they are.
 QString clockFormat(const QString &localeLongFormat);
 

@@ -1,6 +1,7 @@
 #include "shell/memohtml.h"
 
 #include "core/memopane.h"
+#include "core/texts.h"
 #include "files/cp932.h"
 #include "files/textfile.h"
 
@@ -27,6 +28,11 @@ QString makeMemoPage(const QString &path, const QString &boxText)
             return *text;
     }
     return fileText(boxText);
+}
+
+bool showsMemoText(const QString &tabCaption)
+{
+    return tabCaption == texts::memoTextTab();
 }
 
 } // namespace tess

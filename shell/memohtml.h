@@ -13,6 +13,9 @@ WriteError writeMemoHtml(const QString &path, const QString &boxText);
 // Choosing "HTML": writes memo.html and gives the page the view is to show, the file read
 // back and decoded from CP932. When the file cannot be written (or read back), the page is
 // the same text from memory, so the view never shows an old export.
+// The memo pane's tab strip: the TEXT tab shows the memo box, the HTML tab the page.
+bool showsMemoText(const QString &tabCaption);
+
 QString makeMemoPage(const QString &path, const QString &boxText);
 
 } // namespace tess

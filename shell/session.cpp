@@ -35,4 +35,14 @@ void closeSession(const QString &programDir, const WindowSettings &current)
         writeFileBytes(settingsFilePath(programDir), *bytes);
 }
 
+void storeWindowSettings(AppState &app, const WindowSettings &settings)
+{
+    app.windowLeft = static_cast<qint16>(settings.left);
+    app.windowTop = static_cast<qint16>(settings.top);
+    app.windowWidth = static_cast<qint16>(settings.width);
+    app.windowHeight = static_cast<qint16>(settings.height);
+    app.memoPaneHeight = static_cast<qint16>(settings.paneHeight);
+    app.settingsText = settings.text;
+}
+
 } // namespace tess

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/mapstore.h"
 #include "shell/windowsettings.h"
 
 #include <QList>
@@ -16,6 +17,9 @@ WindowSettings loadWindowSettings(const QString &programDir, const WindowSetting
 // screen; then the designed one. The pane height and the text are kept either way.
 WindowSettings geometryToApply(const WindowSettings &read, const WindowSettings &designed,
                                const QList<QRect> &screensPx);
+
+// What start-up keeps of the settings in the application state.
+void storeWindowSettings(AppState &app, const WindowSettings &settings);
 
 // A confirmed exit: deletes memo.html, then writes settings.dat from the values given. Each
 // step is tried whatever became of the other; nothing is reported.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/constants.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
@@ -16,13 +18,11 @@ struct WindowSettings {
     int top = 0;
     int width = 0;
     int height = 0;
-    int paneHeight = 1500;
+    int paneHeight = DesignedPaneHeightTw;
     QString text;
 
     bool operator==(const WindowSettings &) const = default;
 };
-
-inline constexpr int DefaultPaneHeight = 1500;
 
 // Reads the six items in order over the given defaults. Each item is read on its own: one
 // that is missing, not a number where a number belongs, outside -32768..32767, or not CP932

@@ -3,6 +3,7 @@
 #include "files/textfile.h"
 
 #include "scriptedprompts.h"
+#include "testsupport.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -13,8 +14,6 @@
 using namespace tess;
 
 namespace {
-
-QString fixture(const char *name) { return QStringLiteral(TESSAREL_TEST_DATA "/") + QLatin1String(name); }
 
 QByteArray bytesOf(const QString &path) { return readFileBytes(path).value_or(QByteArray()); }
 
@@ -191,21 +190,20 @@ void TestConverterWindow::missingDefaultsWritesNothing()
 void TestConverterWindow::controlsAtTheirPlaces()
 {
     Converter c;
+    // Pixels written out, not worked out from the twips table, so that a wrong conversion shows.
     const struct {
         const char *name;
-        QRect twips;
+        QRect pixels;
     } controls[] = {
-        {"Drive1", {120, 120, 2535, 300}},   {"Dir1", {120, 480, 2535, 1770}},
-        {"File1", {2760, 120, 2775, 2070}},  {"Text1", {120, 2400, 5415, 270}},
-        {"Label1", {2040, 2760, 2055, 255}}, {"Text2", {120, 3120, 5415, 270}},
-        {"Command1", {2760, 3480, 1335, 615}}, {"Command2", {4200, 3480, 1335, 615}},
+        {"Drive1", {8, 8, 169, 20}},     {"Dir1", {8, 32, 169, 118}},
+        {"File1", {184, 8, 185, 138}},   {"Text1", {8, 160, 361, 18}},
+        {"Label1", {136, 184, 137, 17}}, {"Text2", {8, 208, 361, 18}},
+        {"Command1", {184, 232, 89, 41}}, {"Command2", {280, 232, 89, 41}},
     };
     for (const auto &control : controls) {
         auto *w = c.child<QWidget>(control.name);
         QVERIFY2(w, control.name);
-        const QRect &t = control.twips;
-        QCOMPARE(w->geometry(), QRect(qRound(t.x() / 15.0), qRound(t.y() / 15.0), qRound(t.width() / 15.0),
-                                      qRound(t.height() / 15.0)));
+        QCOMPARE(w->geometry(), control.pixels);
     }
     QCOMPARE(c.window->size(), QSize(376, 281));
     QCOMPARE(c.child<QPushButton>("Command1")->text(), QStringLiteral("変換"));

@@ -6,6 +6,7 @@
 #include "app/mainwindow.h"
 
 #include "scriptedprompts.h"
+#include "testsupport.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,19 +29,6 @@
 using namespace tess;
 
 namespace {
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void putFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    if (f.open(QIODevice::WriteOnly))
-        f.write(bytes);
-}
 
 // A program directory of its own with the shipped sheets, an optional settings.dat, and the
 // window started over it.
@@ -99,7 +87,7 @@ struct Editor {
         r.SetPosition();
         r.SetPalet();
         r.addMapTab(QStringLiteral("NEW"));
-        window->SetMode(ModeEdit);
+        app.mode = ModeEdit;
         r.DrawLevel();
         r.DrawModeIndicator();
     }
@@ -367,7 +355,7 @@ void MainWindowTest::clockShowsTime()
     Editor e;
     QAction *clock = e.action("ShowTime");
     QVERIFY(clock->text() != QStringLiteral("time"));
-    // Within a tick of each change the caption reads the system's time text.
+    // Within a tick of each change the caption reads the desktop's time text.
     QTRY_COMPARE_WITH_TIMEOUT(clock->text(), clockText(QLocale::system(), QTime::currentTime()), 1500);
 }
 

@@ -5,6 +5,7 @@
 #include "files/mapfile.h"
 
 #include "scriptedprompts.h"
+#include "testsupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,22 +14,12 @@
 
 using namespace tess;
 
-namespace {
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-QString fixture(const char *name) { return QStringLiteral(TESSAREL_TEST_DATA "/") + QLatin1String(name); }
-
-} // namespace
-
 class TestConversion : public QObject {
     Q_OBJECT
 private slots:
     void convertsToCurrentFormat();
+    void proposedPaths_data();
+    void proposedPaths();
 };
 
 void TestConversion::convertsToCurrentFormat()
@@ -50,6 +41,26 @@ void TestConversion::convertsToCurrentFormat()
     QCOMPARE(readMapFileAt(target, *loaded), ReadError::None);
     QCOMPARE(loaded->data.Tate, quint8(5));
     QCOMPARE(loaded->memo[0], QStringLiteral("入口, 階段あり"));
+}
+
+void TestConversion::proposedPaths_data()
+{
+    QTest::addColumn<QString>("dir");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("target");
+    QTest::newRow("folder") << "/maps" << "old.map" << "/maps/old.map" << "/maps/（変換済）old.map";
+    QTest::newRow("folder with separator") << "/maps/" << "a.map" << "/maps/a.map" << "/maps/（変換済）a.map";
+    QTest::newRow("root") << "/" << "b.map.bak" << "/b.map.bak" << "/（変換済）b.map.bak";
+}
+
+void TestConversion::proposedPaths()
+{
+    QFETCH(QString, dir);
+    QFETCH(QString, name);
+    const ConvertPaths paths = tess::proposedPaths(dir, name);
+    QTEST(paths.source, "source");
+    QTEST(paths.target, "target");
 }
 
 QTEST_APPLESS_MAIN(TestConversion)

@@ -1,6 +1,7 @@
 #include "core/documentcommands.h"
 #include "core/texts.h"
 #include "fakeeditor.h"
+#include "testsupport.h"
 
 #include <QtTest>
 
@@ -14,16 +15,6 @@ const QString Show = QStringLiteral("show");
 
 QString msg(const QString &text) { return QStringLiteral("message:") + text; }
 QString ask(const QString &text) { return QStringLiteral("question:") + text; }
-
-void fillLevel(MapSlot &slot, int level, quint8 v)
-{
-    for (auto &row : slot.floorGrid[level])
-        row.fill(v);
-    for (auto &row : slot.vWallGrid[level])
-        row.fill(v);
-    for (auto &row : slot.hWallGrid[level])
-        row.fill(v);
-}
 
 bool levelIsEmpty(const MapSlot &slot, int level)
 {

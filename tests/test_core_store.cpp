@@ -1,5 +1,6 @@
 #include "core/mapstore.h"
 #include "core/memopane.h"
+#include "testsupport.h"
 
 #include <QtTest>
 
@@ -14,16 +15,6 @@ public:
     QString memoText() const override { return text; }
     void setMemoText(const QString &t) override { text = t; }
 };
-
-void fillLevel(MapSlot &slot, int level, quint8 v)
-{
-    for (auto &row : slot.floorGrid[level])
-        row.fill(v);
-    for (auto &row : slot.vWallGrid[level])
-        row.fill(v);
-    for (auto &row : slot.hWallGrid[level])
-        row.fill(v);
-}
 
 void makeMap(MapTable &t, int slot, quint8 seed, quint8 maxFloor)
 {

@@ -353,6 +353,19 @@ void LayoutTest::viewModes()
     QCOMPARE(modeForView(false, ModeDoubleView), qint32(ModeEdit));
     QCOMPARE(modeForView(false, ModeEdgeLock), qint32(ModeEdgeLock));
     QCOMPARE(modeForView(false, ModeNoMap), qint32(ModeNoMap));
+
+    // Without a map the bars keep their steps; the mode still follows the view.
+    const ViewChange none = viewChange(true, nullptr, ModeNoMap);
+    QVERIFY(!none.steps);
+    QCOMPARE(none.mode, qint32(ModeDoubleView));
+    MapData map;
+    map.Yoko = 30;
+    map.Tate = 20;
+    const ViewChange on = viewChange(true, &map, ModeEdgeLock);
+    QVERIFY(on.steps);
+    QCOMPARE(on.steps->horizontalLarge, tess::viewSteps(true, 30, 20).horizontalLarge);
+    QCOMPARE(on.steps->verticalLarge, tess::viewSteps(true, 30, 20).verticalLarge);
+    QCOMPARE(viewChange(false, &map, ModeDoubleView).mode, qint32(ModeEdit));
 }
 
 QTEST_GUILESS_MAIN(LayoutTest)

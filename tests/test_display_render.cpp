@@ -301,17 +301,18 @@ private slots:
                                wallWidth ? wallSheet(wallWidth) : QImage()};
         auto slot = map(5, 5);
         slot->floorGrid[0][2][2] = quint8(floorKind);
-        const QImage floorsOnly = drawn(*slot, tiles, style());
+        const CanvasStyle look = style();
+        const QImage floorsOnly = drawn(*slot, tiles, look);
         const QRect cell = cellRect(2, 2);
         for (int y = cell.top(); y <= cell.bottom(); ++y)
             for (int x = cell.left(); x <= cell.right(); ++x)
-                QCOMPARE(floorsOnly.pixel(x, y), style().background);
+                QCOMPARE(floorsOnly.pixel(x, y), look.background);
         for (int c = 0; c <= 5; ++c)
             for (int r = 0; r <= 5; ++r) {
                 slot->hWallGrid[0][r][c % 5] = quint8(wallKind);
                 slot->vWallGrid[0][r % 5][c] = quint8(wallKind);
             }
-        QCOMPARE(drawn(*slot, tiles, style()), floorsOnly);
+        QCOMPARE(drawn(*slot, tiles, look), floorsOnly);
     }
 
     void damagedSizeStaysInsideTheGrids()

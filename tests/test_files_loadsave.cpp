@@ -4,6 +4,7 @@
 #include "files/defaultsfile.h"
 #include "files/loadsave.h"
 #include "files/mapfile.h"
+#include "testsupport.h"
 
 #include <QtTest>
 
@@ -14,19 +15,6 @@ namespace {
 
 QString msg(const QString &text) { return QStringLiteral("message:") + text; }
 QString ask(const QString &text) { return QStringLiteral("question:") + text; }
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 
 // Levels 0..MaxFloor over the map's own extent and the memos, compared as text so that a
 // difference names its place.
@@ -224,7 +212,7 @@ void TestLoadSave::failedLoadChangesNothing()
     else if (damage == "nowfloor")
         bytes.replace("NowFloor = 0", "NowFloor = 101");
     if (damage != "missing")
-        writeBytes(bad, bytes);
+        putFile(bad, bytes);
 
     Editor e;
     QCOMPARE(LoadFile(e.ctx, good), FileOutcome::Done);
@@ -257,7 +245,7 @@ void TestLoadSave::loadWithBrokenSheetsRestoresPreviousSheets()
     QByteArray bytes = fileBytes(good);
     bytes.replace("FloorFileName = floor_a.bmp", "FloorFileName = gone.bmp");
     const QString bad = program.file(QStringLiteral("gone.map"));
-    writeBytes(bad, bytes);
+    putFile(bad, bytes);
 
     Editor e;
     QCOMPARE(LoadFile(e.ctx, good), FileOutcome::Done);

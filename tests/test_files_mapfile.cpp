@@ -3,6 +3,7 @@
 #include "files/cp932.h"
 #include "files/mapfile.h"
 #include "files/textfile.h"
+#include "testsupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -109,12 +110,6 @@ void fillGoldenMap(MapSlot &slot)
     for (int c = 0; c < 5; ++c)
         slot.hWallGrid[1][0][c] = slot.hWallGrid[1][5][c] = 2;
     slot.floorGrid[1][2][2] = 9;
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "shell/programfiles.h"
 #include "shell/session.h"
 #include "shell/windowsettings.h"
+#include "testsupport.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -21,19 +22,6 @@ WindowSettings designed()
     s.width = 6000;
     s.height = 7500;
     return s;
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void putFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
 }
 
 } // namespace
@@ -178,6 +166,11 @@ void SettingsTest::memoHtml()
     QCOMPARE(fileBytes(path), QByteArray("<b>\x92\x6e\x89\xba</b>\r\n\x93\xf1\x8d\x73\x96\xda\r\n"));
     QCOMPARE(makeMemoPage(path, QStringLiteral("<i>x</i>")), QStringLiteral("<i>x</i>\r\n"));
     QCOMPARE(fileBytes(path), QByteArray("<i>x</i>\r\n"));
+
+    // Only the TEXT tab shows the box; any other caption shows the page.
+    QVERIFY(showsMemoText(QStringLiteral("TEXT")));
+    QVERIFY(!showsMemoText(QStringLiteral("HTML")));
+    QVERIFY(!showsMemoText(QStringLiteral("text")));
 }
 
 void SettingsTest::memoPageFromMemoryWhenUnwritable()
