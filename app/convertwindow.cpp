@@ -3,7 +3,7 @@
 #include "converter/convertcommand.h"
 #include "core/rounding.h"
 #include "core/texts.h"
-#include "core/uifonts.h"
+#include "ui/uifonts.h"
 #include "ui/messageboxprompts.h"
 #include "ui/placecontrol.h"
 #include "files/dirlisting.h"

@@ -3,7 +3,7 @@
 #include "core/rounding.h"
 #include "core/texts.h"
 #include "ui/pointercodes.h"
-#include "core/uifonts.h"
+#include "ui/uifonts.h"
 #include "ui/mapcanvas.h"
 #include "ui/mapviewport.h"
 #include "editing/palettedrawing.h"

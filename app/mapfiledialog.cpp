@@ -2,7 +2,7 @@
 
 #include "core/rounding.h"
 #include "core/texts.h"
-#include "core/uifonts.h"
+#include "ui/uifonts.h"
 #include "ui/placecontrol.h"
 #include "files/dirlisting.h"
 #include "ui/dirlist.h"

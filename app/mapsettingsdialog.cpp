@@ -4,7 +4,7 @@
 #include "editing/mapsettings.h"
 #include "core/rounding.h"
 #include "core/texts.h"
-#include "core/uifonts.h"
+#include "ui/uifonts.h"
 #include "ui/placecontrol.h"
 #include "display/tilesheets.h"
 #include "files/numberrule.h"

@@ -1,4 +1,4 @@
-#include "core/uifonts.h"
+#include "ui/uifonts.h"
 
 #include <QStringList>
 
