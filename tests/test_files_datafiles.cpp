@@ -82,6 +82,8 @@ private slots:
     void picturesAreUncompressed24BitBitmaps();
     void floorSheet_data();
     void floorSheet();
+    void plainFloorShowsCellEdges_data();
+    void plainFloorShowsCellEdges();
     void wallSheet_data();
     void wallSheet();
     void wallTilesAreMaskedAndCentred_data();
@@ -145,6 +147,38 @@ void DataFilesTest::floorSheet()
                      qPrintable(QStringLiteral("floor kinds %1 and %2 look the same")
                                     .arg(other).arg(kind)));
         tiles.append(tile);
+    }
+}
+
+void DataFilesTest::plainFloorShowsCellEdges_data()
+{
+    floorSheet_data();
+}
+
+// A floor of kind 0 tile beside tile is where the user reads the cell grid: the top row and
+// the left column of the tile must be darker than every other row and column of it, joints
+// between flagstones included.
+void DataFilesTest::plainFloorShowsCellEdges()
+{
+    QFETCH(QString, name);
+    const QImage tile = block(QImage(binPath(QStringLiteral("floor/") + name)), 0, 0);
+    QVERIFY(!tile.isNull());
+    auto rowGrey = [&](int y) {
+        int sum = 0;
+        for (int x = 1; x < Tile; ++x)
+            sum += qGray(tile.pixel(x, y));
+        return sum / (Tile - 1);
+    };
+    auto columnGrey = [&](int x) {
+        int sum = 0;
+        for (int y = 1; y < Tile; ++y)
+            sum += qGray(tile.pixel(x, y));
+        return sum / (Tile - 1);
+    };
+    constexpr int Margin = 20; // grey levels, so that the edge reads as a line of its own
+    for (int i = 1; i < Tile; ++i) {
+        QVERIFY2(rowGrey(0) + Margin <= rowGrey(i), qPrintable(QStringLiteral("row %1").arg(i)));
+        QVERIFY2(columnGrey(0) + Margin <= columnGrey(i), qPrintable(QStringLiteral("column %1").arg(i)));
     }
 }
 

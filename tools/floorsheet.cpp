@@ -10,6 +10,7 @@ constexpr QRgb StandardGround = 0xefeadd;
 constexpr QRgb StoneGround = 0xb3ab9c;
 constexpr QRgb GridLine = 0x8c8478;
 constexpr QRgb Mortar = 0x5a5248;
+constexpr QRgb CellJoint = 0x2e2923;
 constexpr QRgb Light = 0xffffff;
 
 std::optional<QRgb> symbolColour(char ch)
@@ -50,8 +51,9 @@ bool onCellEdge(int x, int y)
     return x == 0 || y == 0;
 }
 
-// Stone floors are four flagstones in a running bond; the joints along the top and left
-// double as the grid between cells.
+// Stone floors are four flagstones in a running bond. The joints along the top and left are
+// the grid between cells: they are drawn darker than the joints inside a cell, so that the
+// cell edges stay visible across a plain floor, as on the standard sheet.
 bool onMortar(int x, int y)
 {
     return y == 0 || y == 8 || (y < 8 && x == 0) || (y > 8 && x == 8);
@@ -74,8 +76,10 @@ QRgb stonePixel(char ch, int x, int y, int kind)
     if (isGround(ch))
         base = shaded(base, 1.0 + 0.06 * grain(x, y, kind + 1));
     if (ch == '.') {
+        if (onCellEdge(x, y))
+            return blended(base, CellJoint, 0.7);
         if (onMortar(x, y))
-            return blended(base, Mortar, 0.5);
+            return blended(base, Mortar, 0.3);
         if (belowOrRightOfMortar(x, y))
             return blended(base, Light, 0.2);
         return base;
