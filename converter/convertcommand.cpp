@@ -3,6 +3,7 @@
 #include "core/texts.h"
 #include "files/defaultsfile.h"
 #include "files/dirlisting.h"
+#include "files/failuremessages.h"
 #include "files/mapfile.h"
 #include "files/settingsblock.h"
 
@@ -32,8 +33,9 @@ bool saveConvertedMap(QString path, const ConvertedMap &map, Prompts &prompts)
     path = withMapExtension(path);
     if (QFileInfo::exists(path) && !prompts.question(texts::askOverwrite()))
         return false;
-    if (writeMapFile(path, map, texts::converterVersion()) != WriteError::None) {
-        prompts.message(texts::saveFailed());
+    TextFault fault;
+    if (writeMapFile(path, map, texts::converterVersion(), &fault) != WriteError::None) {
+        prompts.message(saveFailedMessage(fault));
         return false;
     }
     return true;
@@ -43,7 +45,8 @@ bool convertMap(const QString &source, const QString &target, const QString &pro
                 ConvertedMap &map, Prompts &prompts)
 {
     if (readVersion1At(source, map) != ReadError::None) {
-        prompts.message(texts::readFailed());
+        // A map already in the current format needs no conversion: say so.
+        prompts.message(readFailedMessage(source, FormatMark::Version1));
         return false;
     }
     if (!completeFromDefaults(programDir, map)) {

@@ -67,6 +67,24 @@ inline QString fileDialogLocation() { return QStringLiteral("ファイルの場�
 inline QString fileDialogDesignCaption() { return QStringLiteral("Form2"); }
 // The main window's caption while the pointer moves over the map: the cell under it follows.
 inline QString hoverCaptionPrefix() { return QStringLiteral("Tessarel 2 Ver."); }
+// Saving met a character that CP932 cannot hold: the message's second line names the
+// character and where it is; the places are named as the settings dialog and the level
+// buttons show them, counted from 1.
+inline QString unencodableCharacter(const QString &character, const QString &place)
+{
+    return QStringLiteral("（「") + character + QStringLiteral("」は保存できない文字です：") + place
+        + QStringLiteral("）");
+}
+inline QString memoPlace(int levelNumber) { return QString::number(levelNumber) + QStringLiteral("階のメモ"); }
+inline QString floorNamePlace(int number) { return QStringLiteral("床の名前 ") + QString::number(number); }
+inline QString wallNamePlace(int number) { return QStringLiteral("壁の名前 ") + QString::number(number); }
+inline QString floorFilePlace() { return QStringLiteral("床のファイル名"); }
+inline QString wallFilePlace() { return QStringLiteral("壁のファイル名"); }
+// Reading failed, and the file's first line shows it is of the other map format.
+inline QString oldFormatMap() { return QStringLiteral("（旧形式のマップです。Tessconv で変換してください）"); }
+inline QString alreadyCurrentFormat() { return QStringLiteral("（すでに新しい形式のマップです）"); }
+// The file dialog's name box names no file to save.
+inline QString enterFileName() { return QStringLiteral("ファイル名を入力してください"); }
 } // namespace texts
 
 } // namespace tess

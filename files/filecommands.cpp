@@ -3,6 +3,10 @@
 #include "core/texts.h"
 #include "files/dirlisting.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+
 namespace tess {
 
 namespace {
@@ -13,6 +17,26 @@ bool refuseWithoutMap(DocumentContext &ctx)
         return false;
     ctx.routines.prompts().message(texts::noMapToSave());
     return true;
+}
+
+bool endsWithSeparator(const QString &path)
+{
+    return path.endsWith(QLatin1Char('/')) || path.endsWith(QDir::separator());
+}
+
+// The part after the last separator.
+QString fileNamePart(const QString &path)
+{
+    const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QDir::separator()));
+    return path.mid(cut + 1);
+}
+
+bool namesNoFile(const QString &nameBox)
+{
+    if (endsWithSeparator(nameBox))
+        return true;
+    const QString name = fileNamePart(nameBox);
+    return name.isEmpty() || name == QStringLiteral(".map");
 }
 
 void showSaveDialog(FileDialogHost &dialog)
@@ -73,9 +97,28 @@ void saveAsCommand(DocumentContext &ctx, FileDialogHost &dialog)
     showSaveDialog(dialog);
 }
 
+NameBoxUse nameBoxUse(DialogMode mode, const QString &nameBox)
+{
+    if (mode == DialogMode::Save && namesNoFile(nameBox))
+        return NameBoxUse::AskForName;
+    if (!nameBox.isEmpty() && QFileInfo(nameBox).isDir())
+        return NameBoxUse::OpenFolder;
+    return NameBoxUse::LoadOrSave;
+}
+
 FileOutcome dialogAccepted(DocumentContext &ctx, const QString &okCaption, const QString &nameBox)
 {
-    if (dialogModeOf(okCaption) == DialogMode::Load)
+    const DialogMode mode = dialogModeOf(okCaption);
+    switch (nameBoxUse(mode, nameBox)) {
+    case NameBoxUse::AskForName:
+        ctx.routines.prompts().message(texts::enterFileName());
+        return FileOutcome::Failed;
+    case NameBoxUse::OpenFolder:
+        return FileOutcome::FolderNamed;
+    case NameBoxUse::LoadOrSave:
+        break;
+    }
+    if (mode == DialogMode::Load)
         return LoadFile(ctx, nameBox);
     StoreMemoPane(ctx.table, ctx.routines.memoPane());
     QString path = nameBox; // the name box itself keeps what the user typed

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace tess {
 
 // What went wrong in a read. Window code turns any of them into the user's message.
@@ -21,6 +23,12 @@ enum class WriteError {
     Unencodable, // a character CP932 cannot hold
     MemoMarker,  // a memo line that would end the memo block early
     CannotWrite, // the file could not be created, written or committed
+};
+
+// Where a write met a character CP932 cannot hold, so that the message can name both.
+struct TextFault {
+    QString character; // the character itself
+    QString place;     // where it is, in the user's words ("3階のメモ"); empty when unknown
 };
 
 } // namespace tess

@@ -2,6 +2,7 @@
 
 #include "core/texts.h"
 #include "files/cutlast.h"
+#include "files/failuremessages.h"
 #include "files/mapfile.h"
 
 #include <QFileInfo>
@@ -13,6 +14,13 @@ namespace {
 FileOutcome loadFailed(EditorRoutines &r)
 {
     r.prompts().message(texts::readFailed());
+    return FileOutcome::Failed;
+}
+
+// A file the reader refused: a first-version map gets a hint to convert it.
+FileOutcome unreadable(EditorRoutines &r, const QString &path)
+{
+    r.prompts().message(readFailedMessage(path, FormatMark::Current));
     return FileOutcome::Failed;
 }
 
@@ -49,7 +57,7 @@ FileOutcome LoadFile(DocumentContext &ctx, const QString &path)
 
     MapSlot &slot = table.mapSlots[table.mapCount];
     if (readMapFileAt(path, slot) != ReadError::None)
-        return loadFailed(r);
+        return unreadable(r, path);
     // A shown level beyond the slot could be neither drawn nor edited.
     if (slot.data.NowFloor > MaxLevelIndex)
         return loadFailed(r);
@@ -81,8 +89,9 @@ FileOutcome SaveFile(DocumentContext &ctx, QString &path)
     if (QFileInfo::exists(path) && !r.prompts().question(texts::askOverwrite()))
         return FileOutcome::Declined;
     StoreMemoPane(table, r.memoPane());
-    if (writeMapFile(path, table.current(), texts::editorVersion()) != WriteError::None) {
-        r.prompts().message(texts::saveFailed());
+    TextFault fault;
+    if (writeMapFile(path, table.current(), texts::editorVersion(), &fault) != WriteError::None) {
+        r.prompts().message(saveFailedMessage(fault));
         return FileOutcome::Failed;
     }
     table.mapPath[table.currentMap - 1] = path;

@@ -14,6 +14,7 @@ enum class FileOutcome {
     Declined,     // the overwrite question was answered No: nothing written
     LimitReached, // six maps are open: the file was not opened
     Failed,       // reported as reading or saving failed; the table is as it was
+    FolderNamed,  // the file dialog's name box names a folder: nothing read or written
 };
 
 // Reads a map file into the lowest free slot and makes it the current map with a tab of its

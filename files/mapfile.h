@@ -16,10 +16,13 @@ ReadError readMapFileAt(const QString &path, MapSlot &slot);
 
 // The whole file for a slot: "Version = " + version, the settings block, MaxFloor and
 // NowFloor, the level blocks; CP932, every line ended by CR LF. An error (a memo line equal
-// to "</MEMO>", a character CP932 cannot hold) leaves out untouched.
-WriteError mapFileBytes(const MapSlot &slot, const QString &version, QByteArray &out);
+// to "</MEMO>", a character CP932 cannot hold) leaves out untouched; for a character CP932
+// cannot hold, fault (when given) names it and its place.
+WriteError mapFileBytes(const MapSlot &slot, const QString &version, QByteArray &out,
+                        TextFault *fault = nullptr);
 // Writes through QSaveFile: on any error the previous file stays byte for byte.
-WriteError writeMapFile(const QString &path, const MapSlot &slot, const QString &version);
+WriteError writeMapFile(const QString &path, const MapSlot &slot, const QString &version,
+                        TextFault *fault = nullptr);
 
 // The path with ".map" appended unless its last four characters are exactly ".map".
 QString withMapExtension(const QString &path);

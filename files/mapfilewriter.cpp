@@ -1,5 +1,6 @@
 #include "files/mapfile.h"
 
+#include "core/texts.h"
 #include "files/cp932.h"
 #include "files/gridcodes.h"
 #include "files/settingsblock.h"
@@ -17,28 +18,40 @@ bool withinCapacity(const MapData &map)
     return map.Tate <= RowCapacity && map.Yoko <= ColCapacity && map.MaxFloor <= MaxLevelIndex;
 }
 
+// A text CP932 cannot hold: the fault names the first such character and the place.
+WriteError unencodable(const Cp932Encoding &encoding, const QString &place, TextFault *fault)
+{
+    if (fault)
+        *fault = {encoding.unencodable, place};
+    return WriteError::Unencodable;
+}
+
 // One header line; a line feed inside a value would split the line and shift the block.
-WriteError appendHeaderLine(QByteArray &out, const QString &line)
+WriteError appendHeaderLine(QByteArray &out, const QString &line, const QString &place, TextFault *fault)
 {
     if (line.contains(QLatin1Char('\n')))
         return WriteError::Unencodable;
-    const auto bytes = encodeCp932(line);
-    if (!bytes)
-        return WriteError::Unencodable;
-    out += *bytes;
+    const Cp932Encoding encoding = encodeCp932Reporting(line);
+    if (!encoding.bytes)
+        return unencodable(encoding, place, fault);
+    out += *encoding.bytes;
     out += LineEnd;
     return WriteError::None;
 }
 
-WriteError appendHeader(QByteArray &out, const MapData &map, const QString &version)
+WriteError appendHeader(QByteArray &out, const MapData &map, const QString &version, TextFault *fault)
 {
+    const QStringList block = settingsBlockLines(map);
     QStringList lines{QStringLiteral("Version = ") + version};
-    lines += settingsBlockLines(map);
+    lines += block;
     lines << QStringLiteral("MaxFloor = ") + QString::number(map.MaxFloor)
           << QStringLiteral("NowFloor = ") + QString::number(map.NowFloor);
-    for (const QString &line : lines)
-        if (const WriteError e = appendHeaderLine(out, line); e != WriteError::None)
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const bool inBlock = i >= 1 && i <= block.size();
+        const QString place = inBlock ? placeOfSettingsLine(int(i - 1)) : QString();
+        if (const WriteError e = appendHeaderLine(out, lines[i], place, fault); e != WriteError::None)
             return e;
+    }
     return WriteError::None;
 }
 
@@ -69,24 +82,24 @@ QStringList memoLines(const QString &memo)
     return out;
 }
 
-WriteError appendMemo(QByteArray &out, const QString &memo)
+WriteError appendMemo(QByteArray &out, const QString &memo, int level, TextFault *fault)
 {
     out += "<MEMO>\r\n";
     for (const QString &line : memoLines(memo)) {
         // Such a line would end the block early and the rest would be read as grid rows.
         if (line == MemoEnd)
             return WriteError::MemoMarker;
-        const auto bytes = encodeCp932(line);
-        if (!bytes)
-            return WriteError::Unencodable;
-        out += *bytes;
+        const Cp932Encoding encoding = encodeCp932Reporting(line);
+        if (!encoding.bytes)
+            return unencodable(encoding, texts::memoPlace(level + 1), fault);
+        out += *encoding.bytes;
         out += LineEnd;
     }
     out += "</MEMO>\r\n";
     return WriteError::None;
 }
 
-WriteError appendLevel(QByteArray &out, const MapSlot &slot, int level)
+WriteError appendLevel(QByteArray &out, const MapSlot &slot, int level, TextFault *fault)
 {
     const int tate = slot.data.Tate;
     const int yoko = slot.data.Yoko;
@@ -94,12 +107,12 @@ WriteError appendLevel(QByteArray &out, const MapSlot &slot, int level)
         || !appendRows(out, slot.hWallGrid[level], tate + 1, yoko)
         || !appendRows(out, slot.floorGrid[level], tate, yoko))
         return WriteError::Unencodable; // a code with no character in the file format
-    return appendMemo(out, slot.memo[level]);
+    return appendMemo(out, slot.memo[level], level, fault);
 }
 
 } // namespace
 
-WriteError mapFileBytes(const MapSlot &slot, const QString &version, QByteArray &out)
+WriteError mapFileBytes(const MapSlot &slot, const QString &version, QByteArray &out, TextFault *fault)
 {
     const MapData &map = slot.data;
     if (!withinCapacity(map))
@@ -109,19 +122,19 @@ WriteError mapFileBytes(const MapSlot &slot, const QString &version, QByteArray 
         + qsizetype(map.Tate) * (map.Yoko + 2);
     QByteArray bytes;
     bytes.reserve(4096 + levels * (gridBytes + 32));
-    if (const WriteError e = appendHeader(bytes, map, version); e != WriteError::None)
+    if (const WriteError e = appendHeader(bytes, map, version, fault); e != WriteError::None)
         return e;
     for (int level = 0; level < levels; ++level)
-        if (const WriteError e = appendLevel(bytes, slot, level); e != WriteError::None)
+        if (const WriteError e = appendLevel(bytes, slot, level, fault); e != WriteError::None)
             return e;
     out = std::move(bytes);
     return WriteError::None;
 }
 
-WriteError writeMapFile(const QString &path, const MapSlot &slot, const QString &version)
+WriteError writeMapFile(const QString &path, const MapSlot &slot, const QString &version, TextFault *fault)
 {
     QByteArray bytes;
-    if (const WriteError e = mapFileBytes(slot, version, bytes); e != WriteError::None)
+    if (const WriteError e = mapFileBytes(slot, version, bytes, fault); e != WriteError::None)
         return e;
     return writeFileBytes(path, bytes);
 }

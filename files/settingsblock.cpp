@@ -1,6 +1,7 @@
 #include "files/settingsblock.h"
 
 #include "core/rounding.h"
+#include "core/texts.h"
 #include "files/cp932.h"
 #include "files/numberrule.h"
 #include "files/textfile.h"
@@ -123,6 +124,21 @@ QStringList settingsBlockLines(const MapData &map)
         lines << keyOfLine(line) + value;
     }
     return lines;
+}
+
+QString placeOfSettingsLine(int line)
+{
+    const Slot s = slotOfLine(line);
+    switch (s.field) {
+    case Field::FloorFile: return texts::floorFilePlace();
+    case Field::WallFile: return texts::wallFilePlace();
+    case Field::FloorName: return texts::floorNamePlace(s.index + 1);
+    case Field::WallName: return texts::wallNamePlace(s.index + 1);
+    case Field::Tate:
+    case Field::Yoko:
+    case Field::Setting: break;
+    }
+    return {};
 }
 
 } // namespace tess

@@ -25,4 +25,8 @@ ReadError ReadDefaults(const QString &path, MapData &target);
 // The 54 lines as files carry them: key text directly followed by the value.
 QStringList settingsBlockLines(const MapData &map);
 
+// Where the text of block line `line` (0..53) comes from, in the user's words ("床の名前 5");
+// empty for the number lines.
+QString placeOfSettingsLine(int line);
+
 } // namespace tess

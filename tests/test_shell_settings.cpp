@@ -95,6 +95,9 @@ void SettingsTest::writeBytes_data()
                                        << QByteArray("-120 \r\n 0 \r\n 1 \r\n-32768 \r\n 32767 \r\n\"abc\"\r\n");
     QTest::newRow("cp932 text") << WindowSettings{1, 2, 3, 4, 5, QStringLiteral("～")}
                                 << QByteArray(" 1 \r\n 2 \r\n 3 \r\n 4 \r\n 5 \r\n\"\x81\x60\"\r\n");
+    // The look-alikes of input methods are written as Windows writes them.
+    QTest::newRow("wave dash and minus") << WindowSettings{1, 2, 3, 4, 5, QStringLiteral("\u301C\u2212")}
+                                         << QByteArray(" 1 \r\n 2 \r\n 3 \r\n 4 \r\n 5 \r\n\"\x81\x60\x81\x7C\"\r\n");
 }
 
 void SettingsTest::writeBytes()
@@ -166,6 +169,8 @@ void SettingsTest::memoHtml()
     QCOMPARE(fileBytes(path), QByteArray("<b>\x92\x6e\x89\xba</b>\r\n\x93\xf1\x8d\x73\x96\xda\r\n"));
     QCOMPARE(makeMemoPage(path, QStringLiteral("<i>x</i>")), QStringLiteral("<i>x</i>\r\n"));
     QCOMPARE(fileBytes(path), QByteArray("<i>x</i>\r\n"));
+    QCOMPARE(writeMemoHtml(path, QStringLiteral("1\u301C3\u2014")), WriteError::None);
+    QCOMPARE(fileBytes(path), QByteArray("1\x81\x60" "3\x81\x5C\r\n"));
 
     // Only the TEXT tab shows the box; any other caption shows the page.
     QVERIFY(showsMemoText(QStringLiteral("TEXT")));

@@ -1,0 +1,48 @@
+#include "files/formatmark.h"
+
+#include "files/textcursor.h"
+#include "files/textfile.h"
+
+namespace tess {
+
+namespace {
+
+QByteArrayView withoutLeadingBlanks(QByteArrayView line)
+{
+    while (!line.isEmpty() && (line.front() == ' ' || line.front() == '\t'))
+        line = line.sliced(1);
+    return line;
+}
+
+bool isVersionLine(QByteArrayView line)
+{
+    const QByteArrayView key("Version");
+    if (!line.startsWith(key))
+        return false;
+    return withoutLeadingBlanks(line.sliced(key.size())).startsWith('=');
+}
+
+} // namespace
+
+FormatMark formatMarkOf(QByteArrayView bytes)
+{
+    TextCursor cursor(bytes);
+    const auto line = cursor.readLine();
+    if (!line)
+        return FormatMark::Neither;
+    const QByteArrayView text = withoutLeadingBlanks(*line);
+    if (isVersionLine(text))
+        return FormatMark::Current;
+    // The first-version writer put every header item on one line, texts in quotes.
+    if (text.startsWith('"') || text.contains(','))
+        return FormatMark::Version1;
+    return FormatMark::Neither;
+}
+
+FormatMark formatMarkOfFile(const QString &path)
+{
+    const auto bytes = readFileBytes(path);
+    return bytes ? formatMarkOf(*bytes) : FormatMark::Neither;
+}
+
+} // namespace tess
