@@ -85,6 +85,8 @@ inline QString oldFormatMap() { return QStringLiteral("（旧形式のマップ�
 inline QString alreadyCurrentFormat() { return QStringLiteral("（すでに新しい形式のマップです）"); }
 // The file dialog's name box names no file to save.
 inline QString enterFileName() { return QStringLiteral("ファイル名を入力してください"); }
+// The help page could not be opened (no browser, or the page is missing): where it is.
+inline QString helpUnavailable(const QString &path) { return QStringLiteral("ヘルプを開けませんでした\n") + path; }
 } // namespace texts
 
 } // namespace tess

@@ -2,6 +2,8 @@
 
 #include "core/constants.h"
 
+#include <algorithm>
+
 namespace tess {
 
 namespace {
@@ -69,6 +71,34 @@ int layOutBar(ScrollBarLayout &bar, int canvasLength, int viewLength, int otherB
 }
 
 } // namespace
+
+TwipsSize minimumClientSize(int paneHeight)
+{
+    // Any roomy size will do: every place the pass computes is the client size less a fixed
+    // amount, so what it leaves below and right of the controls is the same at every size.
+    LayoutInputs roomy;
+    roomy.clientWidth = 4 * DesignedClientWidthTw;
+    roomy.clientHeight = 4 * DesignedClientHeightTw + paneHeight;
+    roomy.outerWidth = roomy.clientWidth;
+    roomy.paneHeight = paneHeight;
+    const WindowLayout l = layOutWindow(roomy, designedLayout());
+
+    const int leftColumnBottom = std::max(PalettePanelRect.top + PalettePanelRect.height,
+                                          ModeIndicatorRect.top + ModeIndicatorRect.height);
+    const int bothBars = 2 * ScrollBarThickness;
+    const int aboveSplitter = std::max(leftColumnBottom, l.displayBox.top + bothBars
+                                           + (l.mainTab.height - l.displayBox.top - l.displayBox.height));
+    int levelRight = l.txtCngFloor.left + l.txtCngFloor.width;
+    for (const TwipsRect &r : l.cmdCngFloor)
+        levelRight = std::max(levelRight, r.left + r.width);
+    const int rightOfTabs = roomy.clientWidth - (l.tabs.left + l.tabs.width);
+    const int viewportWidth = l.displayBox.left + bothBars + (roomy.clientWidth - l.displayBox.left - l.displayBox.width);
+
+    TwipsSize size;
+    size.height = aboveSplitter + (roomy.clientHeight - l.hBar.top);
+    size.width = std::max(levelRight + rightOfTabs, viewportWidth);
+    return size;
+}
 
 QString levelText(int nowFloor, int maxFloor)
 {

@@ -14,6 +14,12 @@ inline constexpr int ScrollBarThickness = 255;
 // Height of the splitter between the map area and the bottom pane.
 inline constexpr int SplitterHeight = 60;
 
+// The controls at fixed places on the window's left edge: the palette panel, the compass
+// label inside it (relative to the panel) and the mode indicator.
+inline constexpr TwipsRect PalettePanelRect{60, 0, 615, 4935};
+inline constexpr TwipsRect CompassLabelRect{0, 4320, 615, 615};
+inline constexpr TwipsRect ModeIndicatorRect{60, 4920, 405, 285};
+
 struct ScrollBarLayout {
     TwipsRect rect;
     bool shown = false;
@@ -78,6 +84,18 @@ void layOutSplitter(const LayoutInputs &in, WindowLayout &layout);
 // The bottom pane and the level text. Stops at the first size that would be negative, and
 // at the level text while no map is current.
 void layOutBottomPane(const LayoutInputs &in, WindowLayout &layout);
+
+// The smallest client area at which the layout pass lays nothing over anything else: the
+// splitter and the bottom pane below the palette panel and the mode indicator, the level
+// controls inside the bottom tab strip, and a viewport that holds both scroll bars. Found
+// from the pass's own placing for the given bottom pane height, so it follows the pass.
+struct TwipsSize {
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const TwipsSize &) const = default;
+};
+TwipsSize minimumClientSize(int paneHeight);
 
 // The level text: shown level and level count, both counted from 1.
 QString levelText(int nowFloor, int maxFloor);
