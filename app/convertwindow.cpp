@@ -73,7 +73,9 @@ void ConvertWindow::onFileClicked(const QString &name)
 
 void ConvertWindow::onConvert()
 {
-    convertMap(m_source->text(), m_target->text(), m_programDir, *m_map, *m_prompts);
+    // The converted file is listed at once, where the user looks for it next.
+    if (convertMap(m_source->text(), m_target->text(), m_programDir, *m_map, *m_prompts))
+        m_file->refresh();
 }
 
 } // namespace tess

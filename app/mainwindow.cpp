@@ -42,7 +42,7 @@ MainWindow::MainWindow(MapTable &table, AppState &app, const QString &programDir
       m_canvasStyle(canvasStyleFromPalette(palette())), m_layout(designedLayout()), m_painter(table, app),
       m_messagePrompts(std::make_unique<MessageBoxPrompts>(this, texts::programTitle())),
       m_prompts(m_messagePrompts.get()), m_endProgram([] { QCoreApplication::exit(0); }),
-      m_openDocument([](const QUrl &url) { QDesktopServices::openUrl(url); })
+      m_openDocument([](const QUrl &url) { return QDesktopServices::openUrl(url); })
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(texts::mainCaption());
@@ -150,19 +150,19 @@ void MainWindow::createLeftColumn(QWidget *client)
     m_mainPalet = new ImageSurface(emptyPalette(m_canvasStyle.background), client);
     m_mainPalet->setObjectName(QStringLiteral("MainPalet"));
     m_mainPalet->setFont(proportionalGothicFont(9));
-    m_mainPalet->setGeometry(pixelRect(60, 0, 615, 4935));
+    m_mainPalet->setGeometry(pixels(PalettePanelRect));
 
     m_lblDir = new CompassLabel(m_mainPalet);
     m_lblDir->setObjectName(QStringLiteral("lblDir"));
     m_lblDir->setFont(gothicFont(8.25));
-    m_lblDir->setGeometry(pixelRect(0, 4320, 615, 615));
+    m_lblDir->setGeometry(pixels(CompassLabelRect));
     m_lblDir->hide();
 
     QImage box(IndicatorWidth, IndicatorHeight, QImage::Format_RGB32);
     box.fill(palette().color(QPalette::Base));
     m_modeButton = new ImageSurface(box, client);
     m_modeButton->setObjectName(QStringLiteral("modeButton"));
-    m_modeButton->setGeometry(pixelRect(60, 4920, 405, 285));
+    m_modeButton->setGeometry(pixels(ModeIndicatorRect));
     m_modeButton->hide();
 }
 
@@ -197,6 +197,7 @@ void MainWindow::connectControls()
     connect(m_mainDisplay, &MapCanvas::pointerReleased, this, &MainWindow::onCanvasReleased);
     connect(m_mainDisplay, &MapCanvas::filesDropped, this, &MainWindow::onFilesDropped);
     connect(m_displayBox, &MapViewport::filesDropped, this, &MainWindow::onFilesDropped);
+    connect(m_displayBox, &MapViewport::wheelTurned, this, &MainWindow::onWheelTurned);
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
@@ -216,7 +217,11 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 
 void MainWindow::setPrompts(Prompts *prompts) { m_prompts = prompts ? prompts : m_messagePrompts.get(); }
 void MainWindow::setEndProgram(std::function<void()> endProgram) { m_endProgram = std::move(endProgram); }
-void MainWindow::setDocumentOpener(std::function<void(const QUrl &)> opener) { m_openDocument = std::move(opener); }
+void MainWindow::setDocumentOpener(std::function<bool(const QUrl &)> opener)
+{
+    m_memoWeb->setLinkOpener(opener);
+    m_openDocument = std::move(opener);
+}
 
 const QImage &MainWindow::canvasImage() const { return m_mainDisplay->image(); }
 const QImage &MainWindow::paletteImage() const { return m_mainPalet->image(); }

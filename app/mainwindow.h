@@ -7,6 +7,7 @@
 #include "display/tilesheets.h"
 #include "display/canvasstyle.h"
 #include "display/splitterdrag.h"
+#include "display/wheelsteps.h"
 #include "editing/pointer.h"
 #include "shell/windowsettings.h"
 
@@ -75,7 +76,7 @@ public:
     // What a confirmed exit does last; ends the program unless replaced.
     void setEndProgram(std::function<void()> endProgram);
     // How help opens its document; the desktop's handler unless replaced.
-    void setDocumentOpener(std::function<void(const QUrl &)> opener);
+    void setDocumentOpener(std::function<bool(const QUrl &)> opener);
 
     const QImage &canvasImage() const;
     const QImage &paletteImage() const;
@@ -111,6 +112,8 @@ private:
     void applyLayout();
     void applySplitter();
     void applyBottomPane();
+    void applyMinimumSize();
+    void onWheelTurned(QPoint angleDelta, bool shift);
 
     // Palette, indicator, splitter, memo tabs, view and picture export.
     void onPalettePressed(int button, double xTw, double yTw);
@@ -149,6 +152,7 @@ private:
     WindowLayout m_layout;
     bool m_inLayout = false;
     SplitterDrag m_splitterDrag;
+    WheelSteps m_wheel;
     // The saved outer geometry in pixels, and the frame assumed when it was applied: a window
     // manager adds its frame only once the window is shown.
     QRect m_outerWanted;
@@ -161,7 +165,7 @@ private:
     std::unique_ptr<MessageBoxPrompts> m_messagePrompts;
     Prompts *m_prompts = nullptr;
     std::function<void()> m_endProgram;
-    std::function<void(const QUrl &)> m_openDocument;
+    std::function<bool(const QUrl &)> m_openDocument;
     QTimer m_clock;
     KeyPreview *m_keyPreview = nullptr;
 

@@ -12,6 +12,7 @@
 #include "display/enlarge.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -85,6 +86,32 @@ void MainWindow::applyLayout()
     applyBar(m_hScroll, m_layout.hScroll);
     applySplitter();
     applyBottomPane();
+    applyMinimumSize();
+}
+
+// The window cannot be made so small that the bottom pane covers the palette or the mode
+// indicator. A pane the user drags up over them is the user's choice: once the window is
+// shown the minimum never exceeds its present size, so the window never grows by itself.
+void MainWindow::applyMinimumSize()
+{
+    const TwipsSize least = minimumClientSize(m_app.memoPaneHeight);
+    auto wholePixels = [](int twips) { return (twips + TwipsPerPixel - 1) / TwipsPerPixel; };
+    QSize size(wholePixels(least.width), wholePixels(least.height));
+    if (isVisible())
+        size = size.boundedTo(m_client->size());
+    if (m_client->minimumSize() != size)
+        m_client->setMinimumSize(size);
+}
+
+// The wheel moves the bars as dragging them would: each bar that changes runs the layout
+// pass through its change event.
+void MainWindow::onWheelTurned(QPoint angleDelta, bool shift)
+{
+    const WheelMove move = m_wheel.turned(angleDelta, shift, QApplication::wheelScrollLines(),
+                                          m_hScroll->singleStep(), m_vScroll->singleStep());
+    for (const auto &[bar, units] : {std::pair{m_hScroll, move.horizontal}, std::pair{m_vScroll, move.vertical}})
+        if (units != 0 && !bar->isHidden())
+            bar->setValue(bar->value() + units);
 }
 
 

@@ -9,6 +9,8 @@
 #include "app/splitterbar.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMenuBar>
@@ -130,8 +132,10 @@ void MainWindow::tickClock()
 
 void MainWindow::openHelp()
 {
-    // Whatever becomes of it is not reported: a missing document simply does not open.
-    m_openDocument(QUrl::fromLocalFile(helpFilePath(m_programDir)));
+    // A desktop without a browser, or a page that is not there, would otherwise do nothing.
+    const QString path = helpFilePath(m_programDir);
+    if (!QFileInfo(path).isFile() || !m_openDocument(QUrl::fromLocalFile(path)))
+        m_prompts->message(texts::helpUnavailable(QDir::toNativeSeparators(path)));
 }
 
 WindowSettings MainWindow::currentSettings() const

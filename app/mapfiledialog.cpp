@@ -152,7 +152,9 @@ void MapFileDialog::fileDoubleClicked(const QString &name)
 
 void MapFileDialog::pressOk()
 {
-    dialogAccepted(m_ctx, m_ok->text(), m_name->text());
+    // A folder named in the name box opens in the lists, as a double click on it would.
+    if (dialogAccepted(m_ctx, m_ok->text(), m_name->text()) == FileOutcome::FolderNamed)
+        m_dir->setPath(m_name->text());
 }
 
 } // namespace tess

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QTextBrowser>
+#include <functional>
 
 namespace tess {
 
@@ -15,6 +16,15 @@ public:
     void showPage(const QString &html, const QString &filePath);
 
     QVariant loadResource(int type, const QUrl &name) override;
+
+    // Who opens a clicked web link: the desktop's browser unless set otherwise. The view
+    // itself never follows a link, so it keeps showing the memo.
+    void setLinkOpener(std::function<bool(const QUrl &)> opener);
+
+private:
+    void linkClicked(const QUrl &link);
+
+    std::function<bool(const QUrl &)> m_openLink;
 };
 
 } // namespace tess

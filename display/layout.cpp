@@ -72,32 +72,49 @@ int layOutBar(ScrollBarLayout &bar, int canvasLength, int viewLength, int otherB
 
 } // namespace
 
-TwipsSize minimumClientSize(int paneHeight)
+namespace {
+
+// Any roomy size will do: every place the pass computes is the client size less a fixed
+// amount, so what it leaves below and right of the controls is the same at every size.
+WindowLayout roomyLayout(int paneHeight, LayoutInputs &roomy)
 {
-    // Any roomy size will do: every place the pass computes is the client size less a fixed
-    // amount, so what it leaves below and right of the controls is the same at every size.
-    LayoutInputs roomy;
     roomy.clientWidth = 4 * DesignedClientWidthTw;
     roomy.clientHeight = 4 * DesignedClientHeightTw + paneHeight;
     roomy.outerWidth = roomy.clientWidth;
     roomy.paneHeight = paneHeight;
-    const WindowLayout l = layOutWindow(roomy, designedLayout());
+    return layOutWindow(roomy, designedLayout());
+}
 
+int minimumHeight(int paneHeight)
+{
+    LayoutInputs roomy;
+    const WindowLayout l = roomyLayout(paneHeight, roomy);
     const int leftColumnBottom = std::max(PalettePanelRect.top + PalettePanelRect.height,
                                           ModeIndicatorRect.top + ModeIndicatorRect.height);
-    const int bothBars = 2 * ScrollBarThickness;
-    const int aboveSplitter = std::max(leftColumnBottom, l.displayBox.top + bothBars
-                                           + (l.mainTab.height - l.displayBox.top - l.displayBox.height));
+    const int belowViewport = l.mainTab.height - l.displayBox.top - l.displayBox.height;
+    const int mapArea = l.displayBox.top + 2 * ScrollBarThickness + belowViewport;
+    return std::max(leftColumnBottom, mapArea) + (roomy.clientHeight - l.hBar.top);
+}
+
+int minimumWidth()
+{
+    // The bottom pane's widths are set only for a pane tall enough for the memo box; they
+    // do not depend on its height.
+    LayoutInputs roomy;
+    const WindowLayout l = roomyLayout(DesignedPaneHeightTw, roomy);
     int levelRight = l.txtCngFloor.left + l.txtCngFloor.width;
     for (const TwipsRect &r : l.cmdCngFloor)
         levelRight = std::max(levelRight, r.left + r.width);
     const int rightOfTabs = roomy.clientWidth - (l.tabs.left + l.tabs.width);
-    const int viewportWidth = l.displayBox.left + bothBars + (roomy.clientWidth - l.displayBox.left - l.displayBox.width);
+    const int rightOfViewport = roomy.clientWidth - l.displayBox.left - l.displayBox.width;
+    return std::max(levelRight + rightOfTabs, l.displayBox.left + 2 * ScrollBarThickness + rightOfViewport);
+}
 
-    TwipsSize size;
-    size.height = aboveSplitter + (roomy.clientHeight - l.hBar.top);
-    size.width = std::max(levelRight + rightOfTabs, viewportWidth);
-    return size;
+} // namespace
+
+TwipsSize minimumClientSize(int paneHeight)
+{
+    return {minimumWidth(), minimumHeight(paneHeight)};
 }
 
 QString levelText(int nowFloor, int maxFloor)

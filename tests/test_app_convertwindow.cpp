@@ -97,6 +97,18 @@ void TestConverterWindow::convertWritesCurrentFormat()
     QCOMPARE(bytesOf(target), bytesOf(fixture("conv_expected.map")));
     // The boxes keep their texts.
     QCOMPARE(c.child<QLineEdit>("Text2")->text(), target);
+    // The list shows the new file; a conversion that fails leaves the list as it was.
+    auto *files = c.child<QListWidget>("File1");
+    auto names = [files] {
+        QStringList out;
+        for (int i = 0; i < files->count(); ++i)
+            out << files->item(i)->text();
+        return out;
+    };
+    QCOMPARE(names(), (QStringList{"old.map", "old.map.bak", "（変換済）old.map"}));
+    QFile::copy(fixture("conv_v1.map"), c.work(QStringLiteral("late.map")));
+    c.convert(c.work(QStringLiteral("missing.map")), c.work(QStringLiteral("out.map")));
+    QCOMPARE(names(), (QStringList{"old.map", "old.map.bak", "（変換済）old.map"}));
 }
 
 void TestConverterWindow::convertedFileLoadsInEditorReader()

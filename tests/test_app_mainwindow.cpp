@@ -20,10 +20,13 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSpontaneKeyEvent>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTabBar>
 #include <QTextBrowser>
+#include <QWheelEvent>
 #include <deque>
 
 using namespace tess;
@@ -129,6 +132,7 @@ private slots:
     void noToExitChangesNothing();
     void exitWithoutMemoExport();
     void clockShowsTime();
+    void helpOpensReadme_data();
     void helpOpensReadme();
     void layoutOfAShownMap();
     void scrollingMovesCanvas();
@@ -139,6 +143,9 @@ private slots:
     void indicatorClicks();
     void paletteClicksAndTooltip();
     void memoPane();
+    void memoLinksOpenInTheBrowser();
+    void wheelScrollsTheMap();
+    void smallestWindowKeepsControlsApart();
     void pictureExport();
 };
 
@@ -359,14 +366,34 @@ void MainWindowTest::clockShowsTime()
     QTRY_COMPARE_WITH_TIMEOUT(clock->text(), clockText(QLocale::system(), QTime::currentTime()), 1500);
 }
 
+void MainWindowTest::helpOpensReadme_data()
+{
+    QTest::addColumn<bool>("pagePresent");
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<bool>("told");
+    QTest::newRow("the browser opens it") << true << true << false;
+    QTest::newRow("no browser") << true << false << true;
+    QTest::newRow("no page") << false << true << true;
+}
+
 void MainWindowTest::helpOpensReadme()
 {
+    QFETCH(bool, pagePresent);
+    QFETCH(bool, opens);
+    QFETCH(bool, told);
     Editor e;
+    if (pagePresent)
+        putFile(e.path("Readme.htm"), "<html></html>");
     QList<QUrl> opened;
-    e.window->setDocumentOpener([&opened](const QUrl &url) { opened.append(url); });
+    e.window->setDocumentOpener([&opened, opens](const QUrl &url) {
+        opened.append(url);
+        return opens;
+    });
     e.action("hlp")->trigger();
-    QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(e.path("Readme.htm"))});
-    QVERIFY(e.prompts.messages.isEmpty());
+    if (pagePresent)
+        QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(e.path("Readme.htm"))});
+    const QStringList message{QStringLiteral("ヘルプを開けませんでした\n") + e.path("Readme.htm")};
+    QCOMPARE(e.prompts.messages, told ? message : QStringList());
 }
 
 void MainWindowTest::layoutOfAShownMap()
@@ -600,6 +627,138 @@ void MainWindowTest::memoPane()
     memo->setPlainText(QStringLiteral("snow \u2603"));
     tabs->setCurrentIndex(1);
     QVERIFY(web->toPlainText().contains(QStringLiteral("\u2603")));
+}
+
+namespace {
+
+// Clicks the memo view on the second character of the first place that shows text.
+void clickText(QTextBrowser *view, const QString &text)
+{
+    const QTextCursor found = view->document()->find(text);
+    QVERIFY(!found.isNull());
+    QTextCursor at(view->document());
+    at.setPosition(found.selectionStart() + 2);
+    const QRect r = view->cursorRect(at);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(r.left() - 2, r.center().y()));
+}
+
+} // namespace
+
+void MainWindowTest::memoLinksOpenInTheBrowser()
+{
+    Editor e;
+    QList<QUrl> opened;
+    e.window->setDocumentOpener([&opened](const QUrl &url) {
+        opened.append(url);
+        return true;
+    });
+    auto *tabs = e.control<QTabWidget>("tabs");
+    auto *web = e.control<QTextBrowser>("memoWeb");
+    e.control<QPlainTextEdit>("txtMemo")->setPlainText(
+        QStringLiteral("<p><a href=\"https://example.org/cave\">webpage</a></p>"
+                       "<p><a href=\"other.html\">nextdoor</a></p>"
+                       "<p><a href=\"mailto:x@example.org\">mailing</a></p>"));
+    tabs->setCurrentIndex(1);
+    QVERIFY(QTest::qWaitForWindowExposed(e.window.get()));
+    const QString page = web->toHtml();
+
+    clickText(web, QStringLiteral("webpage"));
+    QCOMPARE(opened, QList<QUrl>{QUrl(QStringLiteral("https://example.org/cave"))});
+    QCOMPARE(web->toHtml(), page); // the view keeps the memo
+    clickText(web, QStringLiteral("nextdoor"));
+    clickText(web, QStringLiteral("mailing"));
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(web->toHtml(), page);
+    QVERIFY(web->toPlainText().contains(QStringLiteral("nextdoor")));
+}
+
+namespace {
+
+void turnWheel(QWidget *over, QPoint angleDelta, Qt::KeyboardModifiers modifiers = {})
+{
+    const QPointF at(over->width() / 2.0, over->height() / 2.0);
+    QWheelEvent wheel(at, over->mapToGlobal(at), QPoint(), angleDelta, Qt::NoButton, modifiers,
+                      Qt::NoScrollPhase, false);
+    // As the window system delivers it: unhandled, it goes on to the parent widgets.
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    QApplication::sendEvent(over, &wheel);
+}
+
+} // namespace
+
+void MainWindowTest::wheelScrollsTheMap()
+{
+    Editor e;
+    e.showMap(100, 100);
+    e.app.mode = ModeEdit;
+    e.window->SetPosition();
+    auto *v = e.control<QScrollBar>("VScroll1");
+    auto *h = e.control<QScrollBar>("HScroll1");
+    QWidget *canvas = e.control("mainDisplay");
+    const int lines = QApplication::wheelScrollLines();
+
+    turnWheel(canvas, QPoint(0, -120)); // one notch towards the user
+    QCOMPARE(v->value(), lines);
+    QCOMPARE(e.placed("mainDisplay").top(), -16 * lines); // the layout pass has run
+    turnWheel(canvas, QPoint(0, 120));
+    QCOMPARE(v->value(), 0);
+    QCOMPARE(e.placed("mainDisplay").top(), 0);
+
+    turnWheel(canvas, QPoint(0, -120), Qt::ShiftModifier);
+    QCOMPARE(h->value(), lines);
+    QCOMPARE(v->value(), 0);
+    QCOMPARE(e.placed("mainDisplay").left(), -16 * lines);
+    QCOMPARE(e.app.mode, qint32(ModeEdit)); // only the Shift key's own key-down flips a toggle
+    turnWheel(e.control("DisplayBox"), QPoint(-120, 0)); // a horizontal wheel, beside the canvas
+    QCOMPARE(h->value(), 2 * lines);
+
+    // Double view: the small change is 2 units.
+    e.action("ViewDouble")->trigger();
+    QCOMPARE(v->singleStep(), 2);
+    turnWheel(canvas, QPoint(0, -120));
+    QCOMPARE(v->value(), 2 * lines);
+    QCOMPARE(e.placed("mainDisplay").top(), -16 * 2 * lines);
+}
+
+void MainWindowTest::smallestWindowKeepsControlsApart()
+{
+    Editor e;
+    e.showMap(100, 100, 1);
+    QVERIFY(QTest::qWaitForWindowExposed(e.window.get()));
+    QCoreApplication::processEvents();
+    e.window->resize(40, 40);
+    QCoreApplication::processEvents();
+    QWidget *client = e.window->centralWidget();
+    QCOMPARE(client->size(), QSize(294, 447)); // 4410 x (5205 + 1500) twips
+
+    auto at = [&](const char *name) {
+        QWidget *w = e.control(name);
+        return QRect(w->mapTo(client, QPoint(0, 0)), w->size());
+    };
+    auto *tabs = e.control<QTabWidget>("tabs");
+    const QRect headers(tabs->tabBar()->mapTo(client, QPoint(0, 0)), tabs->tabBar()->size());
+    QStringList overlaps;
+    for (const char *fixed : {"MainPalet", "lblDir", "modeButton"})
+        for (const char *pane : {"hBar", "tabs"})
+            if (at(fixed).intersects(at(pane)))
+                overlaps << QStringLiteral("%1 under %2").arg(fixed, pane);
+    for (const char *level : {"cmdCngFloor0", "cmdCngFloor1", "txtCngFloor", "cmdCngFloor2", "cmdCngFloor3"}) {
+        if (!at("tabs").contains(at(level)))
+            overlaps << QStringLiteral("%1 outside the tabs").arg(level);
+        if (at(level).intersects(headers) || at(level).intersects(at("txtMemo")))
+            overlaps << QStringLiteral("%1 over the memo tabs").arg(level);
+    }
+    if (!at("DisplayBox").contains(at("VScroll1")) || !at("DisplayBox").contains(at("HScroll1"))
+        || at("VScroll1").intersects(at("HScroll1")))
+        overlaps << QStringLiteral("the bars");
+    QCOMPARE(overlaps, QStringList());
+
+    // A pane dragged up over the palette is the user's choice: the window does not grow.
+    const QSize before = e.window->size();
+    e.app.memoPaneHeight = 3000;
+    e.window->SetPosition();
+    QCoreApplication::processEvents();
+    QCOMPARE(e.window->size(), before);
 }
 
 void MainWindowTest::pictureExport()

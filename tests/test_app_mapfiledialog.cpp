@@ -140,7 +140,108 @@ private slots:
     void driveChoiceMovesDirectory();
     void directoryOnDriveRule_data();
     void directoryOnDriveRule();
+    void escapeClosesWhateverHasFocus_data();
+    void escapeClosesWhateverHasFocus();
+    void listsAnswerTypeAhead_data();
+    void listsAnswerTypeAhead();
+    void okOnFolderOpensIt_data();
+    void okOnFolderOpensIt();
+    void saveWithoutFileNameAsks();
 };
+
+void MapFileDialogTest::escapeClosesWhateverHasFocus_data()
+{
+    QTest::addColumn<QString>("control");
+    for (const char *name : {"Drive1", "Dir1", "File1", "txtFileName", "cmdOK", "cmdCancel"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void MapFileDialogTest::escapeClosesWhateverHasFocus()
+{
+    QFETCH(QString, control);
+    Rig rig;
+    openCommand(rig.form);
+    QVERIFY(QTest::qWaitForWindowExposed(&rig.form));
+    auto *w = rig.control<QWidget>(control.toLatin1().constData());
+    w->setFocus();
+    const QStringList before = rig.window.log;
+    QTest::keyClick(w, Qt::Key_Escape);
+    QVERIFY(!rig.form.isVisible());
+    QVERIFY(rig.mainWindow.isEnabled());
+    QCOMPARE(rig.window.log, before);
+}
+
+void MapFileDialogTest::listsAnswerTypeAhead_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("file list, o") << "File1" << "o" << "old.map.bak";
+    QTest::newRow("file list, b") << "File1" << "b" << "broken.map";
+    QTest::newRow("file list, upper case") << "File1" << "B" << "broken.map";
+    // Subdirectories are drawn indented, but found by their own names.
+    QTest::newRow("folder list, su") << "Dir1" << "su" << "sub";
+}
+
+void MapFileDialogTest::listsAnswerTypeAhead()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, typed);
+    QFETCH(QString, chosen);
+    Rig rig;
+    openCommand(rig.form);
+    QVERIFY(QTest::qWaitForWindowExposed(&rig.form));
+    auto *w = rig.control<QListWidget>(list.toLatin1().constData());
+    w->setFocus();
+    QTest::keyClicks(w, typed);
+    QVERIFY(w->currentItem());
+    QCOMPARE(w->currentItem()->text(), chosen);
+}
+
+void MapFileDialogTest::okOnFolderOpensIt_data()
+{
+    QTest::addColumn<bool>("save");
+    QTest::newRow("load") << false;
+    QTest::newRow("save") << true;
+}
+
+void MapFileDialogTest::okOnFolderOpensIt()
+{
+    QFETCH(bool, save);
+    Rig rig;
+    if (save) {
+        rig.openMapWithoutPath();
+        saveAsCommand(rig.ctx, rig.form);
+    } else {
+        openCommand(rig.form);
+    }
+    const QStringList before = rig.window.log;
+    rig.control<QLineEdit>("txtFileName")->setText(path(QStringLiteral("sub")));
+    rig.control<QPushButton>("cmdOK")->click();
+
+    QCOMPARE(rig.window.log, before); // nothing read, written or told
+    QVERIFY(rig.form.isVisible());
+    QCOMPARE(rig.form.directoryPath(), path(QStringLiteral("sub")));
+    QCOMPARE(rig.files(), QStringList{"inner.map"});
+    QCOMPARE(rig.nameBox(), path(QStringLiteral("sub/")));
+    QVERIFY(!QFile::exists(path(QStringLiteral("sub.map"))));
+}
+
+void MapFileDialogTest::saveWithoutFileNameAsks()
+{
+    Rig rig;
+    rig.openMapWithoutPath();
+    saveAsCommand(rig.ctx, rig.form);
+    rig.window.log.clear();
+    const QString asLeft = rig.nameBox();
+    QCOMPARE(asLeft, m_dir + QLatin1Char('/'));
+    rig.control<QPushButton>("cmdOK")->click();
+
+    QCOMPARE(rig.window.log, QStringList{QStringLiteral("message:ファイル名を入力してください")});
+    QVERIFY(rig.form.isVisible());
+    QCOMPARE(rig.nameBox(), asLeft);
+    QVERIFY(!QFile::exists(path(QStringLiteral(".map"))));
+}
 
 void MapFileDialogTest::initTestCase()
 {

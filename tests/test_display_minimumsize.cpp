@@ -70,6 +70,7 @@ class TestMinimumSize : public QObject {
 private slots:
     void nothingOverlapsAtTheMinimum_data();
     void nothingOverlapsAtTheMinimum();
+    void paneTooLowForTheMemo();
 };
 
 void TestMinimumSize::nothingOverlapsAtTheMinimum_data()
@@ -92,6 +93,13 @@ void TestMinimumSize::nothingOverlapsAtTheMinimum()
     QCOMPARE(overlaps(layoutAt(size, paneHeight)), QStringList());
     QVERIFY(!overlaps(layoutAt({size.width, size.height - 1}, paneHeight)).isEmpty());
     QVERIFY(!overlaps(layoutAt({size.width - 1, size.height}, paneHeight)).isEmpty());
+}
+
+// Only a settings file gives a pane this low; the pass cannot size the memo box then, but
+// the window still keeps the pane below the indicator and the level controls inside.
+void TestMinimumSize::paneTooLowForTheMemo()
+{
+    QCOMPARE(minimumClientSize(500), (TwipsSize{4410, 5705}));
 }
 
 QTEST_APPLESS_MAIN(TestMinimumSize)

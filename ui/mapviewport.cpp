@@ -4,6 +4,8 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 namespace tess {
 
@@ -16,6 +18,28 @@ void MapViewport::dropEvent(QDropEvent *event)
     const QStringList paths = takeFileDrop(event);
     if (!paths.isEmpty())
         emit filesDropped(paths);
+}
+
+void MapViewport::wheelEvent(QWheelEvent *event)
+{
+    emit wheelTurned(event->angleDelta(), event->modifiers().testFlag(Qt::ShiftModifier));
+    event->accept();
+}
+
+void MapViewport::childEvent(QChildEvent *event)
+{
+    // A child is only a QWidget yet when it is added: the bars are told apart in the filter.
+    if (event->added() && event->child()->isWidgetType())
+        event->child()->installEventFilter(this);
+    QWidget::childEvent(event);
+}
+
+bool MapViewport::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::Wheel || qobject_cast<QScrollBar *>(watched))
+        return QWidget::eventFilter(watched, event);
+    wheelEvent(static_cast<QWheelEvent *>(event));
+    return true;
 }
 
 } // namespace tess

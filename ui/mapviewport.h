@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QStringList>
 #include <QWidget>
 
@@ -13,11 +14,18 @@ public:
 
 signals:
     void filesDropped(const QStringList &paths);
+    // The wheel turned over the viewport or the canvas in it, as Qt reports it.
+    void wheelTurned(QPoint angleDelta, bool shift);
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    // The canvas lies over the viewport: its wheel turns are the viewport's too, however
+    // they are delivered. The scroll bars keep their own wheel handling.
+    void childEvent(QChildEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
 } // namespace tess
