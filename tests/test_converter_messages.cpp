@@ -4,18 +4,13 @@
 #include "core/texts.h"
 
 #include "scriptedprompts.h"
+#include "testsupport.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
 using namespace tess;
-
-namespace {
-
-QString fixture(const char *name) { return QStringLiteral(TESSAREL_TEST_DATA "/") + QLatin1String(name); }
-
-} // namespace
 
 class TestConverterMessages : public QObject {
     Q_OBJECT

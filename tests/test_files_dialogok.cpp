@@ -6,6 +6,7 @@
 #include "files/defaultsfile.h"
 #include "files/filecommands.h"
 #include "files/formatmark.h"
+#include "testsupport.h"
 
 #include <QtTest>
 
@@ -36,13 +37,6 @@ struct Folder {
         return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
     }
 };
-
-void putFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 } // namespace
 
@@ -178,7 +172,7 @@ void TestDialogOk::loadNamesFirstVersionMaps()
     if (fixture.isEmpty())
         putFile(path, QByteArray("Version = 0.11\r\nTate = 5\r\n"));
     else if (fixture != "-")
-        path = QStringLiteral(TESSAREL_TEST_DATA "/") + fixture;
+        path = tess::fixture(fixture.toLatin1().constData());
 
     QCOMPARE(dialogAccepted(f.e.ctx, texts::openDialogOk(), path), FileOutcome::Failed);
     QCOMPARE(f.e.window.messages(), QStringList{msg(message)});

@@ -8,6 +8,7 @@
 #include "files/defaultsfile.h"
 #include "files/loadsave.h"
 #include "files/mapfile.h"
+#include "testsupport.h"
 
 #include <QtTest>
 
@@ -15,12 +16,6 @@ using namespace tess;
 using namespace tess::testing;
 
 namespace {
-
-QByteArray bytesAt(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 
 QString msg(const QString &text) { return QStringLiteral("message:") + text; }
 
@@ -130,7 +125,7 @@ void TestSaveText::saveNamesCharacterAndPlace()
     SavedMap s;
     QString path = s.path(QStringLiteral("cave.map"));
     QCOMPARE(SaveFile(s.e.ctx, path), FileOutcome::Done);
-    const QByteArray before = bytesAt(path);
+    const QByteArray before = fileBytes(path);
 
     MapSlot &slot = s.e.table->current();
     slot.data.MaxFloor = 2;
@@ -152,7 +147,7 @@ void TestSaveText::saveNamesCharacterAndPlace()
 
     QCOMPARE(SaveFile(s.e.ctx, path), FileOutcome::Failed);
     QCOMPARE(s.e.window.log.last(), msg(QStringLiteral("保存に失敗しました\n") + secondLine));
-    QCOMPARE(bytesAt(path), before);
+    QCOMPARE(fileBytes(path), before);
 
     // A new file is not even created.
     QString other = s.path(QStringLiteral("other"));
@@ -166,7 +161,7 @@ void TestSaveText::memoWithLookAlikesSavedAndReloaded()
     s.e.window.pane = QStringLiteral("1\u301C3階\n\u2212B1\u2014\u2016\u00A2\u00A3\u00AC");
     QString path = s.path(QStringLiteral("dash"));
     QCOMPARE(SaveFile(s.e.ctx, path), FileOutcome::Done);
-    QVERIFY(bytesAt(path).contains("<MEMO>\r\n1\x81\x60" "3\x8a\x4b\r\n\x81\x7C" "B1\x81\x5C\x81\x61\x81\x91\x81\x92\x81\xCA\r\n</MEMO>\r\n"));
+    QVERIFY(fileBytes(path).contains("<MEMO>\r\n1\x81\x60" "3\x8a\x4b\r\n\x81\x7C" "B1\x81\x5C\x81\x61\x81\x91\x81\x92\x81\xCA\r\n</MEMO>\r\n"));
 
     Editor reader;
     QCOMPARE(LoadFile(reader.ctx, path), FileOutcome::Done);
