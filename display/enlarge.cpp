@@ -16,8 +16,9 @@ void doubleRow(const quint32 *src, quint32 *upper, quint32 *lower, int width)
     int i = 0;
     for (; i + 4 <= pairs; i += 4) {
         const PixelVector v = loadPixels(src + i);
-        const PixelVector left = __builtin_shuffle(v, PixelVector{0, 0, 1, 1});
-        const PixelVector right = __builtin_shuffle(v, PixelVector{2, 2, 3, 3});
+        // __builtin_shufflevector: GCC (12 on) and clang both take this spelling.
+        const PixelVector left = __builtin_shufflevector(v, v, 0, 0, 1, 1);
+        const PixelVector right = __builtin_shufflevector(v, v, 2, 2, 3, 3);
         storePixels(upper + 2 * i, left);
         storePixels(upper + 2 * i + 4, right);
         if (lower) {
