@@ -1,125 +1,76 @@
 #include "files/gridcodes.h"
 
-#include <algorithm>
-#include <immintrin.h>
+#include "files/gridcodesx86.h"
+
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace tess {
 
-// A full map carries three million grid characters: rows are handled 16 bytes at a time with
-// SSE2, which every x86-64 processor has, or 32 at a time where the processor has AVX2.
+// A full map carries three million grid characters: rows are handled 16 bytes at a time in
+// the compiler's generic vectors (SSE2 on x86-64, NEON on arm64), or wider where an x86
+// processor has AVX2 or AVX-512.
 
 namespace {
 
 constexpr int BlockSize = 16;
 
-__m128i load(const void *from) { return _mm_loadu_si128(static_cast<const __m128i *>(from)); }
-void store(void *to, __m128i v) { _mm_storeu_si128(static_cast<__m128i *>(to), v); }
+using Bytes = unsigned char __attribute__((vector_size(BlockSize)));
 
-// Codes of 16 characters, and a bit per character that is a code.
-__m128i blockCodes(__m128i c, int &codeBits)
+// Scanned bytes carry no alignment promise: memcpy becomes an unaligned vector move.
+Bytes load(const void *from)
 {
-    const __m128i digit = _mm_sub_epi8(c, _mm_set1_epi8('0'));
-    const __m128i isDigit = _mm_cmpeq_epi8(_mm_min_epu8(digit, _mm_set1_epi8(9)), digit);
-    const __m128i letter = _mm_sub_epi8(c, _mm_set1_epi8('A'));
-    const __m128i isLetter = _mm_cmpeq_epi8(_mm_min_epu8(letter, _mm_set1_epi8(25)), letter);
-    codeBits = _mm_movemask_epi8(_mm_or_si128(isDigit, isLetter));
-    // "A" lies 17 after "0" and means 10: letters lose 7 more.
-    return _mm_sub_epi8(digit, _mm_and_si128(isLetter, _mm_set1_epi8(7)));
+    Bytes v;
+    std::memcpy(&v, from, sizeof v);
+    return v;
 }
 
-// One written row of width >= 16; the last block overlaps the one before it.
+void store(void *to, Bytes v) { std::memcpy(to, &v, sizeof v); }
+
+bool anyLane(Bytes v)
+{
+#if defined(__SSE2__)
+    return _mm_movemask_epi8(__m128i(v)) != 0; // one instruction where there is one
+#else
+    quint64 halves[2];
+    std::memcpy(halves, &v, sizeof halves);
+    return (halves[0] | halves[1]) != 0;
+#endif
+}
+
+// Codes of 16 characters; the lanes that are no code are set in notCode.
+Bytes blockCodes(Bytes c, Bytes &notCode)
+{
+    const Bytes digit = c - '0';
+    const Bytes letter = c - 'A';
+    const Bytes isDigit = Bytes(digit <= 9);
+    const Bytes isLetter = Bytes(letter <= 25);
+    notCode |= ~(isDigit | isLetter);
+    // "A" lies 17 after "0" and means 10: letters lose 7 more.
+    return digit - (isLetter & 7);
+}
+
+// One written row of width >= 16 in blocks, the last overlapping the one before it. A block
+// is stored once it is known to be all codes, so that a refused row keeps a prefix of codes.
 bool decodeWideRow(const char *row, int width, quint8 *codes)
 {
+    const int last = width - BlockSize;
     for (int k = 0;; k += BlockSize) {
-        if (k > width - BlockSize)
-            k = width - BlockSize;
-        int bits = 0;
-        const __m128i v = blockCodes(load(row + k), bits);
-        if (bits != 0xffff)
+        if (k > last)
+            k = last;
+        Bytes notCode{};
+        const Bytes v = blockCodes(load(row + k), notCode);
+        if (anyLane(notCode))
             return false;
         store(codes + k, v);
-        if (k == width - BlockSize)
+        if (k == last)
             return true;
     }
 }
 
-__attribute__((target("avx2"))) __m256i blockCodes32(__m256i c, unsigned &codeBits)
-{
-    const __m256i digit = _mm256_sub_epi8(c, _mm256_set1_epi8('0'));
-    const __m256i isDigit = _mm256_cmpeq_epi8(_mm256_min_epu8(digit, _mm256_set1_epi8(9)), digit);
-    const __m256i letter = _mm256_sub_epi8(c, _mm256_set1_epi8('A'));
-    const __m256i isLetter = _mm256_cmpeq_epi8(_mm256_min_epu8(letter, _mm256_set1_epi8(25)), letter);
-    codeBits = unsigned(_mm256_movemask_epi8(_mm256_or_si256(isDigit, isLetter)));
-    return _mm256_sub_epi8(digit, _mm256_and_si256(isLetter, _mm256_set1_epi8(7)));
-}
-
-constexpr int WideBlockSize = 32;
-
-__attribute__((target("avx2"))) bool decodeWideRow32(const char *row, int width, quint8 *codes)
-{
-    for (int k = 0;; k += WideBlockSize) {
-        if (k > width - WideBlockSize)
-            k = width - WideBlockSize;
-        unsigned bits = 0;
-        const __m256i v = blockCodes32(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(row + k)), bits);
-        if (bits != 0xffffffffu)
-            return false;
-        _mm256_storeu_si256(reinterpret_cast<__m256i *>(codes + k), v);
-        if (k == width - WideBlockSize)
-            return true;
-    }
-}
-
-// Whole rows of up to 128 characters in two masked blocks of 64, checked before anything
-// of the row is stored.
-__attribute__((target("avx512f,avx512bw"))) int decodeRows64(const char *src, qsizetype available,
-                                                              int width, quint8 *const *rowCodes, int rows)
-{
-    const qsizetype lineBytes = qsizetype(width) + 2;
-    const int rest = width > 64 ? width - 64 : 0;
-    const __mmask64 first = width >= 64 ? ~__mmask64(0) : (__mmask64(1) << width) - 1;
-    const __mmask64 second = (__mmask64(1) << rest) - 1;
-    const __m512i zeroChar = _mm512_set1_epi8('0'), letterA = _mm512_set1_epi8('A');
-    const __m512i ten = _mm512_set1_epi8(10), twentySix = _mm512_set1_epi8(26), seven = _mm512_set1_epi8(7);
-    int r = 0;
-    for (; r < rows && available >= lineBytes; ++r, src += lineBytes, available -= lineBytes) {
-        if (src[width] != '\r' || src[width + 1] != '\n')
-            break;
-        const __m512i d0 = _mm512_sub_epi8(_mm512_maskz_loadu_epi8(first, src), zeroChar);
-        const __m512i d1 = _mm512_sub_epi8(_mm512_maskz_loadu_epi8(second, src + 64), zeroChar);
-        const __mmask64 letter0 = _mm512_cmplt_epu8_mask(_mm512_sub_epi8(d0, _mm512_sub_epi8(letterA, zeroChar)), twentySix);
-        const __mmask64 letter1 = _mm512_cmplt_epu8_mask(_mm512_sub_epi8(d1, _mm512_sub_epi8(letterA, zeroChar)), twentySix);
-        const __mmask64 code0 = _mm512_cmplt_epu8_mask(d0, ten) | letter0;
-        const __mmask64 code1 = _mm512_cmplt_epu8_mask(d1, ten) | letter1;
-        if (((code0 & first) != first) | ((code1 & second) != second))
-            break;
-        _mm512_mask_storeu_epi8(rowCodes[r], first, _mm512_mask_sub_epi8(d0, letter0, d0, seven));
-        _mm512_mask_storeu_epi8(rowCodes[r] + 64, second, _mm512_mask_sub_epi8(d1, letter1, d1, seven));
-    }
-    return r;
-}
-
-using RowDecoder = bool (*)(const char *row, int width, quint8 *codes);
-
-int decodeRowsOneByOne(RowDecoder decode, const char *src, qsizetype available, int width,
-                       quint8 *const *rowCodes, int rows)
-{
-    const qsizetype lineBytes = qsizetype(width) + 2;
-    int r = 0;
-    for (; r < rows && available >= lineBytes; ++r, src += lineBytes, available -= lineBytes)
-        if (src[width] != '\r' || src[width + 1] != '\n' || !decode(src, width, rowCodes[r]))
-            break;
-    return r;
-}
-
-RowVectors bestVectors()
-{
-    static const RowVectors best = hasRowVectors(RowVectors::Avx512) ? RowVectors::Avx512
-        : hasRowVectors(RowVectors::Avx2)                             ? RowVectors::Avx2
-                                                                      : RowVectors::Sse2;
-    return best;
-}
-
+// Rows shorter than a block, a character at a time; a refused row keeps a prefix of codes.
 bool decodeNarrowRow(const char *row, int width, quint8 *codes)
 {
     for (int k = 0; k < width; ++k) {
@@ -131,25 +82,38 @@ bool decodeNarrowRow(const char *row, int width, quint8 *codes)
     return true;
 }
 
+// The decoder is a template argument, so that it is inlined into the loop over the rows.
+template <bool (*decodeRow)(const char *, int, quint8 *)>
+int decodeRows(const char *src, qsizetype available, int width, quint8 *const *rowCodes, int rows)
+{
+    const qsizetype lineBytes = qsizetype(width) + 2;
+    int r = 0;
+    for (; r < rows && available >= lineBytes; ++r, src += lineBytes, available -= lineBytes)
+        if (!endsAsWritten(src, width) || !decodeRow(src, width, rowCodes[r]))
+            break;
+    return r;
+}
+
+RowVectors bestVectors()
+{
+    static const RowVectors best = hasRowVectors(RowVectors::Avx512) ? RowVectors::Avx512
+        : hasRowVectors(RowVectors::Avx2)                             ? RowVectors::Avx2
+                                                                      : RowVectors::Generic;
+    return best;
+}
 
 } // namespace
 
 bool encodeCodeRow(const quint8 *codes, qsizetype n, char *out)
 {
-    const __m128i nine = _mm_set1_epi8(9), highest = _mm_set1_epi8(char(HighestCode));
-    __m128i bad = _mm_setzero_si128();
+    Bytes bad{};
     qsizetype k = 0;
     for (; k + BlockSize <= n; k += BlockSize) {
-        const __m128i v = load(codes + k);
-        // Unsigned v > 35 exactly when max(v, 35) differs from 35.
-        bad = _mm_or_si128(bad, _mm_xor_si128(_mm_cmpeq_epi8(_mm_max_epu8(v, highest), highest),
-                                              _mm_set1_epi8(-1)));
-        const __m128i letter = _mm_xor_si128(_mm_cmpeq_epi8(_mm_max_epu8(v, nine), nine), _mm_set1_epi8(-1));
-        const __m128i text = _mm_add_epi8(_mm_add_epi8(v, _mm_set1_epi8('0')),
-                                          _mm_and_si128(letter, _mm_set1_epi8('A' - '0' - 10)));
-        store(out + k, text);
+        const Bytes v = load(codes + k);
+        bad |= Bytes(v > HighestCode);
+        store(out + k, v + '0' + (Bytes(v > 9) & ('A' - '0' - 10)));
     }
-    bool ok = _mm_movemask_epi8(bad) == 0;
+    bool ok = !anyLane(bad);
     for (; k < n; ++k) {
         ok = ok && codes[k] <= HighestCode;
         out[k] = charOfCode(codes[k]);
@@ -160,9 +124,9 @@ bool encodeCodeRow(const quint8 *codes, qsizetype n, char *out)
 bool hasRowVectors(RowVectors vectors)
 {
     switch (vectors) {
-    case RowVectors::Avx512: return __builtin_cpu_supports("avx512bw");
-    case RowVectors::Avx2: return __builtin_cpu_supports("avx2");
-    case RowVectors::Sse2: return true;
+    case RowVectors::Avx512: return cpuHasAvx512Rows();
+    case RowVectors::Avx2: return cpuHasAvx2Rows();
+    case RowVectors::Generic: return true;
     }
     return false;
 }
@@ -170,12 +134,15 @@ bool hasRowVectors(RowVectors vectors)
 int decodeWrittenRows(RowVectors vectors, const char *src, qsizetype available, int width,
                       quint8 *const *rowCodes, int rows)
 {
-    if (vectors == RowVectors::Avx512 && width >= WideBlockSize && width < 128)
-        return decodeRows64(src, available, width, rowCodes, rows);
-    const RowDecoder decode = vectors != RowVectors::Sse2 && width >= WideBlockSize ? decodeWideRow32
-        : width >= BlockSize                                                      ? decodeWideRow
-                                                                                  : decodeNarrowRow;
-    return decodeRowsOneByOne(decode, src, available, width, rowCodes, rows);
+    if (vectors != RowVectors::Generic && !hasRowVectors(vectors))
+        vectors = RowVectors::Generic;
+    if (vectors == RowVectors::Avx512 && width >= 32 && width < 128)
+        return decodeRowsAvx512(src, available, width, rowCodes, rows);
+    if (vectors != RowVectors::Generic && width >= 32)
+        return decodeRowsAvx2(src, available, width, rowCodes, rows);
+    if (width >= BlockSize)
+        return decodeRows<decodeWideRow>(src, available, width, rowCodes, rows);
+    return decodeRows<decodeNarrowRow>(src, available, width, rowCodes, rows);
 }
 
 int decodeWrittenRows(const char *src, qsizetype available, int width, quint8 *const *rowCodes, int rows)

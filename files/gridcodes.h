@@ -29,14 +29,22 @@ constexpr char charOfCode(quint8 code)
 bool encodeCodeRow(const quint8 *codes, qsizetype n, char *out);
 
 // The vector widths written rows can be decoded with; the best one the processor has is
-// used. Tests try every one that it has.
-enum class RowVectors { Sse2, Avx2, Avx512 };
+// used. Generic is the compiler's 16-byte vectors, which every processor has; the x86 ones
+// exist only in x86 builds. Tests try every one that the processor has.
+enum class RowVectors { Generic, Avx2, Avx512 };
 bool hasRowVectors(RowVectors vectors);
+
+// Whether the width characters at row are followed by CR LF, as every written row is.
+inline bool endsAsWritten(const char *row, int width)
+{
+    return row[width] == '\r' && row[width + 1] == '\n';
+}
 
 // Decodes rows as the editor writes them, each exactly width code characters and CR LF, from
 // src (available bytes) into rowCodes[0], rowCodes[1], ... up to rows of them. Stops at the
 // first row that is not so, having written at most a prefix of plain code characters of
-// it, which any reading of the row gives alike. Returns the rows decoded.
+// it, which any reading of the row gives alike. Returns the rows decoded. Vectors the
+// processor lacks fall back to Generic.
 int decodeWrittenRows(const char *src, qsizetype available, int width, quint8 *const *rowCodes, int rows);
 int decodeWrittenRows(RowVectors vectors, const char *src, qsizetype available, int width,
                       quint8 *const *rowCodes, int rows);

@@ -82,11 +82,12 @@ std::optional<quint8> byteValueOfLine(QStringView line)
 ReadError readSettingsBlock(TextCursor &cursor, MapData &target)
 {
     MapData staged = target;
+    Cp932Decoder decoder; // one converter for all the lines, opened at the first that needs it
     for (int line = 0; line < SettingsBlockLines; ++line) {
         const auto bytes = cursor.readLine();
         if (!bytes)
             return ReadError::EndOfFile;
-        const auto text = decodeCp932(*bytes);
+        const auto text = decoder.decode(*bytes);
         if (!text)
             return ReadError::BadText;
         if (const ReadError e = storeLine(staged, line, *text); e != ReadError::None)

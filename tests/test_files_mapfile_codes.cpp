@@ -1,5 +1,5 @@
 // Grid rows to characters and back, over every row width a map can have and with every
-// vector width the processor offers, against the plain one-character-at-a-time rule.
+// vector width the processor offers (the others show as skipped), against the plain one-character-at-a-time rule.
 #include "files/gridcodes.h"
 
 #include <QRandomGenerator>
@@ -16,7 +16,7 @@ constexpr int MaxWidth = 102; // a vertical-wall row of a 101-column map
 const char *vectorsName(RowVectors v)
 {
     switch (v) {
-    case RowVectors::Sse2: return "SSE2";
+    case RowVectors::Generic: return "generic";
     case RowVectors::Avx2: return "AVX2";
     case RowVectors::Avx512: return "AVX-512";
     }
@@ -68,9 +68,8 @@ void TestGridCodes::encodeEveryWidth()
 void TestGridCodes::decodesWrittenRows_data()
 {
     QTest::addColumn<RowVectors>("vectors");
-    for (RowVectors v : {RowVectors::Sse2, RowVectors::Avx2, RowVectors::Avx512})
-        if (hasRowVectors(v))
-            QTest::newRow(vectorsName(v)) << v;
+    for (RowVectors v : {RowVectors::Generic, RowVectors::Avx2, RowVectors::Avx512})
+        QTest::newRow(vectorsName(v)) << v;
 }
 
 // A row is taken whole exactly when it is width code characters and CR LF; otherwise it is
@@ -78,6 +77,8 @@ void TestGridCodes::decodesWrittenRows_data()
 void TestGridCodes::decodesWrittenRows()
 {
     QFETCH(RowVectors, vectors);
+    if (!hasRowVectors(vectors))
+        QSKIP("this processor lacks these vectors");
     QRandomGenerator random(20240611);
     std::array<char, MaxWidth + 2> row{};
     std::array<quint8, MaxWidth> codes{};
@@ -117,6 +118,8 @@ void TestGridCodes::decodesWrittenRows()
 void TestGridCodes::stopsAtFirstOtherRow()
 {
     QFETCH(RowVectors, vectors);
+    if (!hasRowVectors(vectors))
+        QSKIP("this processor lacks these vectors");
     constexpr int Rows = 6;
     for (int width : {0, 5, 16, 20, 40, 64, 65, 101, 102}) {
         QByteArray text;
