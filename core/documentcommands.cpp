@@ -65,17 +65,18 @@ void newMap(DocumentContext &ctx, const DefaultsReader &readDefaults)
     reportSheets(ctx, sheets);
 }
 
-void clearLevelCommand(DocumentContext &ctx)
+bool clearLevelCommand(DocumentContext &ctx)
 {
     EditorRoutines &r = ctx.routines;
     if (ctx.table.mapCount == 0 || !ctx.table.hasCurrent()) {
         r.prompts().message(texts::noMapShown());
-        return;
+        return false;
     }
     if (!r.prompts().question(texts::askClearLevel()))
-        return;
+        return false;
     ClearLevel(ctx.table, ctx.table.current().data.NowFloor);
     r.DrawLevel();
+    return true;
 }
 
 bool showCurrentMap(DocumentContext &ctx)

@@ -31,7 +31,8 @@ enum LevelButton : int { LevelDownFive = 0, LevelDown = 1, LevelUp = 2, LevelUpF
 void newMap(DocumentContext &ctx, const DefaultsReader &readDefaults);
 
 // Edit > Clear map: empties the shown level after a question. The memo pane keeps its text.
-void clearLevelCommand(DocumentContext &ctx);
+// True when the level was cleared.
+bool clearLevelCommand(DocumentContext &ctx);
 
 // Mouse released over the map tab strip: right closes the current map, left switches to the
 // selected tab, other buttons do nothing.

@@ -22,6 +22,14 @@ public:
     virtual void SetPosition() = 0;
     // Full redraw of the current map's NowFloor; shows the map tab strip.
     virtual void DrawLevel() = 0;
+    // Local redraw around cell (row, col) of the shown level after its entries changed, as a
+    // stroke redraws; the canvas then equals a full redraw. A full redraw is always right.
+    virtual void DrawAround(int col, int row)
+    {
+        Q_UNUSED(col);
+        Q_UNUSED(row);
+        DrawLevel();
+    }
     virtual void DrawModeIndicator() = 0;
     virtual void SetView() = 0;
     // Large change of HScroll1 and VScroll1 (the distance of a click in the trough).
@@ -39,6 +47,9 @@ public:
 
     // Hides the file dialog (if shown) and enables the main window, as its Cancel does.
     virtual void hideFileDialog() = 0;
+
+    // Map number's contents were written to its path: that is now its saved state.
+    virtual void mapSaved(int number) { Q_UNUSED(number); }
 
     virtual MemoText &memoPane() = 0;
     virtual Prompts &prompts() = 0;

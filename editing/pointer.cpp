@@ -71,9 +71,17 @@ PointerEffects PointerPainter::pressed(int button, int, double xTwips, double yT
     return effects;
 }
 
-void PointerPainter::released(int, int, double, double)
+std::unique_ptr<StrokeStep> PointerPainter::released(int, int, double, double)
 {
     m_dragging = false;
+    return takeStroke();
+}
+
+std::unique_ptr<StrokeStep> PointerPainter::takeStroke()
+{
+    if (m_stroke.empty() || !m_table.hasCurrent())
+        return nullptr;
+    return m_stroke.finish(m_table.current());
 }
 
 void PointerPainter::press(int button, PointerEffects &effects)
@@ -118,14 +126,13 @@ bool PointerPainter::onMap() const
         && m_hover.col < ColCapacity && m_hover.row < RowCapacity;
 }
 
-quint8 *PointerPainter::edgeEntry()
+void PointerPainter::writeEdge(MapSlot &slot, int level, quint8 value)
 {
-    MapSlot &slot = m_table.current();
-    const int level = slot.data.NowFloor;
     const int code = m_hover.edge;
     if (code % 2 == 1)
-        return &slot.hWallGrid[level][m_hover.row + code / 2][m_hover.col];
-    return &slot.vWallGrid[level][m_hover.row][m_hover.col + code / 2];
+        m_stroke.write(slot, level, GridKind::HWall, m_hover.row + code / 2, m_hover.col, value);
+    else
+        m_stroke.write(slot, level, GridKind::VWall, m_hover.row, m_hover.col + code / 2, value);
 }
 
 void PointerPainter::write(int button)
@@ -138,14 +145,14 @@ void PointerPainter::write(int button)
     const bool sameOrientation = m_hover.edge % 2 == m_dragEdge % 2;
     if (button == PointerLeft) {
         if (floorSelected)
-            slot.floorGrid[level][m_hover.row][m_hover.col] = quint8(m_app.selectedItem);
+            m_stroke.write(slot, level, GridKind::Floor, m_hover.row, m_hover.col, quint8(m_app.selectedItem));
         else if (m_app.mode != ModeEdgeLock || sameOrientation)
-            *edgeEntry() = quint8(m_app.selectedItem - 16);
+            writeEdge(slot, level, quint8(m_app.selectedItem - 16));
     } else if (button == PointerRight) {
         if (floorSelected)
-            slot.floorGrid[level][m_hover.row][m_hover.col] = 0;
+            m_stroke.write(slot, level, GridKind::Floor, m_hover.row, m_hover.col, 0);
         else
-            *edgeEntry() = 0;
+            writeEdge(slot, level, 0);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/mapstore.h"
+#include "core/strokerecorder.h"
 
 #include <QString>
 #include <optional>
@@ -50,8 +51,12 @@ public:
     PointerEffects moved(int buttons, int shift, double xTwips, double yTwips);
     // Recomputes the cell from its own position first, for a press with no move before it.
     PointerEffects pressed(int button, int shift, double xTwips, double yTwips);
-    // Ends a drag, whatever the button, the mode or the position.
-    void released(int button, int shift, double xTwips, double yTwips);
+    // Ends a drag, whatever the button, the mode or the position. Returns what the press
+    // and the drag changed, as one undo step of the current map; null when nothing changed.
+    std::unique_ptr<StrokeStep> released(int button, int shift, double xTwips, double yTwips);
+    // What the stroke under way has changed so far, as a step; the drag goes on and records
+    // afresh (an undo in the middle of a drag comes after what was painted before it).
+    std::unique_ptr<StrokeStep> takeStroke();
 
     int hoverCol() const { return m_hover.col; }
     int hoverRow() const { return m_hover.row; }
@@ -64,13 +69,14 @@ private:
     void swapPaletteColumn();
     bool onMap() const;
     void write(int button);
-    quint8 *edgeEntry();
+    void writeEdge(MapSlot &slot, int level, quint8 value);
 
     MapTable &m_table;
     AppState &m_app;
     HoverCell m_hover;
     quint8 m_dragEdge = EdgeLeft;
     bool m_dragging = false;
+    StrokeRecorder m_stroke;
 };
 
 } // namespace tess

@@ -96,6 +96,7 @@ FileOutcome SaveFile(DocumentContext &ctx, QString &path)
     }
     table.mapPath[table.currentMap - 1] = path;
     r.setMapTabCaption(table.currentMap, tabCaption(path));
+    r.mapSaved(table.currentMap);
     r.hideFileDialog();
     return FileOutcome::Done;
 }

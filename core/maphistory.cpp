@@ -1,0 +1,133 @@
+#include "core/maphistory.h"
+
+namespace tess {
+
+HistoryStep *MapHistory::undoStep() const
+{
+    return canUndo() ? m_steps[m_index - 1].step.get() : nullptr;
+}
+
+HistoryStep *MapHistory::redoStep() const
+{
+    return canRedo() ? m_steps[m_index].step.get() : nullptr;
+}
+
+qsizetype MapHistory::push(std::unique_ptr<HistoryStep> step, quint64 sequence)
+{
+    const qsizetype before = m_bytes;
+    while (count() > m_index) {
+        m_bytes -= m_steps.back().step->bytes() + SlotBytes;
+        m_steps.pop_back();
+    }
+    if (m_clean > m_index)
+        m_clean = -1; // the saved state was among the discarded steps
+    m_bytes += step->bytes() + SlotBytes;
+    m_steps.push_back({std::move(step), sequence});
+    ++m_index;
+    return m_bytes - before;
+}
+
+qsizetype MapHistory::dropOldest()
+{
+    if (m_steps.empty())
+        return 0;
+    if (m_index == 0) {
+        // Every step left is undone: the oldest is the next redo, and the later ones need it.
+        const qsizetype freed = m_bytes;
+        const int clean = m_clean;
+        clear();
+        m_clean = clean == 0 ? 0 : -1;
+        return freed;
+    }
+    const qsizetype freed = m_steps.front().step->bytes() + SlotBytes;
+    m_steps.pop_front();
+    m_bytes -= freed;
+    --m_index;
+    // A saved state at the very start is gone with the step; one further on moves down.
+    m_clean = m_clean > 0 ? m_clean - 1 : -1;
+    return freed;
+}
+
+void MapHistory::clear()
+{
+    m_steps.clear();
+    m_index = 0;
+    m_clean = 0;
+    m_bytes = 0;
+}
+
+MapHistory *MapHistories::of(int number)
+{
+    return number >= 1 && number <= MaxOpenMaps ? &m_maps[number - 1] : nullptr;
+}
+
+const MapHistory *MapHistories::of(int number) const
+{
+    return number >= 1 && number <= MaxOpenMaps ? &m_maps[number - 1] : nullptr;
+}
+
+void MapHistories::opened(int number)
+{
+    if (MapHistory *h = of(number)) {
+        m_bytes -= h->bytes();
+        h->clear();
+    }
+}
+
+void MapHistories::closed(int number)
+{
+    if (!of(number))
+        return;
+    m_bytes -= m_maps[number - 1].bytes();
+    std::move(m_maps.begin() + number, m_maps.end(), m_maps.begin() + number - 1);
+    m_maps.back().clear();
+}
+
+void MapHistories::push(int number, std::unique_ptr<HistoryStep> step)
+{
+    MapHistory *h = of(number);
+    if (!h || !step)
+        return;
+    m_bytes += h->push(std::move(step), ++m_sequence);
+    while (h->count() > m_stepLimit)
+        m_bytes -= h->dropOldest();
+    keepWithinBudget(number);
+}
+
+// The oldest step over all maps goes first, until the histories fit; the step just made
+// stays even when it alone is over the budget.
+void MapHistories::keepWithinBudget(int newest)
+{
+    while (m_bytes > m_byteBudget) {
+        MapHistory *oldest = nullptr;
+        for (int n = 1; n <= MaxOpenMaps; ++n) {
+            MapHistory &h = m_maps[n - 1];
+            const int keep = n == newest ? 1 : 0;
+            if (h.count() > keep && (!oldest || h.oldestSequence() < oldest->oldestSequence()))
+                oldest = &h;
+        }
+        if (!oldest)
+            return;
+        m_bytes -= oldest->dropOldest();
+    }
+}
+
+void MapHistories::setClean(int number)
+{
+    if (MapHistory *h = of(number))
+        h->setClean();
+}
+
+void MapHistories::setUnreachableClean(int number)
+{
+    if (MapHistory *h = of(number))
+        h->setUnreachableClean();
+}
+
+bool MapHistories::isModified(int number) const
+{
+    const MapHistory *h = of(number);
+    return h && !h->isClean();
+}
+
+} // namespace tess

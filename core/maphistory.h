@@ -1,0 +1,102 @@
+#pragma once
+
+#include "core/constants.h"
+#include "core/historystep.h"
+
+#include <array>
+#include <deque>
+#include <memory>
+
+namespace tess {
+
+// One open map's history: the steps in the order they were made, the position between the
+// undone and the done ones, and the position of the saved state. Like QUndoStack, which it
+// replaces because a byte budget over all maps needs to drop a stack's oldest step, a step
+// pushed after undoing discards the undone ones, and a saved state that is dropped or
+// discarded can no longer be reached.
+class MapHistory {
+public:
+    int count() const { return int(m_steps.size()); }
+    int index() const { return m_index; } // steps 0..index-1 are done
+    bool canUndo() const { return m_index > 0; }
+    bool canRedo() const { return m_index < count(); }
+    bool isClean() const { return m_index == m_clean; }
+    qsizetype bytes() const { return m_bytes; }
+
+    // The step undo would undo next and the one redo would redo next; null when none.
+    HistoryStep *undoStep() const;
+    HistoryStep *redoStep() const;
+    // Moves the position after the step was undone or redone.
+    void stepUndone() { --m_index; }
+    void stepRedone() { ++m_index; }
+
+    // Adds a done step, after discarding the undone ones. Returns the bytes the history
+    // gained (negative when the discarded ones held more).
+    qsizetype push(std::unique_ptr<HistoryStep> step, quint64 sequence);
+    // Drops the oldest step, the first to go when a limit is reached; when every step is
+    // undone, all of them go (a redo needs the ones before it). Returns the bytes freed.
+    qsizetype dropOldest();
+    // The sequence number of the oldest step (for the budget over all maps).
+    quint64 oldestSequence() const { return m_steps.front().sequence; }
+
+    void setClean() { m_clean = m_index; }
+    // The saved state is none that undo or redo can reach (a recovered copy, for one).
+    void setUnreachableClean() { m_clean = -1; }
+    void clear();
+
+    // What one step costs the history beside the step's own bytes.
+    static constexpr qsizetype SlotBytes = 2 * sizeof(void *);
+
+private:
+    struct Entry {
+        std::unique_ptr<HistoryStep> step;
+        quint64 sequence = 0;
+    };
+    std::deque<Entry> m_steps;
+    int m_index = 0;
+    int m_clean = 0;
+    qsizetype m_bytes = 0;
+};
+
+// The histories of the open maps, map number n in slot n - 1 as in the store. Each map has
+// at most stepLimit steps, and all of them together at most byteBudget bytes; past either
+// limit the oldest steps go first (over all maps for the budget), never the step just made.
+//
+// Use: opened(n) when a map joins the table (new or loaded: an empty, clean history),
+// closed(n) when map n leaves it (later histories move down as the maps do), push() after
+// each edit of the current map, setClean(n) after a save, isModified(n) for unsaved changes
+// of the map's grids, levels and settings (memo typing is not a step).
+class MapHistories {
+public:
+    static constexpr int DefaultStepLimit = 10000;
+    static constexpr qsizetype DefaultByteBudget = qsizetype(64) * 1024 * 1024;
+
+    explicit MapHistories(int stepLimit = DefaultStepLimit, qsizetype byteBudget = DefaultByteBudget)
+        : m_stepLimit(stepLimit), m_byteBudget(byteBudget)
+    {
+    }
+
+    // Map numbers count from 1; a number outside 1..MaxOpenMaps has no history.
+    MapHistory *of(int number);
+    const MapHistory *of(int number) const;
+
+    void opened(int number);
+    void closed(int number);
+    void push(int number, std::unique_ptr<HistoryStep> step);
+    void setClean(int number);
+    void setUnreachableClean(int number);
+    bool isModified(int number) const;
+
+    qsizetype bytes() const { return m_bytes; }
+
+private:
+    void keepWithinBudget(int newest);
+
+    std::array<MapHistory, MaxOpenMaps> m_maps;
+    int m_stepLimit;
+    qsizetype m_byteBudget;
+    qsizetype m_bytes = 0;
+    quint64 m_sequence = 0;
+};
+
+} // namespace tess

@@ -1,0 +1,304 @@
+// The map histories as stacks: done and undone steps, the saved state, the per-map step limit,
+// the byte budget over all maps (oldest first) and histories following maps that close.
+
+#include "core/historycommands.h"
+#include "core/maphistory.h"
+#include "core/gridentry.h"
+#include "core/texts.h"
+#include "fakeeditor.h"
+
+#include <QTest>
+
+using namespace tess;
+
+namespace {
+
+// A step that only tells its name into a log and claims a size.
+class LoggedStep : public HistoryStep {
+public:
+    LoggedStep(QStringList &log, QString name, qsizetype size) : m_log(log), m_name(std::move(name)), m_size(size) {}
+    void undo(DocumentContext &) override { m_log << QStringLiteral("undo ") + m_name; }
+    void redo(DocumentContext &) override { m_log << QStringLiteral("redo ") + m_name; }
+    qsizetype bytes() const override { return m_size; }
+    const QString &name() const { return m_name; }
+
+private:
+    QStringList &m_log;
+    QString m_name;
+    qsizetype m_size;
+};
+
+struct Fixture {
+    QStringList log;
+    MapHistories histories;
+
+    explicit Fixture(int stepLimit = 100, qsizetype budget = 1 << 20) : histories(stepLimit, budget) {}
+
+    void push(int map, const QString &name, qsizetype size = 100)
+    {
+        histories.push(map, std::make_unique<LoggedStep>(log, name, size));
+    }
+    // The names of a map's steps from the oldest, the undone ones in brackets.
+    QString steps(int map)
+    {
+        MapHistory &h = *histories.of(map);
+        QStringList names;
+        const int index = h.index();
+        while (h.canUndo())
+            h.stepUndone();
+        for (int i = 0; h.canRedo(); ++i) {
+            const QString name = static_cast<LoggedStep *>(h.redoStep())->name();
+            names << (i < index ? name : QLatin1Char('[') + name + QLatin1Char(']'));
+            h.stepRedone();
+        }
+        while (h.index() > index)
+            h.stepUndone();
+        return names.join(QLatin1Char(' '));
+    }
+    void undo(int map) { histories.of(map)->stepUndone(); }
+};
+
+} // namespace
+
+class HistoryTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanState_data();
+    void cleanState();
+    void pushDiscardsUndone();
+    void stepLimitDropsOldest();
+    void budgetDropsOldestOverAllMaps();
+    void budgetKeepsTheNewStep();
+    void budgetOnUndoneHistoryDropsItWhole();
+    void closedMapsMoveDown();
+    void noHistoryOutsideTheTable();
+    void undoOnAnotherLevelShowsItFirst_data();
+    void undoOnAnotherLevelShowsItFirst();
+    void settingsUndoWithLostSheets();
+};
+
+// Actions: p push, u undo, r redo, s save (set clean), x saved state unreachable.
+void HistoryTest::cleanState_data()
+{
+    QTest::addColumn<QString>("actions");
+    QTest::addColumn<bool>("modified");
+    QTest::newRow("fresh") << "" << false;
+    QTest::newRow("one edit") << "p" << true;
+    QTest::newRow("edit undone") << "pu" << false;
+    QTest::newRow("edit undone and redone") << "pur" << true;
+    QTest::newRow("saved after edits") << "pps" << false;
+    QTest::newRow("undone past the save") << "ppsu" << true;
+    QTest::newRow("back to the save") << "ppsur" << false;
+    QTest::newRow("save discarded by a new edit") << "ppsuup" << true;
+    QTest::newRow("and undoing it does not reach the save") << "ppsuupu" << true;
+    QTest::newRow("save before the undone step stays") << "pspupu" << false;
+    QTest::newRow("recovered copy") << "x" << true;
+    QTest::newRow("recovered copy saved") << "xps" << false;
+}
+
+void HistoryTest::cleanState()
+{
+    QFETCH(QString, actions);
+    QFETCH(bool, modified);
+    Fixture f;
+    MapHistory &h = *f.histories.of(1);
+    for (QChar a : actions) {
+        switch (a.toLatin1()) {
+        case 'p': f.push(1, QStringLiteral("p")); break;
+        case 'u': h.stepUndone(); break;
+        case 'r': h.stepRedone(); break;
+        case 's': f.histories.setClean(1); break;
+        case 'x': f.histories.setUnreachableClean(1); break;
+        }
+    }
+    QCOMPARE(f.histories.isModified(1), modified);
+}
+
+void HistoryTest::pushDiscardsUndone()
+{
+    Fixture f;
+    f.push(1, QStringLiteral("a"), 10);
+    f.push(1, QStringLiteral("b"), 20);
+    f.push(1, QStringLiteral("c"), 30);
+    f.undo(1);
+    f.undo(1);
+    QCOMPARE(f.steps(1), QStringLiteral("a [b] [c]"));
+    f.push(1, QStringLiteral("d"), 40);
+    QCOMPARE(f.steps(1), QStringLiteral("a d"));
+    QCOMPARE(f.histories.bytes(), 10 + 40 + 2 * MapHistory::SlotBytes);
+    QVERIFY(!f.histories.of(1)->canRedo());
+}
+
+void HistoryTest::stepLimitDropsOldest()
+{
+    Fixture f(3);
+    for (const char *name : {"a", "b", "c", "d", "e"})
+        f.push(1, QLatin1String(name));
+    QCOMPARE(f.steps(1), QStringLiteral("c d e"));
+    QCOMPARE(f.histories.bytes(), 3 * (100 + MapHistory::SlotBytes));
+    f.histories.setClean(1);
+    f.push(1, QStringLiteral("f")); // the saved state moves down with the steps
+    f.undo(1);
+    QVERIFY(!f.histories.isModified(1));
+}
+
+void HistoryTest::budgetDropsOldestOverAllMaps()
+{
+    const qsizetype step = 100 + MapHistory::SlotBytes;
+    Fixture f(100, 4 * step);
+    f.push(1, QStringLiteral("a1"));
+    f.push(2, QStringLiteral("b1"));
+    f.push(1, QStringLiteral("a2"));
+    f.push(2, QStringLiteral("b2"));
+    f.push(3, QStringLiteral("c1")); // over the budget: a1, the oldest of all, goes
+    QCOMPARE(f.steps(1), QStringLiteral("a2"));
+    QCOMPARE(f.steps(2), QStringLiteral("b1 b2"));
+    f.push(3, QStringLiteral("c2")); // then b1
+    QCOMPARE(f.steps(2), QStringLiteral("b2"));
+    QCOMPARE(f.steps(3), QStringLiteral("c1 c2"));
+    QCOMPARE(f.histories.bytes(), 4 * step);
+}
+
+void HistoryTest::budgetKeepsTheNewStep()
+{
+    Fixture f(100, 1000);
+    f.push(1, QStringLiteral("small"), 100);
+    f.push(2, QStringLiteral("huge"), 5000);
+    QCOMPARE(f.steps(1), QString());
+    QCOMPARE(f.steps(2), QStringLiteral("huge"));
+    f.push(2, QStringLiteral("next"), 100); // now the huge one is the oldest
+    QCOMPARE(f.steps(2), QStringLiteral("next"));
+}
+
+void HistoryTest::budgetOnUndoneHistoryDropsItWhole()
+{
+    const qsizetype step = 100 + MapHistory::SlotBytes;
+    Fixture f(100, 3 * step);
+    f.push(1, QStringLiteral("a1"));
+    f.push(1, QStringLiteral("a2"));
+    f.undo(1);
+    f.undo(1); // map 1 back at its saved state, both steps undone
+    f.push(2, QStringLiteral("b1"));
+    f.push(2, QStringLiteral("b2")); // a1 is a redo that a2 needs: both go
+    QCOMPARE(f.steps(1), QString());
+    QVERIFY(!f.histories.isModified(1));
+    QCOMPARE(f.steps(2), QStringLiteral("b1 b2"));
+    QCOMPARE(f.histories.bytes(), 2 * step);
+}
+
+void HistoryTest::closedMapsMoveDown()
+{
+    Fixture f;
+    f.push(1, QStringLiteral("a"));
+    f.push(2, QStringLiteral("b"));
+    f.push(3, QStringLiteral("c"));
+    f.histories.setClean(3);
+    f.histories.closed(2);
+    QCOMPARE(f.steps(1), QStringLiteral("a"));
+    QCOMPARE(f.steps(2), QStringLiteral("c"));
+    QVERIFY(!f.histories.isModified(2));
+    QCOMPARE(f.steps(3), QString());
+    QCOMPARE(f.histories.bytes(), 2 * (100 + MapHistory::SlotBytes));
+    f.histories.opened(3); // a new map in the freed slot starts empty and saved
+    QVERIFY(!f.histories.isModified(3));
+    f.push(1, QStringLiteral("a2"));
+    f.histories.opened(1); // a slot reused without a close gives its bytes back
+    QCOMPARE(f.histories.bytes(), 100 + MapHistory::SlotBytes);
+}
+
+void HistoryTest::noHistoryOutsideTheTable()
+{
+    Fixture f;
+    QVERIFY(!f.histories.of(0));
+    QVERIFY(!f.histories.of(MaxOpenMaps + 1));
+    f.push(0, QStringLiteral("nowhere"));
+    QCOMPARE(f.histories.bytes(), 0);
+    QVERIFY(!f.histories.isModified(0));
+}
+
+namespace {
+
+// One open map of three levels, shown on level 2 with its memo in the box.
+struct OpenMap : testing::Editor {
+    MapHistories histories;
+    OpenMap()
+    {
+        table->mapCount = 1;
+        table->currentMap = 1;
+        MapSlot &slot = table->current();
+        slot.data.Tate = 5;
+        slot.data.Yoko = 5;
+        slot.data.MaxFloor = 2;
+        slot.data.NowFloor = 2;
+        slot.memo[0] = QStringLiteral("一階");
+        slot.memo[2] = QStringLiteral("三階");
+        window.pane = QStringLiteral("三階、書きかけ");
+        app.mode = ModeEdit;
+    }
+};
+
+} // namespace
+
+// A step of level 0 undone or redone while level 2 is shown: the box is stored into level 2,
+// level 0 is shown as a level button shows it, then the step repaints.
+void HistoryTest::undoOnAnotherLevelShowsItFirst_data()
+{
+    QTest::addColumn<bool>("redo");
+    QTest::newRow("undo") << false;
+    QTest::newRow("redo") << true;
+}
+
+void HistoryTest::undoOnAnotherLevelShowsItFirst()
+{
+    QFETCH(bool, redo);
+    OpenMap m;
+    MapSlot &slot = m.table->current();
+    m.histories.push(1, std::make_unique<StrokeStep>(0, std::vector<quint32>{
+        StrokeStep::pack(entryPlace(GridKind::Floor, 1, 2), 0, 7)}));
+    if (redo) {
+        slot.data.NowFloor = 0;
+        undoMapEdit(m.ctx, m.histories);
+        slot.data.NowFloor = 2;
+        m.window.pane = QStringLiteral("三階、書きかけ");
+    } else {
+        slot.floorGrid[0][1][2] = 7;
+    }
+    m.window.log.clear();
+    if (redo)
+        redoMapEdit(m.ctx, m.histories);
+    else
+        undoMapEdit(m.ctx, m.histories);
+    QCOMPARE(m.window.log, QStringList({"store", "SetPosition", "DrawLevel", "show", "SetView", "DrawLevel"}));
+    QCOMPARE(slot.data.NowFloor, quint8(0));
+    QCOMPARE(slot.memo[2], QStringLiteral("三階、書きかけ"));
+    QCOMPARE(m.window.pane, QStringLiteral("一階"));
+    QCOMPARE(slot.floorGrid[0][1][2], quint8(redo ? 7 : 0));
+}
+
+// Old sheets that no longer load: the record is restored all the same, the map redrawn with
+// the pictures the holders have, and the user told which sheets failed.
+void HistoryTest::settingsUndoWithLostSheets()
+{
+    OpenMap m;
+    MapData &map = m.table->current().data;
+    map.FloorFileName = QStringLiteral("old.bmp");
+    map.WallFileName = QStringLiteral("old.bmp");
+    const MapData before = map;
+    map.Yoko = 9;
+    map.FloorFileName = QStringLiteral("new.bmp");
+    recordSettings(m.histories, *m.table, before);
+    recordSettings(m.histories, *m.table, map); // an OK that changed nothing is no step
+    QCOMPARE(m.histories.of(1)->count(), 1);
+    m.window.brokenSheets = {QStringLiteral("old.bmp")};
+    m.window.log.clear();
+    undoMapEdit(m.ctx, m.histories);
+    QCOMPARE(map, before);
+    QCOMPARE(m.window.log, QStringList({"InitSetting", "SetPalet", "SetPosition", "DrawLevel",
+                                        "setLargeSteps(1,1)",
+                                        QStringLiteral("message:") + texts::sheetsUnreadable(QStringLiteral("old.bmp"), QStringLiteral("old.bmp"))}));
+    QVERIFY(!m.histories.isModified(1));
+}
+
+QTEST_GUILESS_MAIN(HistoryTest)
+#include "test_core_history.moc"
