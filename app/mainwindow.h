@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/documentcommands.h"
+#include "core/maphistory.h"
 #include "core/mapstore.h"
 #include "core/routines.h"
 #include "display/layout.h"
@@ -68,6 +69,13 @@ public:
     void hideFileDialog() override;
     MemoText &memoPane() override;
     Prompts &prompts() override;
+    void DrawAround(int col, int row) override;
+    void mapSaved(int number) override;
+
+    // The open maps' undo histories. isModified(n): map n has changes since it was loaded,
+    // made or last saved (its grids, levels and settings; memo typing is not a step).
+    MapHistories &histories() { return m_histories; }
+    bool isModified(int number) const { return m_histories.isModified(number); }
 
     void changeModeButton(int changeButton);
 
@@ -142,6 +150,13 @@ private:
     DocumentContext context() { return DocumentContext{m_table, m_app, *this}; }
     void applyPointerEffects(const PointerEffects &effects);
 
+    // Undo and redo of map edits.
+    void onUndo();
+    void onRedo();
+    void commitStroke();
+    void updateHistoryActions();
+    void recordSettingsOk(const MapData &before);
+
     MapTable &m_table;
     AppState &m_app;
     QString m_programDir;
@@ -159,6 +174,7 @@ private:
     QSize m_frameAssumed;
     bool m_settleFrame = false;
     PointerPainter m_painter;
+    MapHistories m_histories;
     MapFileDialog *m_fileDialog = nullptr; // created with the window, only hidden afterwards
     MapSettingsDialog *m_settingsDialog = nullptr; // created at its first opening
 
@@ -187,6 +203,8 @@ private:
     NameTip *m_explain = nullptr;
 
     QAction *m_viewDouble = nullptr;
+    QAction *m_undo = nullptr;
+    QAction *m_redo = nullptr;
     QAction *m_showTime = nullptr;
 };
 

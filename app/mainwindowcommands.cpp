@@ -6,6 +6,7 @@
 #include "files/defaultsfile.h"
 #include "files/filecommands.h"
 #include "app/mapfiledialog.h"
+#include "core/historycommands.h"
 #include "display/renderer.h"
 
 // The user commands of the menu, the map tabs, the level buttons and the map canvas. Each
@@ -35,14 +36,19 @@ void MainWindow::onSaveAs()
 
 void MainWindow::onClearLevel()
 {
+    commitStroke();
     DocumentContext ctx = context();
-    clearLevelCommand(ctx);
+    clearLevelCommand(ctx, m_histories);
+    updateHistoryActions();
 }
 
 void MainWindow::onSettings()
 {
-    if (!m_settingsDialog)
+    if (!m_settingsDialog) {
         m_settingsDialog = new MapSettingsDialog(m_table, m_app, *this, m_sheets, this, m_programDir);
+        m_settingsDialog->setOkRecorder([this](const MapData &before) { recordSettingsOk(before); });
+    }
+    commitStroke();
     m_settingsDialog->open();
 }
 
@@ -54,8 +60,10 @@ void MainWindow::onMapTabReleased(int button)
 
 void MainWindow::onLevelButton(int index)
 {
+    commitStroke();
     DocumentContext ctx = context();
-    changeLevel(ctx, index);
+    changeLevel(ctx, m_histories, index);
+    updateHistoryActions();
 }
 
 void MainWindow::onCanvasMoved(int buttons, int shift, double xTw, double yTw)
@@ -70,7 +78,8 @@ void MainWindow::onCanvasPressed(int button, int shift, double xTw, double yTw)
 
 void MainWindow::onCanvasReleased(int button, int shift, double xTw, double yTw)
 {
-    m_painter.released(button, shift, xTw, yTw);
+    recordStroke(m_histories, m_table, m_painter.released(button, shift, xTw, yTw));
+    updateHistoryActions();
 }
 
 void MainWindow::onFilesDropped(const QStringList &paths)
@@ -87,12 +96,8 @@ void MainWindow::applyPointerEffects(const PointerEffects &effects)
         setWindowTitle(*effects.caption);
     if (effects.redrawPalette)
         SetPalet();
-    if (effects.drawAround && m_table.hasCurrent()) {
-        const MapSlot &slot = m_table.current();
-        const QRect touched = tess::paintAround(m_mainDisplay->image(), m_sheets, slot, slot.data.NowFloor,
-                                               effects.drawCol, effects.drawRow, m_canvasStyle);
-        m_mainDisplay->update(touched);
-    }
+    if (effects.drawAround)
+        DrawAround(effects.drawCol, effects.drawRow);
 }
 
 } // namespace tess

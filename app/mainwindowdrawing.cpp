@@ -35,6 +35,7 @@ void MainWindow::DrawLevel()
     tess::paintLevel(m_mainDisplay->image(), m_sheets, slot, slot.data.NowFloor, m_canvasStyle);
     m_mainDisplay->update();
     m_mainTab->show();
+    updateHistoryActions(); // every switch of the shown map ends here
 }
 
 void MainWindow::clearCanvas() { m_mainDisplay->clear(); }

@@ -63,6 +63,13 @@ void MainWindow::createMenu()
     QMenu *edit = dropDown(bar, "Edt", QStringLiteral("編集(&E)"));
     connect(command(edit, "EdtClear", QStringLiteral("マップを初期化(&C)")), &QAction::triggered, this,
             &MainWindow::onClearLevel);
+    separator(edit, "EdtBar1");
+    m_undo = command(edit, "EdtUndo", texts::undoMenu(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    m_redo = command(edit, "EdtRedo", texts::redoMenu(), QKeySequence(Qt::CTRL | Qt::Key_Y));
+    m_redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    connect(m_undo, &QAction::triggered, this, &MainWindow::onUndo);
+    connect(m_redo, &QAction::triggered, this, &MainWindow::onRedo);
+    updateHistoryActions();
 
     QMenu *view = dropDown(bar, "View", QStringLiteral("表示(&V)"));
     m_viewDouble = command(view, "ViewDouble", QStringLiteral("2倍表示"));

@@ -15,7 +15,10 @@ namespace tess {
 
 void MainWindow::addMapTab(const QString &caption)
 {
-    m_mainTab->setCurrentIndex(m_mainTab->addTab(new QWidget, caption));
+    const int index = m_mainTab->addTab(new QWidget, caption);
+    m_histories.opened(index + 1); // a new or loaded map starts with an empty history
+    m_mainTab->setCurrentIndex(index);
+    updateHistoryActions();
 }
 
 void MainWindow::removeMapTab(int number)
@@ -25,12 +28,18 @@ void MainWindow::removeMapTab(int number)
         return;
     m_mainTab->removeTab(number - 1);
     delete page;
+    m_histories.closed(number);
+    updateHistoryActions();
 }
 
 void MainWindow::selectMapTab(int number) { m_mainTab->setCurrentIndex(number - 1); }
 int MainWindow::selectedMapTab() const { return m_mainTab->currentIndex() + 1; }
 void MainWindow::setMapTabCaption(int number, const QString &caption) { m_mainTab->setTabText(number - 1, caption); }
-void MainWindow::hideMapTabs() { m_mainTab->hide(); }
+void MainWindow::hideMapTabs()
+{
+    m_mainTab->hide();
+    updateHistoryActions();
+}
 
 void MainWindow::hideFileDialog()
 {

@@ -201,7 +201,11 @@ void MapSettingsDialog::pressOk()
     entries.floorFile = m_floorList->currentText();
     entries.wallFile = m_wallList->currentText();
     DocumentContext ctx{m_table, m_app, m_routines};
-    if (applySettings(ctx, entries))
+    const MapData before = m_table.hasCurrent() ? m_table.current().data : MapData();
+    const bool applied = applySettings(ctx, entries);
+    if (m_okRecorder && m_table.hasCurrent())
+        m_okRecorder(before);
+    if (applied)
         closeDialog();
 }
 

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QString>
 #include <array>
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -32,6 +33,10 @@ public:
     // The bar command "設定(&S)": with no map, the message "設定するマップがありません" and
     // nothing else; otherwise the main window is disabled and the dialog filled and shown.
     void open() override;
+
+    // Called after every OK with the map's record from before it (a refused OK may have
+    // stored the width already), so that the change becomes one undo step.
+    void setOkRecorder(std::function<void(const MapData &before)> recorder) { m_okRecorder = std::move(recorder); }
 
     // The dialog's own holders, loaded only by a choice in the sheet lists.
     const TileSheets &previewSheets() const { return m_own; }
@@ -73,6 +78,7 @@ private:
     QCheckBox *m_setting = nullptr;
     QComboBox *m_floorList = nullptr;
     QComboBox *m_wallList = nullptr;
+    std::function<void(const MapData &)> m_okRecorder;
 };
 
 } // namespace tess

@@ -87,6 +87,10 @@ inline QString alreadyCurrentFormat() { return QStringLiteral("（すでに新�
 inline QString enterFileName() { return QStringLiteral("ファイル名を入力してください"); }
 // The help page could not be opened (no browser, or the page is missing): where it is.
 inline QString helpUnavailable(const QString &path) { return QStringLiteral("ヘルプを開けませんでした\n") + path; }
+
+// Undo and redo of map edits: the two items of the edit menu.
+inline QString undoMenu() { return QStringLiteral("元に戻す(&U)"); }
+inline QString redoMenu() { return QStringLiteral("やり直し(&R)"); }
 } // namespace texts
 
 } // namespace tess

@@ -188,7 +188,7 @@ void MainWindowTest::menuTree()
         QCOMPARE(fileActions[i]->shortcut(), file[i].shortcut);
     }
     const QList<QAction *> edit = bar[1]->menu()->actions();
-    QCOMPARE(edit.size(), 1);
+    QCOMPARE(edit.size(), 4); // then undo and redo after a separator
     QCOMPARE(edit[0]->objectName(), QStringLiteral("EdtClear"));
     QCOMPARE(edit[0]->text(), QStringLiteral("マップを初期化(&C)"));
     const QList<QAction *> view = bar[2]->menu()->actions();
