@@ -1,0 +1,294 @@
+// The map history's costs beside their baselines on a 100 x 100 level with every floor set and
+// every edge walled: undoing a 100-cell drag beside painting it, undoing a clear of the level
+// beside a full redraw, and the heap the history holds per changed grid entry after a long
+// random session. Ends with one "<figure> <ratio>" line per figure.
+#include "core/historycommands.h"
+#include "core/maphistory.h"
+#include "display/canvasstyle.h"
+#include "display/renderer.h"
+#include "editing/pointer.h"
+
+#include <QGuiApplication>
+#include <QRandomGenerator>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <malloc.h>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace tess;
+
+namespace {
+
+constexpr int Extent = 100;
+
+TileSheets drawSheets()
+{
+    TileSheets sheets{QImage(256, 16, QImage::Format_RGB32), QImage(272, 64, QImage::Format_RGB32)};
+    for (int x = 0; x < 256; ++x)
+        for (int y = 0; y < 16; ++y)
+            sheets.floor.setPixel(x, y, qRgb(x, 255 - x, y * 16));
+    for (int x = 0; x < 272; ++x) {
+        for (int y = 0; y < 16; ++y) {
+            const bool vWall = (x % 16) >= 6 && (x % 16) < 10;
+            const bool hWall = y >= 6 && y < 10;
+            sheets.wall.setPixel(x, y, vWall ? qRgb(x % 256, 40, 40) : 0xFFFFFFFF);
+            sheets.wall.setPixel(x, 16 + y, hWall ? qRgb(40, x % 256, 40) : 0xFFFFFFFF);
+            sheets.wall.setPixel(x, 32 + y, vWall ? 0xFFFFFFFF : 0xFF000000);
+            sheets.wall.setPixel(x, 48 + y, hWall ? 0xFFFFFFFF : 0xFF000000);
+        }
+    }
+    return sheets;
+}
+
+// The main window's drawing routines over one canvas; the rest do nothing.
+class CanvasWindow : public EditorRoutines, public MemoText, public Prompts {
+public:
+    explicit CanvasWindow(MapTable &table) : m_table(table) {}
+
+    TileSheets sheets = drawSheets();
+    CanvasStyle style = canvasStyleFromPalette(QPalette());
+    QImage canvas{2 * MarginPx + Extent * CellPx, 2 * MarginPx + Extent * CellPx, QImage::Format_RGB32};
+
+    bool InitSetting() override { return true; }
+    void SetPalet() override {}
+    void SetPosition() override {}
+    void DrawLevel() override
+    {
+        const MapSlot &slot = m_table.current();
+        paintLevel(canvas, sheets, slot, slot.data.NowFloor, style);
+    }
+    void DrawAround(int col, int row) override
+    {
+        const MapSlot &slot = m_table.current();
+        benchmark::DoNotOptimize(paintAround(canvas, sheets, slot, slot.data.NowFloor, col, row, style));
+    }
+    void DrawModeIndicator() override {}
+    void SetView() override {}
+    void setLargeSteps(int, int) override {}
+    void clearCanvas() override {}
+    void addMapTab(const QString &) override {}
+    void removeMapTab(int) override {}
+    void selectMapTab(int) override {}
+    int selectedMapTab() const override { return 1; }
+    void setMapTabCaption(int, const QString &) override {}
+    void hideMapTabs() override {}
+    void hideFileDialog() override {}
+    MemoText &memoPane() override { return *this; }
+    Prompts &prompts() override { return *this; }
+    QString memoText() const override { return m_memo; }
+    void setMemoText(const QString &text) override { m_memo = text; }
+    void message(const QString &) override {}
+    bool question(const QString &) override { return true; }
+
+private:
+    MapTable &m_table;
+    QString m_memo;
+};
+
+struct Scene {
+    std::unique_ptr<MapTable> table = MapTable::create();
+    AppState app;
+    CanvasWindow window{*table};
+    DocumentContext ctx{*table, app, window};
+    MapHistories histories;
+    PointerPainter painter{*table, app};
+
+    Scene()
+    {
+        table->mapCount = 1;
+        table->currentMap = 1;
+        MapSlot &map = table->current();
+        map.data.Tate = Extent;
+        map.data.Yoko = Extent;
+        for (int r = 0; r <= Extent; ++r) {
+            for (int c = 0; c <= Extent; ++c) {
+                if (r < Extent && c < Extent)
+                    map.floorGrid[0][r][c] = quint8((r + c) % 16);
+                if (r < Extent)
+                    map.vWallGrid[0][r][c] = quint8(1 + (r + c) % 16);
+                if (c < Extent)
+                    map.hWallGrid[0][r][c] = quint8(1 + (r * 3 + c) % 16);
+            }
+        }
+        app.mode = ModeEdit;
+        window.DrawLevel();
+    }
+
+    // A left drag along row 50 through the centres of all 100 cells with one floor kind,
+    // each step redrawn around its cell as the window does; the stroke becomes a step.
+    void paintDrag(int kind)
+    {
+        app.selectedItem = qint16(kind);
+        const double y = (MarginPx + 50 * CellPx + 8) * TwipsPerPixel;
+        for (int c = 0; c < Extent; ++c) {
+            const double x = (MarginPx + c * CellPx + 8) * TwipsPerPixel;
+            const PointerEffects e = c == 0 ? painter.pressed(PointerLeft, 0, x, y) : painter.moved(PointerLeft, 0, x, y);
+            if (e.drawAround)
+                window.DrawAround(e.drawCol, e.drawRow);
+        }
+        recordStroke(histories, *table, painter.released(PointerLeft, 0, 0, 0));
+    }
+};
+
+double seconds(std::chrono::steady_clock::time_point since)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+// Painting the drag, then undoing it untimed so every round paints the same change.
+void strokeDrag(benchmark::State &state)
+{
+    Scene s;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        s.paintDrag(15);
+        state.SetIterationTime(seconds(start));
+        undoMapEdit(s.ctx, s.histories);
+    }
+}
+
+// Undoing the drag, then redoing it untimed.
+void undoStroke(benchmark::State &state)
+{
+    Scene s;
+    s.paintDrag(15);
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        undoMapEdit(s.ctx, s.histories);
+        state.SetIterationTime(seconds(start));
+        redoMapEdit(s.ctx, s.histories);
+    }
+}
+
+void fullRedraw(benchmark::State &state)
+{
+    Scene s;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        s.window.DrawLevel();
+        benchmark::DoNotOptimize(s.window.canvas.constBits());
+        state.SetIterationTime(seconds(start));
+    }
+}
+
+// Undoing a clear of the whole level (its contents put back and the level redrawn), then
+// clearing again untimed.
+void undoClear(benchmark::State &state)
+{
+    Scene s;
+    clearLevelCommand(s.ctx, s.histories);
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        undoMapEdit(s.ctx, s.histories);
+        state.SetIterationTime(seconds(start));
+        redoMapEdit(s.ctx, s.histories);
+    }
+}
+
+// A long random session on a 100 x 100 map: drags of 1 to 60 moves and clicks that paint
+// and erase floors and walls, and a clear of the level every clearEvery steps (0: none). The
+// heap the history holds afterwards per grid entry its steps changed.
+double historyBytesPerCell(int clearEvery)
+{
+    Scene s;
+    QRandomGenerator random(14);
+    const std::size_t heapBefore = mallinfo2().uordblks;
+    qint64 changed = 0;
+    const double span = (MarginPx + Extent * CellPx) * TwipsPerPixel;
+    for (int step = 0; step < 6000; ++step) {
+        if (clearEvery > 0 && step % clearEvery == clearEvery - 1) {
+            qint64 set = 0;
+            const MapSlot &slot = s.table->current();
+            for (int r = 0; r <= Extent; ++r)
+                for (int c = 0; c <= Extent; ++c)
+                    set += (r < Extent && c < Extent && slot.floorGrid[0][r][c]) + (r < Extent && slot.vWallGrid[0][r][c])
+                        + (c < Extent && slot.hWallGrid[0][r][c]);
+            changed += set;
+            clearLevelCommand(s.ctx, s.histories);
+            continue;
+        }
+        s.app.selectedItem = qint16(random.bounded(2) ? random.bounded(16) : 17 + random.bounded(16));
+        s.app.mode = random.bounded(4) == 0 ? ModeEdgeLock : ModeEdit;
+        const int button = random.bounded(4) == 0 ? PointerRight : PointerLeft;
+        double x = random.bounded(span), y = random.bounded(span);
+        s.painter.pressed(button, 0, x, y);
+        const int moves = random.bounded(3) == 0 ? 0 : int(random.bounded(60));
+        for (int i = 0; i < moves; ++i) {
+            x += random.bounded(241) - 120;
+            y += random.bounded(241) - 120;
+            s.painter.moved(button, 0, x, y);
+        }
+        std::unique_ptr<StrokeStep> stroke = s.painter.released(button, 0, x, y);
+        if (stroke)
+            changed += stroke->count();
+        recordStroke(s.histories, *s.table, std::move(stroke));
+    }
+    const std::size_t heapAfter = mallinfo2().uordblks;
+    std::printf("session (clear every %d): %d steps, %lld changed entries, %zu heap bytes, %lld counted\n",
+                clearEvery, s.histories.of(1)->count(), static_cast<long long>(changed), heapAfter - heapBefore,
+                static_cast<long long>(s.histories.bytes()));
+    return changed > 0 ? double(heapAfter - heapBefore) / double(changed) : 0.0;
+}
+
+// Keeps the median of each benchmark's repetitions, in nanoseconds per iteration.
+class MedianReporter : public benchmark::ConsoleReporter {
+public:
+    MedianReporter() : ConsoleReporter(OO_Tabular) {}
+
+    std::map<std::string, double> medians;
+
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &run : runs)
+            if (run.aggregate_name == "median")
+                medians[run.run_name.function_name] =
+                    run.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond)
+                    / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    const std::pair<const char *, void (*)(benchmark::State &)> all[] = {
+        {"stroke_drag", strokeDrag}, {"undo_stroke", undoStroke},
+        {"full_redraw", fullRedraw}, {"undo_clear", undoClear}};
+    for (const auto &[name, function] : all)
+        benchmark::RegisterBenchmark(name, function)
+            ->Repetitions(15)
+            ->ReportAggregatesOnly(true)
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond);
+    // Repetitions interleaved, so that a busy moment of the machine weighs on both sides.
+    std::vector<char *> args(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave);
+    int count = int(args.size());
+    benchmark::Initialize(&count, args.data());
+    MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    auto ratio = [&](const char *a, const char *b) {
+        const auto x = reporter.medians.find(a);
+        const auto y = reporter.medians.find(b);
+        return x == reporter.medians.end() || y == reporter.medians.end() || y->second <= 0
+            ? 0.0
+            : x->second / y->second;
+    };
+    // Strokes alone: clears keep a level in about a byte per entry and would flatter it.
+    historyBytesPerCell(500);
+    const double perCell = historyBytesPerCell(0);
+    std::printf("undo_stroke_vs_stroke %.3f\n", ratio("undo_stroke", "stroke_drag"));
+    std::printf("undo_clear_vs_full_redraw %.3f\n", ratio("undo_clear", "full_redraw"));
+    std::printf("history_bytes_per_cell %.3f\n", perCell);
+    return 0;
+}
