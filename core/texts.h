@@ -91,6 +91,12 @@ inline QString helpUnavailable(const QString &path) { return QStringLiteral("ヘ
 // Undo and redo of map edits: the two items of the edit menu.
 inline QString undoMenu() { return QStringLiteral("元に戻す(&U)"); }
 inline QString redoMenu() { return QStringLiteral("やり直し(&R)"); }
+// Every level saved as pictures: the folder named in the message, the menu item after the
+// bitmap export, and the progress dialog's text and cancel button.
+inline QString levelPicturesSavedIn(const QString &folder) { return folder + QStringLiteral("に全階の画像を保存しました"); }
+inline QString saveAllLevelsItem() { return QStringLiteral("全階を画像に保存(&P)"); }
+inline QString levelPicturesProgress() { return QStringLiteral("全階の画像を保存しています…"); }
+inline QString levelPicturesCancel() { return QStringLiteral("中止"); }
 } // namespace texts
 
 } // namespace tess
