@@ -2,36 +2,61 @@
 
 #include "core/constants.h"
 #include "core/texts.h"
+#include "display/enlarge.h"
+#include "display/pngencoder.h"
+#include "display/renderer.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QImageWriter>
 #include <QSaveFile>
 #include <QTemporaryDir>
+#include <QThread>
 
+#include <algorithm>
 #include <filesystem>
+#include <future>
 #include <system_error>
+#include <vector>
 
 namespace tess {
 
 namespace {
 
-// zlib's fastest level: the pictures are mostly flat tiles, which the fastest level already
-// packs to a small fraction of the bitmap, and a map of 101 levels stays quick to export.
+// zlib's fastest level: the pictures are mostly flat tiles, which it already packs to a
+// small part of the bitmap's size, and a map of 101 levels stays quick to export.
 constexpr int PngCompression = 1;
+// Levels drawn and packed at once, each on its own thread; files are written in order.
+constexpr int MaxWorkers = 8;
 
-bool writePng(const QImage &picture, const QString &path)
+bool writeBytes(const QByteArray &bytes, const QString &path)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly))
         return false;
-    QImageWriter writer(&file, "png");
-    writer.setCompression(PngCompression);
-    if (!writer.write(picture)) {
+    if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
         return false;
     }
     return file.commit();
+}
+
+int workerCount()
+{
+    return std::clamp(QThread::idealThreadCount(), 1, MaxWorkers);
+}
+
+// The PNG files of levels first .. first + count - 1, made in parallel.
+std::vector<QByteArray> encodeLevels(const LevelPictureSource &source, int first, int count)
+{
+    std::vector<std::future<QByteArray>> jobs;
+    for (int level = first; level < first + count; ++level)
+        jobs.push_back(std::async(std::launch::async, [&source, level] {
+            return encodePng(levelPicture(source, level), PngCompression);
+        }));
+    std::vector<QByteArray> files;
+    for (auto &job : jobs)
+        files.push_back(job.get());
+    return files;
 }
 
 // Renames over what is there, as the system's rename does: a picture of the same name is
@@ -73,7 +98,7 @@ QImage levelPicture(const LevelPictureSource &source, int level)
     QImage canvas(f * (2 * MarginPx + source.map.data.Yoko * CellPx),
                   f * (2 * MarginPx + source.map.data.Tate * CellPx), QImage::Format_RGB32);
     canvas.fill(source.style.background);
-    DrawLevel(canvas, source.sheets, source.map, level, source.style);
+    paintLevel(canvas, source.sheets, source.map, level, source.style);
     if (source.doubleView)
         enlarge2x(canvas);
     return canvas;
@@ -102,13 +127,17 @@ LevelPicturesResult writeLevelPictures(const LevelPictureSource &source, const Q
         return result;
     const int total = source.map.data.MaxFloor + 1;
     QStringList names;
-    for (int level = 0; level < total; ++level) {
-        names.append(levelPictureName(source.caption, level));
-        if (!writePng(levelPicture(source, level), staging.filePath(names.back())))
-            return result;
-        if (progress && !progress(level + 1, total)) {
-            result.outcome = LevelPicturesOutcome::Cancelled;
-            return result;
+    for (int first = 0; first < total; first += workerCount()) {
+        const int count = std::min(workerCount(), total - first);
+        const std::vector<QByteArray> files = encodeLevels(source, first, count);
+        for (int i = 0; i < count; ++i) {
+            names.append(levelPictureName(source.caption, first + i));
+            if (!writeBytes(files[size_t(i)], staging.filePath(names.back())))
+                return result;
+            if (progress && !progress(first + i + 1, total)) {
+                result.outcome = LevelPicturesOutcome::Cancelled;
+                return result;
+            }
         }
     }
     if (!moveIn(staging.path(), names, target.filePath()))
