@@ -1,18 +1,56 @@
-#include "core/mapstore.h"
-#include "ui/qtjapanese.h"
 #include "app/mainwindow.h"
+#include "ui/commandlinerun.h"
+#include "core/mapstore.h"
+#include "display/canvasstyle.h"
+#include "shell/commandline.h"
+#include "shell/pngexportrun.h"
+#include "ui/qtjapanese.h"
 
 #include <QApplication>
+#include <QTimer>
+
+namespace {
+
+QStringList rawArguments(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    // A run for the help, the version or an export shows nothing and needs no display.
+    if (tess::commandLineNeedsNoWindow(rawArguments(argc, argv)))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTranslator qtJapanese;
     tess::installQtJapanese(qtJapanese);
 
+    const tess::EditorCommandLine line = tess::parseEditorCommandLine(QCoreApplication::arguments());
+    using Action = tess::EditorCommandLine::Action;
+    const QString programDir = QCoreApplication::applicationDirPath();
+    switch (line.action) {
+    case Action::Help:
+    case Action::Version:
+        return tess::printText(line.text, 0);
+    case Action::Error:
+        return tess::printText(line.text, 1);
+    case Action::ExportPng:
+        return tess::printResult(tess::exportPngRun(programDir, line.files[0], line.outDir, line.doubleView,
+                                                    tess::canvasStyleFromPalette(QApplication::palette())));
+    case Action::Window:
+        break;
+    }
+
     // The one store of the run, at full capacity from start to exit.
     const auto table = tess::MapTable::create();
     tess::AppState state;
-    tess::MainWindow window(*table, state, QCoreApplication::applicationDirPath());
+    tess::MainWindow window(*table, state, programDir);
+    if (!line.files.isEmpty())
+        QTimer::singleShot(0, &window, [&window, files = line.files] { window.openFilesAsDrop(files); });
     return app.exec();
 }

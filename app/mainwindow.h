@@ -51,6 +51,9 @@ public:
     MainWindow(MapTable &table, AppState &app, const QString &programDir, QWidget *parent = nullptr);
     ~MainWindow() override;
 
+    // Maps named on the command line: opened as a drop of those files is.
+    void openFilesAsDrop(const QStringList &paths) { onFilesDropped(paths); }
+
     // EditorRoutines
     bool InitSetting() override;
     void SetPalet() override;
@@ -133,6 +136,7 @@ private:
     void onMemoTabChosen();
     void onViewDouble(bool checked);
     void onSavePicture();
+    void onSaveAllLevels();
 
     // The user commands, wired to the document and file commands.
     void onNewMap();

@@ -57,6 +57,8 @@ void MainWindow::createMenu()
     separator(file, "fileBar2");
     connect(command(file, "mnuSavePicture", QStringLiteral("現在のマップを画像に保存(&B)")), &QAction::triggered,
             this, &MainWindow::onSavePicture);
+    connect(command(file, "mnuSaveAllLevels", texts::saveAllLevelsItem()), &QAction::triggered, this,
+            &MainWindow::onSaveAllLevels);
     separator(file, "fileBar3");
     connect(command(file, "fileEnd", QStringLiteral("終了(&E)")), &QAction::triggered, this, [this] { close(); });
 

@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "display/picturefile.h"
+#include "files/datafolder.h"
 #include "ui/mapcanvas.h"
 #include "app/mapfiledialog.h"
 #include "shell/memohtml.h"
@@ -55,7 +56,7 @@ void MainWindow::onMemoTabChosen()
         m_txtMemo->show();
         return;
     }
-    const QString path = memoHtmlPath(m_programDir);
+    const QString path = memoHtmlPath(writableDataDir(m_programDir));
     const QString page = makeMemoPage(path, m_txtMemo->memoText());
     m_txtMemo->hide();
     m_memoWeb->showPage(page, path);
@@ -64,7 +65,7 @@ void MainWindow::onMemoTabChosen()
 
 void MainWindow::onSavePicture()
 {
-    exportPicture(m_app.mode, m_mainDisplay->image(), m_programDir, QDateTime::currentDateTime(), *m_prompts);
+    exportPicture(m_app.mode, m_mainDisplay->image(), writableDataDir(m_programDir), QDateTime::currentDateTime(), *m_prompts);
 }
 
 } // namespace tess

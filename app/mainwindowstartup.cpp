@@ -2,6 +2,7 @@
 
 #include "core/twips.h"
 #include "core/texts.h"
+#include "files/datafolder.h"
 #include "ui/compasslabel.h"
 #include "shell/clocktext.h"
 #include "shell/programfiles.h"
@@ -93,7 +94,7 @@ void MainWindow::startUp()
     // known when the outer geometry is worked out and applied.
     winId();
     const WindowSettings designed = designedSettings();
-    const WindowSettings read = loadWindowSettings(m_programDir, designed);
+    const WindowSettings read = loadWindowSettings(writableDataDir(m_programDir), designed);
     // A saved place off every screen gives way to the designed one.
     const WindowSettings applied = geometryToApply(read, designed, screenRects());
     storeWindowSettings(m_app, applied);
@@ -157,7 +158,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    closeSession(m_programDir, currentSettings());
+    closeSession(writableDataDir(m_programDir), currentSettings());
     event->accept();
     m_endProgram();
 }

@@ -97,6 +97,36 @@ inline QString levelPicturesSavedIn(const QString &folder) { return folder + QSt
 inline QString saveAllLevelsItem() { return QStringLiteral("全階を画像に保存(&P)"); }
 inline QString levelPicturesProgress() { return QStringLiteral("全階の画像を保存しています…"); }
 inline QString levelPicturesCancel() { return QStringLiteral("中止"); }
+// The command lines of both programs: option descriptions of the help, and their mistakes.
+inline QString helpOptionText() { return QStringLiteral("この説明を表示します。"); }
+inline QString versionOptionText() { return QStringLiteral("バージョンを表示します。"); }
+inline QString editorDescription()
+{
+    return QStringLiteral("ダンジョンの階層マップを編集します。マップファイルを指定すると起動後に開きます（最大6つ）。");
+}
+inline QString exportPngOptionText()
+{
+    return QStringLiteral("ウィンドウを開かずに、マップの全階をPNG画像としてフォルダに保存します。");
+}
+inline QString exportPngValueName() { return QStringLiteral("フォルダ"); }
+inline QString doubleOptionText() { return QStringLiteral("--export-png の画像を2倍表示の大きさで保存します。"); }
+inline QString mapFilesArgument() { return QStringLiteral("マップ"); }
+inline QString mapFilesArgumentText() { return QStringLiteral("開くマップファイル（.map）。"); }
+inline QString mapFilesSyntax() { return QStringLiteral("[マップ.map…]"); }
+inline QString seeHelp() { return QStringLiteral("使い方は --help で表示されます。"); }
+inline QString exportNeedsOneMap() { return QStringLiteral("--export-png にはマップファイルを1つ指定してください。"); }
+inline QString doubleNeedsExport() { return QStringLiteral("--double は --export-png と共に指定してください。"); }
+inline QString converterDescription()
+{
+    return QStringLiteral("旧形式のマップファイルを現在の形式に変換します。引数がなければウィンドウを開きます。");
+}
+inline QString forceOptionText() { return QStringLiteral("変換後のファイルがあれば上書きします。"); }
+inline QString oldMapArgument() { return QStringLiteral("旧マップ"); }
+inline QString oldMapArgumentText() { return QStringLiteral("変換する旧形式のマップファイル。"); }
+inline QString newMapArgument() { return QStringLiteral("新マップ"); }
+inline QString newMapArgumentText() { return QStringLiteral("変換後のマップファイル（.mapがなければ付けます）。"); }
+inline QString convertNeedsTwoMaps() { return QStringLiteral("旧マップと新マップの2つのファイルを指定してください。"); }
+inline QString overwriteNeedsForce() { return QStringLiteral("同名ファイルがあります。上書きするには --force を指定してください。"); }
 } // namespace texts
 
 } // namespace tess

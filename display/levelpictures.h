@@ -2,7 +2,8 @@
 
 #include "core/mapstore.h"
 #include "core/prompts.h"
-#include "display/renderer.h"
+#include "display/canvasstyle.h"
+#include "display/tilesheets.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -23,7 +24,7 @@ struct LevelPictureSource {
 };
 
 // The picture the bitmap export writes while the level is shown in the view: the canvas at
-// the map's size drawn by DrawLevel, in double view enlarged to twice the size.
+// the map's size drawn by paintLevel, in double view enlarged to twice the size.
 QImage levelPicture(const LevelPictureSource &source, int level);
 
 // "<caption>_<level as 3 digits>.png": level 7 of "dungeon" is dungeon_007.png.

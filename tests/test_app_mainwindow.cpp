@@ -176,6 +176,7 @@ void MainWindowTest::menuTree()
         {"mnuSaveAnother", "マップの別名保存(&A)", {}},
         {"fileBar2", "", {}},
         {"mnuSavePicture", "現在のマップを画像に保存(&B)", {}},
+        {"mnuSaveAllLevels", "全階を画像に保存(&P)", {}},
         {"fileBar3", "", {}},
         {"fileEnd", "終了(&E)", {}},
     };

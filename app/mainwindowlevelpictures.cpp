@@ -1,0 +1,49 @@
+#include "app/mainwindow.h"
+
+#include "core/texts.h"
+#include "display/levelpictures.h"
+#include "files/datafolder.h"
+
+#include <QDateTime>
+#include <QProgressDialog>
+#include <QTabWidget>
+
+namespace tess {
+
+namespace {
+
+// Appears once the export has run for more than a moment; its cancel ends the export.
+QProgressDialog *progressDialog(QWidget *parent, int total)
+{
+    auto *dialog = new QProgressDialog(texts::levelPicturesProgress(), texts::levelPicturesCancel(), 0, total,
+                                       parent);
+    dialog->setObjectName(QStringLiteral("levelPicturesProgress"));
+    dialog->setWindowTitle(texts::programTitle());
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->setMinimumDuration(500);
+    dialog->setAutoReset(false);
+    return dialog;
+}
+
+} // namespace
+
+void MainWindow::onSaveAllLevels()
+{
+    if (!m_table.hasCurrent()) { // ModeNoMap: the bitmap export's message
+        m_prompts->message(texts::noMapShown());
+        return;
+    }
+    const MapSlot &slot = m_table.current();
+    const LevelPictureSource source{slot, m_sheets, m_canvasStyle, m_viewDouble->isChecked(),
+                                    m_mainTab->tabText(m_table.currentMap - 1)};
+    QProgressDialog *dialog = progressDialog(this, slot.data.MaxFloor + 1);
+    const auto progress = [dialog](int done, int) {
+        dialog->setValue(done);
+        return !dialog->wasCanceled();
+    };
+    const QString dataDir = writableDataDir(m_programDir);
+    exportLevelPictures(m_app.mode, source, dataDir, QDateTime::currentDateTime(), progress, *m_prompts);
+    delete dialog;
+}
+
+} // namespace tess

@@ -1,0 +1,40 @@
+# The installed tree is relocatable: the programs and everything they read beside them in
+# lib/tessarel2/, relative links to them in bin/, the desktop's files in share/.
+set(TESSAREL_PROGRAM_DIR lib/tessarel2)
+
+install(TARGETS Tessarel2 Tessconv RUNTIME DESTINATION ${TESSAREL_PROGRAM_DIR})
+install(DIRECTORY ${TESSAREL_BIN_DIR}/floor ${TESSAREL_BIN_DIR}/wall ${TESSAREL_BIN_DIR}/img
+        DESTINATION ${TESSAREL_PROGRAM_DIR})
+install(FILES ${TESSAREL_BIN_DIR}/defalut.dat ${TESSAREL_BIN_DIR}/Readme.htm DESTINATION ${TESSAREL_PROGRAM_DIR})
+
+# The launchers are relative links, so the tree works wherever it is unpacked; each program
+# still finds its data through its own folder, the link's target.
+set(links ${CMAKE_BINARY_DIR}/launchers)
+file(MAKE_DIRECTORY ${links})
+file(CREATE_LINK ../${TESSAREL_PROGRAM_DIR}/Tessarel2 ${links}/tessarel2 SYMBOLIC)
+file(CREATE_LINK ../${TESSAREL_PROGRAM_DIR}/Tessconv ${links}/tessconv SYMBOLIC)
+install(FILES ${links}/tessarel2 ${links}/tessconv DESTINATION bin)
+
+set(desktop ${PROJECT_SOURCE_DIR}/data/desktop)
+install(FILES ${desktop}/tessarel2.desktop DESTINATION share/applications)
+install(FILES ${desktop}/tessarel2.xml DESTINATION share/mime/packages)
+install(FILES ${desktop}/io.github.tessarel.Tessarel2.metainfo.xml DESTINATION share/metainfo)
+install(FILES ${desktop}/tessarel2.svg DESTINATION share/icons/hicolor/scalable/apps)
+foreach(size 48 256)
+  install(FILES ${TESSAREL_ICON_DIR}/${size}x${size}/tessarel2.png DESTINATION share/icons/hicolor/${size}x${size}/apps)
+endforeach()
+
+# cpack -G DEB: a package for /usr whose dependencies dpkg-shlibdeps reads from the programs.
+set(CPACK_PACKAGE_NAME tessarel2)
+set(CPACK_PACKAGE_VENDOR "Tessarel2")
+set(CPACK_PACKAGE_CONTACT "Tessarel2 developers <tessarel2@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Editor for grid maps of multi-level dungeons, with its map converter")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The Japanese standard buttons and a Gothic face for the canvas labels.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-ipafont-gothic")
+set(CPACK_GENERATOR DEB)
+include(CPack)

@@ -1,0 +1,83 @@
+#include "converter/convertcommandline.h"
+
+#include "converter/convertcommand.h"
+#include "core/prompts.h"
+#include "core/texts.h"
+
+#include <QCommandLineParser>
+
+namespace tess {
+
+namespace {
+
+// The window's questions and messages for a run without one: the overwrite question is
+// answered by --force, and every text is kept for standard error.
+class CommandLinePrompts : public Prompts {
+public:
+    explicit CommandLinePrompts(bool force) : m_force(force) {}
+    void message(const QString &text) override { told.append(text); }
+    bool question(const QString &) override
+    {
+        declined = !m_force;
+        return m_force;
+    }
+    QStringList told;
+    bool declined = false;
+
+private:
+    bool m_force;
+};
+
+ConverterCommandLine failed(const QString &why)
+{
+    ConverterCommandLine line;
+    line.action = ConverterCommandLine::Action::Error;
+    line.text = why + QStringLiteral("\n") + texts::seeHelp() + QStringLiteral("\n");
+    return line;
+}
+
+} // namespace
+
+ConverterCommandLine parseConverterCommandLine(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(texts::converterDescription());
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, texts::helpOptionText());
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, texts::versionOptionText());
+    const QCommandLineOption force(QStringLiteral("force"), texts::forceOptionText());
+    parser.addOptions({help, version, force});
+    parser.addPositionalArgument(texts::oldMapArgument(), texts::oldMapArgumentText());
+    parser.addPositionalArgument(texts::newMapArgument(), texts::newMapArgumentText());
+    if (!parser.parse(arguments))
+        return failed(parser.errorText());
+    ConverterCommandLine line;
+    if (parser.isSet(help)) {
+        line.action = ConverterCommandLine::Action::Help;
+        line.text = parser.helpText();
+    } else if (parser.isSet(version)) {
+        line.action = ConverterCommandLine::Action::Version;
+        line.text = texts::converterTitle() + QStringLiteral(" ") + texts::converterVersion() + QStringLiteral("\n");
+    } else if (!parser.positionalArguments().isEmpty() || parser.isSet(force)) {
+        const QStringList names = parser.positionalArguments();
+        if (names.size() != 2)
+            return failed(texts::convertNeedsTwoMaps());
+        line.action = ConverterCommandLine::Action::Convert;
+        line.source = names[0];
+        line.target = names[1];
+        line.force = parser.isSet(force);
+    }
+    return line;
+}
+
+CommandLineResult convertRun(const ConverterCommandLine &line, const QString &programDir, ConvertedMap &map)
+{
+    CommandLinePrompts prompts(line.force);
+    CommandLineResult result;
+    result.status = convertMap(line.source, line.target, programDir, map, prompts) ? 0 : 1;
+    result.errors = prompts.told;
+    if (prompts.declined)
+        result.errors.append(texts::overwriteNeedsForce());
+    return result;
+}
+
+} // namespace tess

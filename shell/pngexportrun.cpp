@@ -1,0 +1,48 @@
+#include "shell/pngexportrun.h"
+
+#include "core/constants.h"
+#include "core/texts.h"
+#include "display/levelpictures.h"
+#include "display/tilesheets.h"
+#include "files/cutlast.h"
+#include "files/mapfile.h"
+
+#include <QDir>
+#include <memory>
+
+namespace tess {
+
+namespace {
+
+CommandLineResult failed(const QString &path, const QString &why)
+{
+    CommandLineResult result;
+    result.status = 1;
+    result.errors.append(QDir::toNativeSeparators(path) + QStringLiteral(": ") + why);
+    return result;
+}
+
+} // namespace
+
+CommandLineResult exportPngRun(const QString &programDir, const QString &mapPath, const QString &outDir,
+                               bool doubleView, const CanvasStyle &style)
+{
+    const auto slot = std::make_unique<MapSlot>();
+    // The same checks as opening the map in the window.
+    if (readMapFileAt(mapPath, *slot) != ReadError::None || slot->data.NowFloor > MaxLevelIndex
+        || slot->data.MaxFloor > MaxLevelIndex)
+        return failed(mapPath, texts::readFailed());
+    TileSheets sheets;
+    if (!loadTileSheets(programDir, slot->data, sheets))
+        return failed(mapPath, texts::sheetsUnreadable(slot->data.WallFileName, slot->data.FloorFileName));
+    const LevelPictureSource source{*slot, sheets, style, doubleView, tabCaption(mapPath)};
+    const LevelPicturesResult written = writeLevelPictures(source, outDir);
+    if (written.outcome != LevelPicturesOutcome::Written)
+        return failed(outDir, texts::saveFailed());
+    CommandLineResult result;
+    for (const QString &file : written.files)
+        result.output.append(QDir::toNativeSeparators(file));
+    return result;
+}
+
+} // namespace tess

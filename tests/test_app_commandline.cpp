@@ -1,0 +1,272 @@
+// Both programs run from the command line as a script runs them: exit statuses, what they
+// print, the files they write and that a failed run writes nothing.
+#include "converter/convertcommand.h"
+#include "core/texts.h"
+#include "display/canvasstyle.h"
+#include "display/levelpictures.h"
+#include "display/tilesheets.h"
+#include "files/mapfile.h"
+#include "scriptedprompts.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tess;
+
+namespace {
+
+struct Run {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+Run run(const char *program, const QStringList &arguments)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QT_QPA_PLATFORM")); // the programs choose it themselves
+    static QTemporaryDir runtime; // else Qt warns on standard error that it has none
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    process.setProcessEnvironment(env);
+    process.start(QDir(QStringLiteral(TESSAREL_BIN_DIR)).filePath(QString::fromLatin1(program)), arguments);
+    if (!process.waitForFinished(120000))
+        return {};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromLocal8Bit(process.readAllStandardOutput()),
+            QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString fixture(const char *name) { return QStringLiteral(TESSAREL_TEST_DATA "/") + QString::fromLatin1(name); }
+
+// A map of three levels on the shipped sheets, written by the editor's writer.
+std::unique_ptr<MapSlot> shippedMap()
+{
+    auto slot = std::make_unique<MapSlot>();
+    slot->data.Tate = 6;
+    slot->data.Yoko = 8;
+    slot->data.MaxFloor = 2;
+    slot->data.FloorFileName = QStringLiteral("standard.bmp");
+    slot->data.WallFileName = QStringLiteral("standard.bmp");
+    for (int level = 0; level <= 2; ++level)
+        for (int r = 0; r < 6; ++r)
+            for (int c = 0; c < 8; ++c) {
+                slot->floorGrid[level][r][c] = quint8((r + c + level) % 16);
+                slot->vWallGrid[level][r][c] = quint8((r * c + level) % 5 == 0 ? 1 + level : 0);
+            }
+    return slot;
+}
+
+QStringList entries(const QString &dir) { return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot); }
+
+} // namespace
+
+class AppCommandLineTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void editorTexts_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("version") << QStringList{QStringLiteral("--version")} << 0 << QStringLiteral("Tessarel2 0.11\n")
+                                 << QString();
+        QTest::newRow("help") << QStringList{QStringLiteral("--help")} << 0 << QStringLiteral("--export-png <フォルダ>")
+                              << QString();
+        QTest::newRow("unknown option") << QStringList{QStringLiteral("--bogus")} << 1 << QString()
+                                        << texts::seeHelp();
+        QTest::newRow("double alone") << QStringList{QStringLiteral("--double"), QStringLiteral("a.map")} << 1
+                                      << QString() << texts::doubleNeedsExport();
+        QTest::newRow("export of two maps")
+            << QStringList{QStringLiteral("--export-png"), QStringLiteral("out"), QStringLiteral("a.map"),
+                           QStringLiteral("b.map")}
+            << 1 << QString() << texts::exportNeedsOneMap();
+    }
+    void editorTexts()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        const Run r = run("Tessarel2", arguments);
+        QCOMPARE(r.status, status);
+        if (status == 0) {
+            QVERIFY2(r.out.contains(out), qPrintable(r.out));
+            QVERIFY(r.err.isEmpty());
+        } else {
+            QVERIFY(r.out.isEmpty());
+            QVERIFY2(r.err.contains(err), qPrintable(r.err));
+        }
+    }
+
+    void helpIsJapanese()
+    {
+        const Run r = run("Tessarel2", {QStringLiteral("--help")});
+        QVERIFY2(r.out.contains(QStringLiteral("使い方")), qPrintable(r.out));
+        QVERIFY(r.out.contains(texts::exportPngOptionText()));
+        QVERIFY(!r.out.contains(QStringLiteral("Displays")));
+    }
+
+    // The pictures are the ones the menu command writes for the same map and view.
+    void exportWritesEveryLevel_data()
+    {
+        QTest::addColumn<bool>("doubleView");
+        QTest::newRow("normal") << false;
+        QTest::newRow("double") << true;
+    }
+    void exportWritesEveryLevel()
+    {
+        QFETCH(bool, doubleView);
+        QTemporaryDir dir;
+        const auto slot = shippedMap();
+        const QString mapPath = dir.filePath(QStringLiteral("迷宮.map"));
+        QCOMPARE(writeMapFile(mapPath, *slot, texts::editorVersion()), WriteError::None);
+        const QString out = dir.filePath(QStringLiteral("pictures"));
+        QStringList arguments{QStringLiteral("--export-png"), out, mapPath};
+        if (doubleView)
+            arguments.insert(2, QStringLiteral("--double"));
+        const Run r = run("Tessarel2", arguments);
+        QCOMPARE(r.status, 0);
+        QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
+        QStringList expectedLines;
+        for (int level = 0; level <= 2; ++level)
+            expectedLines.append(QDir(out).filePath(levelPictureName(QStringLiteral("迷宮"), level)));
+        QCOMPARE(r.out, expectedLines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+
+        TileSheets sheets;
+        QVERIFY(loadTileSheets(QStringLiteral(TESSAREL_BIN_DIR), slot->data, sheets));
+        const CanvasStyle style = canvasStyleFromPalette(QApplication::palette());
+        for (int level = 0; level <= 2; ++level) {
+            const QImage picture = QImageReader(expectedLines[level]).read().convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(picture, levelPicture({*slot, sheets, style, doubleView, QString()}, level));
+        }
+    }
+
+    void exportFailureWritesNothing_data()
+    {
+        QTest::addColumn<QString>("map");
+        QTest::addColumn<QString>("outName");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("missing map") << QStringLiteral("missing.map") << QStringLiteral("out") << texts::readFailed();
+        QTest::newRow("missing sheets") << fixture("map5x5.map") << QStringLiteral("out")
+                                        << QStringLiteral("タイルシートを読み込めませんでした");
+        QTest::newRow("folder cannot be made") << QStringLiteral("ok") << QStringLiteral("no/such/out")
+                                               << texts::saveFailed();
+    }
+    void exportFailureWritesNothing()
+    {
+        QFETCH(QString, map);
+        QFETCH(QString, outName);
+        QFETCH(QString, err);
+        QTemporaryDir dir;
+        QString mapPath = QFileInfo(map).isAbsolute() ? map : dir.filePath(map);
+        if (map == QStringLiteral("ok")) {
+            mapPath = dir.filePath(QStringLiteral("ok.map"));
+            QCOMPARE(writeMapFile(mapPath, *shippedMap(), texts::editorVersion()), WriteError::None);
+        }
+        const QStringList before = entries(dir.path());
+        const Run r = run("Tessarel2", {QStringLiteral("--export-png"), dir.filePath(outName), mapPath});
+        QCOMPARE(r.status, 1);
+        QVERIFY(r.out.isEmpty());
+        QVERIFY2(r.err.contains(err), qPrintable(r.err));
+        QCOMPARE(entries(dir.path()), before);
+    }
+
+    // The converter's command line runs the window's conversion: the same bytes.
+    void converterConverts()
+    {
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("new"));
+        const Run r = run("Tessconv", {fixture("v1_sample.map"), target});
+        QCOMPARE(r.status, 0);
+        QVERIFY(r.out.isEmpty());
+        QCOMPARE(r.err, texts::converted() + QLatin1Char('\n'));
+        QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("new.map")});
+
+        const auto map = std::make_unique<ConvertedMap>();
+        ScriptedPrompts prompts;
+        const QString byWindow = dir.filePath(QStringLiteral("window.map"));
+        QVERIFY(convertMap(fixture("v1_sample.map"), byWindow, QStringLiteral(TESSAREL_BIN_DIR), *map, prompts));
+        QCOMPARE(fileBytes(target + QStringLiteral(".map")), fileBytes(byWindow));
+        QVERIFY(fileBytes(byWindow).startsWith("Version = 0.07\r\n"));
+    }
+
+    void converterOverwrite_data()
+    {
+        QTest::addColumn<bool>("force");
+        QTest::newRow("refused") << false;
+        QTest::newRow("forced") << true;
+    }
+    void converterOverwrite()
+    {
+        QFETCH(bool, force);
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("new.map"));
+        QFile old(target);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+        old.close();
+        QStringList arguments{fixture("v1_sample.map"), target};
+        if (force)
+            arguments.prepend(QStringLiteral("--force"));
+        const Run r = run("Tessconv", arguments);
+        QCOMPARE(r.status, force ? 0 : 1);
+        QCOMPARE(r.err, (force ? texts::converted() : texts::overwriteNeedsForce()) + QLatin1Char('\n'));
+        QCOMPARE(fileBytes(target) == "old", !force);
+    }
+
+    void converterFailures_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("one name") << QStringList{QStringLiteral("old.map")} << texts::convertNeedsTwoMaps();
+        QTest::newRow("three names") << QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}
+                                     << texts::convertNeedsTwoMaps();
+        QTest::newRow("unreadable source") << QStringList{QStringLiteral("missing.map"), QStringLiteral("new")}
+                                           << texts::readFailed();
+        QTest::newRow("current format") << QStringList{fixture("map5x5.map"), QStringLiteral("new")} << QString();
+        QTest::newRow("unknown option") << QStringList{QStringLiteral("--bogus")} << texts::seeHelp();
+    }
+    void converterFailures()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, err);
+        QTemporaryDir dir;
+        for (QString &a : arguments)
+            if (!a.startsWith(QLatin1Char('-')) && QFileInfo(a).isRelative())
+                a = dir.filePath(a);
+        const Run r = run("Tessconv", arguments);
+        QCOMPARE(r.status, 1);
+        QVERIFY(r.out.isEmpty());
+        QVERIFY(!r.err.isEmpty());
+        QVERIFY2(r.err.contains(err), qPrintable(r.err));
+        QVERIFY(entries(dir.path()).isEmpty());
+    }
+
+    void converterTexts()
+    {
+        const Run version = run("Tessconv", {QStringLiteral("--version")});
+        QCOMPARE(version.status, 0);
+        QCOMPARE(version.out, QStringLiteral("Tessconv 0.07\n"));
+        const Run help = run("Tessconv", {QStringLiteral("--help")});
+        QCOMPARE(help.status, 0);
+        QVERIFY(help.out.contains(QStringLiteral("--force")));
+        QVERIFY(help.out.contains(texts::forceOptionText()));
+    }
+};
+
+QTEST_MAIN(AppCommandLineTest)
+#include "test_app_commandline.moc"

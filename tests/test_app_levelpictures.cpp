@@ -1,0 +1,155 @@
+// File > every level as pictures, in the real window: each picture equals the bitmap the
+// window's own export writes while that level is shown, in both views, and the export leaves
+// the shown level, the canvas and the memo as they were.
+#include "core/constants.h"
+#include "core/texts.h"
+#include "app/mainwindow.h"
+#include "display/levelpictures.h"
+#include "scriptedprompts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tess;
+
+namespace {
+
+// A program folder with the shipped sheets and a window over it showing a map of four
+// levels that differ.
+struct Editor {
+    QTemporaryDir dir;
+    std::unique_ptr<MapTable> table = MapTable::create();
+    AppState app;
+    ScriptedPrompts prompts;
+    std::unique_ptr<MainWindow> window;
+
+    Editor()
+    {
+        const QDir bin(QStringLiteral(TESSAREL_BIN_DIR));
+        for (const char *sub : {"floor", "wall", "img"})
+            QDir(dir.path()).mkpath(QString::fromLatin1(sub));
+        for (const char *file : {"floor/standard.bmp", "wall/standard.bmp", "img/ModeButton.bmp"})
+            QFile::copy(bin.filePath(QString::fromLatin1(file)), QDir(dir.path()).filePath(QString::fromLatin1(file)));
+        window = std::make_unique<MainWindow>(*table, app, dir.path());
+        window->setPrompts(&prompts);
+        window->setEndProgram([] {});
+    }
+
+    QAction *action(const char *name) const { return window->findChild<QAction *>(QString::fromLatin1(name)); }
+
+    void showMap()
+    {
+        MapTable &t = *table;
+        t.mapCount = 1;
+        t.currentMap = 1;
+        MapSlot &slot = t.mapSlots[0];
+        slot.data.Tate = 7;
+        slot.data.Yoko = 9;
+        slot.data.MaxFloor = 3;
+        slot.data.NowFloor = 1;
+        slot.data.FloorFileName = QStringLiteral("standard.bmp");
+        slot.data.WallFileName = QStringLiteral("standard.bmp");
+        for (int level = 0; level <= 3; ++level)
+            for (int r = 0; r < 7; ++r)
+                for (int c = 0; c < 9; ++c) {
+                    slot.floorGrid[level][r][c] = quint8((r * 3 + c + level * 5) % 16);
+                    slot.vWallGrid[level][r][c] = quint8((r + c + level) % 4 == 0 ? 1 + level : 0);
+                    slot.hWallGrid[level][r][c] = quint8((r * c + level) % 3 == 0 ? 2 + level : 0);
+                }
+        EditorRoutines &r = *window;
+        QVERIFY(r.InitSetting());
+        r.SetPosition();
+        r.SetPalet();
+        r.addMapTab(QStringLiteral("迷宮"));
+        window->SetMode(ModeEdit);
+        r.DrawLevel();
+        r.DrawModeIndicator();
+    }
+
+    // Shows level in the view as the user would see it, then exports it as the bitmap.
+    QImage bitmapOf(int level, bool doubleView)
+    {
+        QAction *twice = action("ViewDouble");
+        if (twice->isChecked())
+            twice->trigger();
+        table->mapSlots[0].data.NowFloor = quint8(level);
+        window->DrawLevel();
+        if (doubleView)
+            twice->trigger();
+        action("mnuSavePicture")->trigger();
+        const QStringList bmps = QDir(dir.path()).entryList({QStringLiteral("*.bmp")}, QDir::Files);
+        if (bmps.size() != 1)
+            return {};
+        const QString path = QDir(dir.path()).filePath(bmps[0]);
+        const QImage image = QImageReader(path).read().convertToFormat(QImage::Format_RGB32);
+        QFile::remove(path);
+        return image;
+    }
+
+    QStringList folders() const { return QDir(dir.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden); }
+};
+
+} // namespace
+
+class AppLevelPicturesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void picturesEqualTheWindowsBitmaps_data()
+    {
+        QTest::addColumn<bool>("doubleView");
+        QTest::newRow("normal view") << false;
+        QTest::newRow("double view") << true;
+    }
+    void picturesEqualTheWindowsBitmaps()
+    {
+        QFETCH(bool, doubleView);
+        Editor e;
+        e.showMap();
+        if (doubleView)
+            e.action("ViewDouble")->trigger();
+        const QImage canvasBefore = e.window->findChild<QWidget *>(QStringLiteral("mainDisplay"))->grab().toImage();
+        const QStringList before = e.folders();
+        e.action("mnuSaveAllLevels")->trigger();
+
+        QStringList made = e.folders();
+        for (const QString &old : before)
+            made.removeOne(old);
+        QCOMPARE(made.size(), 1);
+        const QString folder = made[0];
+        QCOMPARE(folder.size(), 14);
+        QCOMPARE(e.prompts.messages, QStringList{texts::levelPicturesSavedIn(folder)});
+        QCOMPARE(e.table->mapSlots[0].data.NowFloor, quint8(1));
+        QCOMPARE(e.window->findChild<QWidget *>(QStringLiteral("mainDisplay"))->grab().toImage(), canvasBefore);
+
+        const QDir pictures(QDir(e.dir.path()).filePath(folder));
+        QCOMPARE(pictures.entryList(QDir::Files).size(), 4);
+        for (int level = 0; level <= 3; ++level) {
+            const QImage png = QImageReader(pictures.filePath(levelPictureName(QStringLiteral("迷宮"), level)))
+                                   .read()
+                                   .convertToFormat(QImage::Format_RGB32);
+            const QImage bmp = e.bitmapOf(level, doubleView);
+            QVERIFY(!bmp.isNull());
+            QCOMPARE(png.size(), bmp.size());
+            QVERIFY2(png == bmp, qPrintable(QStringLiteral("level %1").arg(level)));
+        }
+    }
+
+    void noMapGivesTheBitmapMessage()
+    {
+        Editor e;
+        e.action("mnuSaveAllLevels")->trigger();
+        QCOMPARE(e.prompts.messages, QStringList{texts::noMapShown()});
+        QVERIFY(e.folders().size() == 3); // floor, img, wall: nothing added
+    }
+
+};
+
+QTEST_MAIN(AppLevelPicturesTest)
+#include "test_app_levelpictures.moc"
