@@ -7,6 +7,7 @@
 #include "display/tilesheets.h"
 #include "files/mapfile.h"
 #include "scriptedprompts.h"
+#include "testsupport.h"
 
 #include <QApplication>
 #include <QDir>
@@ -41,14 +42,6 @@ Run run(const char *program, const QStringList &arguments)
             QString::fromLocal8Bit(process.readAllStandardOutput()),
             QString::fromLocal8Bit(process.readAllStandardError())};
 }
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QString fixture(const char *name) { return QStringLiteral(TESSAREL_TEST_DATA "/") + QString::fromLatin1(name); }
 
 // A map of three levels on the shipped sheets, written by the editor's writer.
 std::unique_ptr<MapSlot> shippedMap()
@@ -215,10 +208,7 @@ private slots:
         QFETCH(bool, force);
         QTemporaryDir dir;
         const QString target = dir.filePath(QStringLiteral("new.map"));
-        QFile old(target);
-        QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write("old");
-        old.close();
+        putFile(target, "old");
         QStringList arguments{fixture("v1_sample.map"), target};
         if (force)
             arguments.prepend(QStringLiteral("--force"));

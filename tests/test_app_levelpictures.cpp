@@ -67,7 +67,7 @@ struct Editor {
         r.SetPosition();
         r.SetPalet();
         r.addMapTab(QStringLiteral("迷宮"));
-        window->SetMode(ModeEdit);
+        app.mode = ModeEdit;
         r.DrawLevel();
         r.DrawModeIndicator();
     }

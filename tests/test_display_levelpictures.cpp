@@ -37,6 +37,19 @@ std::unique_ptr<MapSlot> levelledMap(int rows, int cols, int maxFloor)
     return slot;
 }
 
+void putFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), qint64(bytes.size()));
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
 QImage readImage(const QString &path)
 {
     return QImageReader(path).read().convertToFormat(QImage::Format_RGB32);
@@ -187,9 +200,7 @@ private slots:
         const QString folder = dir.filePath(QStringLiteral("out"));
         if (folderExists) {
             QVERIFY(QDir().mkpath(folder));
-            QFile old(QDir(folder).filePath(QStringLiteral("m_000.png")));
-            QVERIFY(old.open(QIODevice::WriteOnly));
-            old.write("old");
+            putFile(QDir(folder).filePath(QStringLiteral("m_000.png")), "old");
         }
         const LevelPicturesResult result = writeLevelPictures(
             {*slot, sheets, style, false, QStringLiteral("m")}, folder,
@@ -199,9 +210,7 @@ private slots:
         QCOMPARE(entries(dir.path()), folderExists ? QStringList{QStringLiteral("out")} : QStringList{});
         if (folderExists) {
             QCOMPARE(entries(folder), QStringList{QStringLiteral("m_000.png")});
-            QFile old(QDir(folder).filePath(QStringLiteral("m_000.png")));
-            QVERIFY(old.open(QIODevice::ReadOnly));
-            QCOMPARE(old.readAll(), QByteArray("old"));
+            QCOMPARE(fileBytes(QDir(folder).filePath(QStringLiteral("m_000.png"))), QByteArray("old"));
         }
     }
 
@@ -215,11 +224,8 @@ private slots:
         QTemporaryDir dir;
         const QString folder = dir.filePath(QStringLiteral("out"));
         QVERIFY(QDir().mkpath(folder));
-        for (const char *name : {"m_001.png", "notes.txt"}) {
-            QFile file(QDir(folder).filePath(QString::fromLatin1(name)));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("old");
-        }
+        for (const char *name : {"m_001.png", "notes.txt"})
+            putFile(QDir(folder).filePath(QString::fromLatin1(name)), "old");
         const LevelPicturesResult result = writeLevelPictures({*slot, sheets, style, false, QStringLiteral("m")}, folder);
         QCOMPARE(result.outcome, LevelPicturesOutcome::Written);
         QCOMPARE(entries(folder), (QStringList{QStringLiteral("m_000.png"), QStringLiteral("m_001.png"),
