@@ -11,6 +11,7 @@ int main(int argc, char *argv[])
     // Any argument means a run without the window, so no display is needed.
     if (argc > 1)
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    QCoreApplication::setApplicationName(QStringLiteral("Tessconv")); // as the editor names itself
     QApplication app(argc, argv);
     QTranslator qtJapanese;
     tess::installQtJapanese(qtJapanese);

@@ -26,6 +26,9 @@ int main(int argc, char *argv[])
     // A run for the help, the version or an export shows nothing and needs no display.
     if (tess::commandLineNeedsNoWindow(rawArguments(argc, argv)))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Named so whether started as tessarel2 (the launcher) or Tessarel2: the per-user data
+    // folder follows the name.
+    QCoreApplication::setApplicationName(QStringLiteral("Tessarel2"));
     QApplication app(argc, argv);
     QTranslator qtJapanese;
     tess::installQtJapanese(qtJapanese);
