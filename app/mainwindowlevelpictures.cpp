@@ -4,6 +4,7 @@
 #include "display/levelpictures.h"
 #include "files/datafolder.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QProgressDialog>
 #include <QTabWidget>
@@ -37,8 +38,11 @@ void MainWindow::onSaveAllLevels()
     const LevelPictureSource source{slot, m_sheets, m_canvasStyle, m_viewDouble->isChecked(),
                                     m_mainTab->tabText(m_table.currentMap - 1)};
     QProgressDialog *dialog = progressDialog(this, slot.data.MaxFloor + 1);
+    dialog->setValue(0);
     const auto progress = [dialog](int done, int) {
         dialog->setValue(done);
+        // The dialog is window-modal: the window takes no input while its events run here.
+        QCoreApplication::processEvents();
         return !dialog->wasCanceled();
     };
     const QString dataDir = writableDataDir(m_programDir);

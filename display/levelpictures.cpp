@@ -13,6 +13,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <future>
 #include <system_error>
@@ -45,8 +46,15 @@ int workerCount()
     return std::clamp(QThread::idealThreadCount(), 1, MaxWorkers);
 }
 
-// The PNG files of levels first .. first + count - 1, made in parallel.
-std::vector<QByteArray> encodeLevels(const LevelPictureSource &source, int first, int count)
+// How often progress hears from a batch still being made, so that a window showing it stays
+// drawn and its cancel button is heard.
+constexpr std::chrono::milliseconds ProgressTick(50);
+
+// The PNG files of levels first .. first + count - 1, made in parallel; while they are made,
+// progress is told the levels done before them. Empty when progress cancels (the levels under
+// way are finished and dropped).
+std::vector<QByteArray> encodeLevels(const LevelPictureSource &source, int first, int count, int total,
+                                     const LevelPicturesProgress &progress)
 {
     std::vector<std::future<QByteArray>> jobs;
     for (int level = first; level < first + count; ++level)
@@ -54,8 +62,12 @@ std::vector<QByteArray> encodeLevels(const LevelPictureSource &source, int first
             return encodePng(levelPicture(source, level), PngCompression);
         }));
     std::vector<QByteArray> files;
-    for (auto &job : jobs)
+    for (auto &job : jobs) {
+        while (job.wait_for(ProgressTick) != std::future_status::ready)
+            if (progress && !progress(first, total))
+                return {};
         files.push_back(job.get());
+    }
     return files;
 }
 
@@ -129,7 +141,11 @@ LevelPicturesResult writeLevelPictures(const LevelPictureSource &source, const Q
     QStringList names;
     for (int first = 0; first < total; first += workerCount()) {
         const int count = std::min(workerCount(), total - first);
-        const std::vector<QByteArray> files = encodeLevels(source, first, count);
+        const std::vector<QByteArray> files = encodeLevels(source, first, count, total, progress);
+        if (files.empty()) {
+            result.outcome = LevelPicturesOutcome::Cancelled;
+            return result;
+        }
         for (int i = 0; i < count; ++i) {
             names.append(levelPictureName(source.caption, first + i));
             if (!writeBytes(files[size_t(i)], staging.filePath(names.back())))

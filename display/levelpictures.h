@@ -33,7 +33,8 @@ QString levelPictureName(const QString &caption, int level);
 // The folder of one export of every level: "yyyyMMddHHmmss", as the bitmap's name.
 QString levelPicturesFolderName(const QDateTime &localTime);
 
-// Told after each written level (done of total); false cancels the export.
+// Told after each written level (done of total), and every moment while levels are being
+// made (done repeated); false cancels the export.
 using LevelPicturesProgress = std::function<bool(int done, int total)>;
 
 enum class LevelPicturesOutcome { Written, Cancelled, Failed };

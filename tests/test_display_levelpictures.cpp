@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace tess;
 
 namespace {
@@ -137,13 +139,17 @@ private slots:
         QList<int> told;
         const LevelPicturesResult result = writeLevelPictures(
             {*slot, sheets, style, doubleView, QStringLiteral("dungeon")}, folder, [&](int done, int total) {
-                told.append(done);
+                if (told.isEmpty() || told.back() != done)
+                    told.append(done);
                 return total == maxFloor + 1;
             });
         QCOMPARE(result.outcome, LevelPicturesOutcome::Written);
         QCOMPARE(result.files.size(), maxFloor + 1);
-        QCOMPARE(told.size(), maxFloor + 1);
-        QCOMPARE(told.back(), maxFloor + 1);
+        // Every level told once it is written, in order (a level still being made may be told
+        // as the count before it).
+        for (int done = 1; done <= maxFloor + 1; ++done)
+            QVERIFY(told.contains(done));
+        QVERIFY(std::is_sorted(told.begin(), told.end()));
         QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("20240303090507")}); // nothing else left
         for (int level = 0; level <= maxFloor; ++level) {
             const QString png = QDir(folder).filePath(levelPictureName(QStringLiteral("dungeon"), level));
