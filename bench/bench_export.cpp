@@ -97,8 +97,11 @@ public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs)
-            seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+        for (const Run &run : runs) {
+            // Named without the "/real_time" that wall-clock timing adds.
+            const std::string name = run.benchmark_name();
+            seconds[name.substr(0, name.find('/'))] = run.GetAdjustedRealTime();
+        }
     }
 };
 
