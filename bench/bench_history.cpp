@@ -190,10 +190,13 @@ void undoClear(benchmark::State &state)
     }
 }
 
-// A long random session on a 100 x 100 map: drags of 1 to 60 moves and clicks that paint
-// and erase floors and walls, and a clear of the level every clearEvery steps (0: none). The
-// heap the history holds afterwards per grid entry its steps changed.
-double historyBytesPerCell(int clearEvery)
+// A long random session on a 100 x 100 map: clicks (a quarter) and drags of 1 to 60 moves
+// that paint and erase floors and walls, with and without the edge lock, and a clear of the
+// level every clearEvery steps (0: none). A drag runs along a line, half a cell a move with a
+// little jitter, as a hand paints a corridor; wander makes each move a random step instead,
+// so that a drag stays on a few cells. The heap the history holds afterwards, per grid entry
+// its steps changed.
+double historyBytesPerCell(int clearEvery, bool wander)
 {
     Scene s;
     QRandomGenerator random(14);
@@ -216,11 +219,18 @@ double historyBytesPerCell(int clearEvery)
         s.app.mode = random.bounded(4) == 0 ? ModeEdgeLock : ModeEdit;
         const int button = random.bounded(4) == 0 ? PointerRight : PointerLeft;
         double x = random.bounded(span), y = random.bounded(span);
+        const double dx = (int(random.bounded(3)) - 1) * CellTw / 2.0;
+        const double dy = (dx == 0 ? (random.bounded(2) ? 1 : -1) : int(random.bounded(3)) - 1) * CellTw / 2.0;
         s.painter.pressed(button, 0, x, y);
-        const int moves = random.bounded(3) == 0 ? 0 : int(random.bounded(60));
+        const int moves = random.bounded(4) == 0 ? 0 : 1 + int(random.bounded(60));
         for (int i = 0; i < moves; ++i) {
-            x += random.bounded(241) - 120;
-            y += random.bounded(241) - 120;
+            if (wander) {
+                x += random.bounded(241) - 120;
+                y += random.bounded(241) - 120;
+            } else {
+                x += dx + random.bounded(61) - 30;
+                y += dy + random.bounded(61) - 30;
+            }
             s.painter.moved(button, 0, x, y);
         }
         std::unique_ptr<StrokeStep> stroke = s.painter.released(button, 0, x, y);
@@ -229,10 +239,13 @@ double historyBytesPerCell(int clearEvery)
         recordStroke(s.histories, *s.table, std::move(stroke));
     }
     const std::size_t heapAfter = mallinfo2().uordblks;
-    std::printf("session (clear every %d): %d steps, %lld changed entries, %zu heap bytes, %lld counted\n",
-                clearEvery, s.histories.of(1)->count(), static_cast<long long>(changed), heapAfter - heapBefore,
-                static_cast<long long>(s.histories.bytes()));
-    return changed > 0 ? double(heapAfter - heapBefore) / double(changed) : 0.0;
+    const double perCell = changed > 0 ? double(heapAfter - heapBefore) / double(changed) : 0.0;
+    std::printf("session (%s drags, clear every %d): %d steps, %lld changed entries, %zu heap bytes "
+                "(%lld counted), %.3f bytes per entry\n",
+                wander ? "wandering" : "line", clearEvery, s.histories.of(1)->count(),
+                static_cast<long long>(changed), heapAfter - heapBefore,
+                static_cast<long long>(s.histories.bytes()), perCell);
+    return perCell;
 }
 
 // Keeps the median of each benchmark's repetitions, in nanoseconds per iteration.
@@ -284,9 +297,11 @@ int main(int argc, char **argv)
             ? 0.0
             : x->second / y->second;
     };
-    // Strokes alone: clears keep a level in about a byte per entry and would flatter it.
-    historyBytesPerCell(500);
-    const double perCell = historyBytesPerCell(0);
+    // The figure is of strokes alone: clears keep a level in about a byte per entry and
+    // would flatter it. The other two sessions are shown beside it.
+    historyBytesPerCell(500, false);
+    historyBytesPerCell(0, true);
+    const double perCell = historyBytesPerCell(0, false);
     std::printf("undo_stroke_vs_stroke %.3f\n", ratio("undo_stroke", "stroke_drag"));
     std::printf("undo_clear_vs_full_redraw %.3f\n", ratio("undo_clear", "full_redraw"));
     std::printf("history_bytes_per_cell %.3f\n", perCell);

@@ -23,6 +23,14 @@ public:
     virtual qsizetype bytes() const = 0;
 
     static constexpr qsizetype BlockBytes = 16;
+
+    // The order of steps over all maps (the byte budget drops the oldest first), kept in the
+    // step so that the history's slot for it is one pointer.
+    quint32 sequence() const { return m_sequence; }
+    void setSequence(quint32 sequence) { m_sequence = sequence; }
+
+private:
+    quint32 m_sequence = 0;
 };
 
 } // namespace tess

@@ -4,25 +4,26 @@ namespace tess {
 
 HistoryStep *MapHistory::undoStep() const
 {
-    return canUndo() ? m_steps[m_index - 1].step.get() : nullptr;
+    return canUndo() ? m_steps[m_index - 1].get() : nullptr;
 }
 
 HistoryStep *MapHistory::redoStep() const
 {
-    return canRedo() ? m_steps[m_index].step.get() : nullptr;
+    return canRedo() ? m_steps[m_index].get() : nullptr;
 }
 
-qsizetype MapHistory::push(std::unique_ptr<HistoryStep> step, quint64 sequence)
+qsizetype MapHistory::push(std::unique_ptr<HistoryStep> step, quint32 sequence)
 {
     const qsizetype before = m_bytes;
     while (count() > m_index) {
-        m_bytes -= m_steps.back().step->bytes() + SlotBytes;
+        m_bytes -= m_steps.back()->bytes() + SlotBytes;
         m_steps.pop_back();
     }
     if (m_clean > m_index)
         m_clean = -1; // the saved state was among the discarded steps
     m_bytes += step->bytes() + SlotBytes;
-    m_steps.push_back({std::move(step), sequence});
+    step->setSequence(sequence);
+    m_steps.push_back(std::move(step));
     ++m_index;
     return m_bytes - before;
 }
@@ -39,7 +40,7 @@ qsizetype MapHistory::dropOldest()
         m_clean = clean == 0 ? 0 : -1;
         return freed;
     }
-    const qsizetype freed = m_steps.front().step->bytes() + SlotBytes;
+    const qsizetype freed = m_steps.front()->bytes() + SlotBytes;
     m_steps.pop_front();
     m_bytes -= freed;
     --m_index;

@@ -32,12 +32,12 @@ public:
 
     // Adds a done step, after discarding the undone ones. Returns the bytes the history
     // gained (negative when the discarded ones held more).
-    qsizetype push(std::unique_ptr<HistoryStep> step, quint64 sequence);
+    qsizetype push(std::unique_ptr<HistoryStep> step, quint32 sequence);
     // Drops the oldest step, the first to go when a limit is reached; when every step is
     // undone, all of them go (a redo needs the ones before it). Returns the bytes freed.
     qsizetype dropOldest();
     // The sequence number of the oldest step (for the budget over all maps).
-    quint64 oldestSequence() const { return m_steps.front().sequence; }
+    quint32 oldestSequence() const { return m_steps.front()->sequence(); }
 
     void setClean() { m_clean = m_index; }
     // The saved state is none that undo or redo can reach (a recovered copy, for one).
@@ -45,14 +45,10 @@ public:
     void clear();
 
     // What one step costs the history beside the step's own bytes.
-    static constexpr qsizetype SlotBytes = 2 * sizeof(void *);
+    static constexpr qsizetype SlotBytes = sizeof(void *);
 
 private:
-    struct Entry {
-        std::unique_ptr<HistoryStep> step;
-        quint64 sequence = 0;
-    };
-    std::deque<Entry> m_steps;
+    std::deque<std::unique_ptr<HistoryStep>> m_steps;
     int m_index = 0;
     int m_clean = 0;
     qsizetype m_bytes = 0;
@@ -96,7 +92,7 @@ private:
     int m_stepLimit;
     qsizetype m_byteBudget;
     qsizetype m_bytes = 0;
-    quint64 m_sequence = 0;
+    quint32 m_sequence = 0; // four thousand million steps before it wraps
 };
 
 } // namespace tess

@@ -28,7 +28,7 @@ std::unique_ptr<StrokeStep> StrokeRecorder::finish(const MapSlot &slot)
     m_before.clear();
     if (changed.empty())
         return nullptr;
-    return std::make_unique<StrokeStep>(level, changed);
+    return StrokeStep::create(level, changed);
 }
 
 } // namespace tess

@@ -4,27 +4,22 @@
 #include "core/steprepaint.h"
 
 #include <algorithm>
+#include <new>
 
 namespace tess {
 
-StrokeStep::StrokeStep(int level, const std::vector<quint32> &entries)
-    : m_count(quint16(entries.size())), m_level(quint8(level))
+std::unique_ptr<StrokeStep> StrokeStep::create(int level, const std::vector<quint32> &entries)
 {
-    if (entries.empty())
-        return;
-    m_first = entries.front();
-    if (entries.size() > 1) {
-        m_rest = std::make_unique<quint32[]>(entries.size() - 1);
-        std::copy(entries.begin() + 1, entries.end(), m_rest.get());
-    }
+    static_assert(sizeof(StrokeStep) % alignof(quint32) == 0);
+    void *block = ::operator new(sizeof(StrokeStep) + entries.size() * sizeof(quint32));
+    auto *step = new (block) StrokeStep(level, int(entries.size()));
+    std::copy(entries.begin(), entries.end(), step->entries());
+    return std::unique_ptr<StrokeStep>(step);
 }
 
 qsizetype StrokeStep::bytes() const
 {
-    qsizetype total = qsizetype(sizeof(*this)) + BlockBytes;
-    if (m_count > 1)
-        total += qsizetype(m_count - 1) * qsizetype(sizeof(quint32)) + BlockBytes;
-    return total;
+    return qsizetype(sizeof(*this) + m_count * sizeof(quint32)) + BlockBytes;
 }
 
 void StrokeStep::undo(DocumentContext &ctx) { apply(ctx, false); }

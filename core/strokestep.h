@@ -8,11 +8,14 @@
 namespace tess {
 
 // One press-to-release on the canvas: the grid entries of one level whose codes it changed,
-// each with its code before and after, four bytes an entry.
-class StrokeStep : public HistoryStep {
+// each with its code before and after, four bytes an entry. The entries follow the object in
+// the same block, so a step is one small allocation.
+class StrokeStep final : public HistoryStep {
 public:
-    // Entries packed as place | old << 16 | new << 24, each place once.
-    StrokeStep(int level, const std::vector<quint32> &entries);
+    // Entries packed as place | old << 16 | new << 24, each place once (at most the three
+    // grids of a level, well below 65536).
+    static std::unique_ptr<StrokeStep> create(int level, const std::vector<quint32> &entries);
+    static void operator delete(void *block) { ::operator delete(block); }
 
     int level() const override { return m_level; }
     void undo(DocumentContext &ctx) override;
@@ -20,7 +23,7 @@ public:
     qsizetype bytes() const override;
 
     int count() const { return m_count; }
-    quint32 entry(int i) const { return i == 0 ? m_first : m_rest[i - 1]; }
+    quint32 entry(int i) const { return entries()[i]; }
 
     static quint32 pack(quint16 place, quint8 before, quint8 after)
     {
@@ -28,13 +31,13 @@ public:
     }
 
 private:
+    StrokeStep(int level, int count) : m_count(quint16(count)), m_level(quint8(level)) {}
+    const quint32 *entries() const { return reinterpret_cast<const quint32 *>(this + 1); }
+    quint32 *entries() { return reinterpret_cast<quint32 *>(this + 1); }
     void apply(DocumentContext &ctx, bool forward) const;
 
-    // The first entry lies in the object itself, so a click costs one small block.
-    std::unique_ptr<quint32[]> m_rest;
-    quint32 m_first = 0;
-    quint16 m_count = 0;
-    quint8 m_level = 0;
+    quint16 m_count;
+    quint8 m_level;
 };
 
 } // namespace tess

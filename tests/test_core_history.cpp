@@ -254,8 +254,7 @@ void HistoryTest::undoOnAnotherLevelShowsItFirst()
     QFETCH(bool, redo);
     OpenMap m;
     MapSlot &slot = m.table->current();
-    m.histories.push(1, std::make_unique<StrokeStep>(0, std::vector<quint32>{
-        StrokeStep::pack(entryPlace(GridKind::Floor, 1, 2), 0, 7)}));
+    m.histories.push(1, StrokeStep::create(0, {StrokeStep::pack(entryPlace(GridKind::Floor, 1, 2), 0, 7)}));
     if (redo) {
         slot.data.NowFloor = 0;
         undoMapEdit(m.ctx, m.histories);
