@@ -4,6 +4,7 @@
 #include "core/rounding.h"
 #include "files/cp932.h"
 #include "files/gridcodes.h"
+#include "files/mapfile.h"
 #include "files/numberrule.h"
 #include "files/textcursor.h"
 #include "files/textfile.h"
@@ -28,7 +29,8 @@ public:
             if (const ReadError e = readLevel(level); e != ReadError::None)
                 return e;
         }
-        return ReadError::None;
+        // What the editor would refuse to open is refused here, so nothing is written for it.
+        return loadsInEditor(m_map.data) ? ReadError::None : ReadError::TooLarge;
     }
 
 private:

@@ -17,7 +17,8 @@ inline constexpr int ConvertedLevelLimit = 101;
 // Reads a first-version map file item by item into map, translating every code through the
 // code tables. Writes only NowFloor, MaxFloor, Tate, Yoko, the cells of levels 0..MaxFloor
 // within the size and memo[0..MaxFloor]; names, settings and sheet names stay. On error
-// what was stored before it stays, and nothing is ever stored outside the bounds above.
+// what was stored before it stays, and nothing is ever stored outside the bounds above. A
+// shown level the editor could not open (NowFloor beyond 100) fails as too large.
 ReadError readVersion1(QByteArrayView bytes, ConvertedMap &map);
 ReadError readVersion1At(const QString &path, ConvertedMap &map);
 

@@ -1,5 +1,6 @@
 #include "files/defaultsfile.h"
 
+#include "files/mapfile.h"
 #include "files/settingsblock.h"
 
 #include <QDir>
@@ -14,7 +15,10 @@ QString defaultsFilePath(const QString &programDir)
 DefaultsReader defaultsFileReader(const QString &programDir)
 {
     const QString path = defaultsFilePath(programDir);
-    return [path](MapData &target) { return ReadDefaults(path, target) == ReadError::None; };
+    // A size no map file can hold would give a map that paints but can never be saved.
+    return [path](MapData &target) {
+        return ReadDefaults(path, target) == ReadError::None && fitsMapFile(target);
+    };
 }
 
 } // namespace tess

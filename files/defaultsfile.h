@@ -10,6 +10,7 @@ namespace tess {
 QString defaultsFilePath(const QString &programDir);
 
 // The new-map command's source of defaults: the settings block of defalut.dat in programDir.
+// Sizes beyond what a map file can hold fail like an unreadable file.
 DefaultsReader defaultsFileReader(const QString &programDir);
 
 } // namespace tess

@@ -58,8 +58,7 @@ FileOutcome LoadFile(DocumentContext &ctx, const QString &path)
     MapSlot &slot = table.mapSlots[table.mapCount];
     if (readMapFileAt(path, slot) != ReadError::None)
         return unreadable(r, path);
-    // A shown level beyond the slot could be neither drawn nor edited.
-    if (slot.data.NowFloor > MaxLevelIndex)
+    if (!loadsInEditor(slot.data))
         return loadFailed(r);
     if (!loadSheetsOfStaged(ctx))
         return loadFailed(r);

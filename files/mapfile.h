@@ -8,6 +8,21 @@
 
 namespace tess {
 
+// The sizes and level count a map file can carry: larger ones would run past a slot's grids,
+// so the reader refuses them and the writer writes nothing for them.
+inline constexpr bool fitsMapFile(const MapData &map)
+{
+    return map.Tate <= RowCapacity && map.Yoko <= ColCapacity && map.MaxFloor <= MaxLevelIndex;
+}
+
+// What the editor's load takes: a file that fits, shown at a level the slot has (a file may
+// carry NowFloor above MaxFloor, but not beyond the slot, where it could be neither drawn
+// nor edited).
+inline constexpr bool loadsInEditor(const MapData &map)
+{
+    return fitsMapFile(map) && map.NowFloor <= MaxLevelIndex;
+}
+
 // Reads a .map file into a slot that is not live (the lowest free one). The version line is
 // not looked at. Only what the file covers is written; the caller commits the slot (raises
 // mapCount) on success and leaves it invisible on error. Never writes past the capacities.

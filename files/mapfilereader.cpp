@@ -64,8 +64,7 @@ private:
         }
         staged.MaxFloor = counters[0];
         staged.NowFloor = counters[1]; // taken as read, even above MaxFloor
-        // Larger sizes would run past the grids of the slot.
-        if (staged.Tate > RowCapacity || staged.Yoko > ColCapacity || staged.MaxFloor > MaxLevelIndex)
+        if (!fitsMapFile(staged))
             return ReadError::TooLarge;
         m_slot.data = std::move(staged);
         m_pos = cursor.position();

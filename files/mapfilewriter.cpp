@@ -13,11 +13,6 @@ namespace {
 const QByteArray LineEnd = QByteArrayLiteral("\r\n");
 const QString MemoEnd = QStringLiteral("</MEMO>");
 
-bool withinCapacity(const MapData &map)
-{
-    return map.Tate <= RowCapacity && map.Yoko <= ColCapacity && map.MaxFloor <= MaxLevelIndex;
-}
-
 // A text CP932 cannot hold: the fault names the first such character and the place.
 WriteError unencodable(const Cp932Encoding &encoding, const QString &place, TextFault *fault)
 {
@@ -115,7 +110,7 @@ WriteError appendLevel(QByteArray &out, const MapSlot &slot, int level, TextFaul
 WriteError mapFileBytes(const MapSlot &slot, const QString &version, QByteArray &out, TextFault *fault)
 {
     const MapData &map = slot.data;
-    if (!withinCapacity(map))
+    if (!fitsMapFile(map))
         return WriteError::CannotWrite;
     const int levels = map.MaxFloor + 1;
     const qsizetype gridBytes = qsizetype(map.Tate) * (map.Yoko + 3) + (map.Tate + 1) * (map.Yoko + 2)

@@ -15,9 +15,11 @@ bool isNumberBlank(QChar c)
 
 bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
-// Collects the leading number's characters, blanks dropped, into plain ASCII.
-std::string leadingNumber(QStringView text)
+// Collects the leading number's characters, blanks dropped, into plain ASCII; end is set to
+// where the number stops. One pass over the text.
+std::string leadingNumber(QStringView text, qsizetype &end)
 {
+    end = 0;
     std::string out;
     qsizetype i = 0;
     const qsizetype n = text.size();
@@ -53,6 +55,7 @@ std::string leadingNumber(QStringView text)
     }
     if (!digits)
         return {};
+    end = i;
     if (i < n && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E')
                   || text[i] == QLatin1Char('d') || text[i] == QLatin1Char('D'))) {
         qsizetype j = i + 1;
@@ -72,17 +75,26 @@ std::string leadingNumber(QStringView text)
             }
             ++j;
         }
-        if (expDigits)
+        if (expDigits) {
             out += exponent;
+            end = j;
+        }
     }
     return out;
 }
 
 } // namespace
 
+bool isWholeNumber(QStringView text)
+{
+    qsizetype end = 0;
+    return !leadingNumber(text, end).empty() && end == text.size();
+}
+
 double numericValue(QStringView text)
 {
-    const std::string number = leadingNumber(text);
+    qsizetype end = 0;
+    const std::string number = leadingNumber(text, end);
     if (number.empty())
         return 0.0;
     double value = 0.0;

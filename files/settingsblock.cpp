@@ -99,7 +99,7 @@ ReadError readSettingsBlock(TextCursor &cursor, MapData &target)
 
 ReadError ReadDefaults(const QString &path, MapData &target)
 {
-    const auto bytes = readFileBytes(path);
+    const auto bytes = readFileBytes(path, SmallFileByteLimit);
     if (!bytes)
         return ReadError::CannotOpen;
     TextCursor cursor(*bytes);

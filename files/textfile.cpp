@@ -3,22 +3,84 @@
 #include "files/cp932.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tess {
 
-std::optional<QByteArray> readFileBytes(const QString &path)
+namespace {
+
+bool regularWithin(const struct stat &st, qint64 limit)
 {
-    if (path.isEmpty() || QFileInfo(path).isDir())
+    return S_ISREG(st.st_mode) && st.st_size >= 0 && st.st_size <= limit;
+}
+
+// Closes the descriptor on every way out of the read.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : m_fd(fd) {}
+    ~FileDescriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    FileDescriptor(const FileDescriptor &) = delete;
+    FileDescriptor &operator=(const FileDescriptor &) = delete;
+    int get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+// Reads to the end, but one byte past the limit at most: a file that grew beyond it fails.
+std::optional<QByteArray> readAllWithin(int fd, qint64 expected, qint64 limit)
+{
+    QByteArray bytes;
+    bytes.resize(qsizetype(std::min(expected, limit) + 1));
+    qsizetype used = 0;
+    for (;;) {
+        if (used == bytes.size()) {
+            if (used > limit)
+                return std::nullopt;
+            bytes.resize(qsizetype(std::min<qint64>(qint64(used) * 2, limit + 1)));
+        }
+        const ssize_t n = ::read(fd, bytes.data() + used, size_t(bytes.size() - used));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0)
+            break;
+        used += n;
+    }
+    if (used > limit)
         return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
+    bytes.resize(used);
     return bytes;
+}
+
+} // namespace
+
+std::optional<QByteArray> readFileBytes(const QString &path, qint64 limit)
+{
+    if (path.isEmpty())
+        return std::nullopt;
+    const QByteArray name = QFile::encodeName(path);
+    // Looked at before opening, as opening a pipe waits for a writer; the non-blocking open
+    // and the second look cover a file swapped for something else in between.
+    struct stat before {};
+    if (::stat(name.constData(), &before) != 0 || !regularWithin(before, limit))
+        return std::nullopt;
+    const FileDescriptor fd(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat opened {};
+    if (fd.get() < 0 || ::fstat(fd.get(), &opened) != 0 || !regularWithin(opened, limit))
+        return std::nullopt;
+    return readAllWithin(fd.get(), opened.st_size, limit);
 }
 
 std::optional<QByteArray> encodeLines(const QStringList &lines)

@@ -9,8 +9,15 @@
 
 namespace tess {
 
-// The whole file's bytes, or nothing when it cannot be opened or read.
-std::optional<QByteArray> readFileBytes(const QString &path);
+// Upper bounds on what a reader takes in: a map file (and a first-version one) with long memos
+// stays far below the first; the defaults and window settings are a few hundred bytes.
+inline constexpr qint64 MapFileByteLimit = 64 * 1024 * 1024;
+inline constexpr qint64 SmallFileByteLimit = 1024 * 1024;
+
+// The whole file's bytes, or nothing when it cannot be opened or read, when it is not a
+// regular file once links are resolved (a folder, a pipe, a device), or when it holds more
+// than limit bytes. Never waits on a pipe or device and never reads past the limit.
+std::optional<QByteArray> readFileBytes(const QString &path, qint64 limit = MapFileByteLimit);
 
 // Every line in CP932 followed by CR LF, or nothing when a character cannot be encoded.
 std::optional<QByteArray> encodeLines(const QStringList &lines);

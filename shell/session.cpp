@@ -10,7 +10,7 @@ namespace tess {
 
 WindowSettings loadWindowSettings(const QString &programDir, const WindowSettings &defaults)
 {
-    const auto bytes = readFileBytes(settingsFilePath(programDir));
+    const auto bytes = readFileBytes(settingsFilePath(programDir), SmallFileByteLimit);
     if (!bytes)
         return defaults;
     return readWindowSettings(*bytes, defaults);

@@ -2,28 +2,24 @@
 
 #include "core/rounding.h"
 #include "files/cp932.h"
+#include "files/numberrule.h"
 #include "files/textcursor.h"
 
-#include <QRegularExpression>
 
 namespace tess {
 
 namespace {
 
-// A whole decimal number: sign, digits with an optional fraction, optional exponent.
-bool isNumber(QByteArrayView item)
-{
-    static const QRegularExpression number(
-        QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
-    return number.match(QString::fromLatin1(item)).hasMatch();
-}
-
+// An item that is a number as a whole, by the one number rule every reader uses.
 void readNumber(TextCursor &cursor, int &value)
 {
     const auto item = cursor.readNumberItem();
-    if (!item || !isNumber(*item))
+    if (!item)
         return;
-    if (const auto n = toInt16(item->toByteArray().toDouble()))
+    const QString text = QString::fromLatin1(*item);
+    if (!isWholeNumber(text))
+        return;
+    if (const auto n = toInt16(numericValue(text)))
         value = *n;
 }
 
@@ -50,6 +46,15 @@ WindowSettings readWindowSettings(QByteArrayView bytes, WindowSettings s)
     return s;
 }
 
+// A text with a quote in it can only have been read from a line without quotes (a quoted
+// one ends at its second quote), so it goes back the same way; any other text is quoted.
+QByteArray textLine(const QByteArray &text)
+{
+    if (text.contains('"'))
+        return text + "\r\n";
+    return '"' + text + "\"\r\n";
+}
+
 QByteArray numberLine(int value)
 {
     QByteArray line = value < 0 ? QByteArray("-") : QByteArray(" ");
@@ -66,7 +71,7 @@ std::optional<QByteArray> windowSettingsBytes(const WindowSettings &s)
     QByteArray bytes;
     for (int value : {s.left, s.top, s.width, s.height, s.paneHeight})
         bytes += numberLine(value);
-    bytes += '"' + *text + "\"\r\n";
+    bytes += textLine(*text);
     return bytes;
 }
 

@@ -30,11 +30,15 @@ struct WindowSettings {
 WindowSettings readWindowSettings(QByteArrayView bytes, WindowSettings defaults);
 
 // The file's six lines: " 4605 " or "-120 " for the numbers, "\"abc\"" for the text, each
-// ended by CR LF, in CP932. Nothing when the text cannot be written in CP932.
+// ended by CR LF, in CP932. Nothing when the text cannot be written in CP932. Any text read
+// from such a file is written so that it reads back the same.
 std::optional<QByteArray> windowSettingsBytes(const WindowSettings &settings);
 
 // A number line: a space or "-", the digits, a space, CR LF.
 QByteArray numberLine(int value);
+
+// The text line: the CP932 text between double quotes and CR LF; a text holding a quote bare.
+QByteArray textLine(const QByteArray &text);
 
 // False when a window at this outer place and size (in pixels) would lie outside every
 // screen, or has no area at all: such a saved geometry gives way to the designed one.

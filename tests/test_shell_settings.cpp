@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace tess;
 
 namespace {
@@ -36,6 +38,11 @@ private slots:
     void writeBytes_data();
     void writeBytes();
     void roundTrip();
+    void textReadIsWrittenBack_data();
+    void textReadIsWrittenBack();
+    void longNumberLineKeepsDefault();
+    void specialSettingsFileKeepsDefaults_data();
+    void specialSettingsFileKeepsDefaults();
     void screens_data();
     void screens();
     void closeSessionDeletesMemoAndWrites();
@@ -113,6 +120,74 @@ void SettingsTest::roundTrip()
 {
     const WindowSettings s{-300, 150, 12000, 9000, 500, "abc"};
     QCOMPARE(readWindowSettings(*windowSettingsBytes(s), designed()), s);
+}
+
+// Whatever sixth line a file holds, the text read from it is written so that it reads back
+// the same; a text with a quote in it can only come from a line without quotes.
+void SettingsTest::textReadIsWrittenBack_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("quoted") << QByteArray("\"abc\"") << "abc" << QByteArray("\"abc\"");
+    QTest::newRow("quote at the end") << QByteArray("bc\"") << "bc\"" << QByteArray("bc\"");
+    QTest::newRow("quotes inside") << QByteArray("  a\"b\"c  ") << "a\"b\"c" << QByteArray("a\"b\"c");
+    QTest::newRow("bare, without quotes") << QByteArray("plain text") << "plain text" << QByteArray("\"plain text\"");
+    QTest::newRow("bare, cut at a comma") << QByteArray("x\"y,z") << "x\"y" << QByteArray("x\"y");
+    QTest::newRow("quoted comma") << QByteArray("\"a,b\"") << "a,b" << QByteArray("\"a,b\"");
+    QTest::newRow("quoted, unclosed") << QByteArray("\"open") << "open\r\n" << QByteArray("\"open\r\n\"");
+    QTest::newRow("quoted over two lines") << QByteArray("\"one\r\ntwo\"") << "one\r\ntwo"
+                                           << QByteArray("\"one\r\ntwo\"");
+}
+
+void SettingsTest::textReadIsWrittenBack()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QString, text);
+    QFETCH(QByteArray, written);
+    const QByteArray numbers(" 1 \r\n 2 \r\n 3 \r\n 4 \r\n 5 \r\n");
+    const WindowSettings read = readWindowSettings(numbers + line + "\r\n", designed());
+    QCOMPARE(read.text, text);
+    const auto bytes = windowSettingsBytes(read);
+    QVERIFY(bytes);
+    QCOMPARE(*bytes, numbers + written + "\r\n");
+    QCOMPARE(readWindowSettings(*bytes, designed()), read);
+}
+
+// A first line of a million digits and a letter is no number: read in one pass, it keeps the
+// default at once instead of holding up the start for many minutes.
+void SettingsTest::longNumberLineKeepsDefault()
+{
+    const QByteArray digits(1000000, '7');
+    const WindowSettings read = readWindowSettings(digits + "x\r\n 200 \r\n", designed());
+    QCOMPARE(read.left, designed().left);
+    QCOMPARE(read.top, 200);
+    const WindowSettings huge = readWindowSettings(digits + " \r\n", designed());
+    QCOMPARE(huge.left, designed().left); // a number, but far outside 16 bits
+}
+
+void SettingsTest::specialSettingsFileKeepsDefaults_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("pipe") << "pipe";
+    QTest::newRow("link to /dev/zero") << "zero";
+    QTest::newRow("over 1 MB") << "large";
+}
+
+void SettingsTest::specialSettingsFileKeepsDefaults()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString path = settingsFilePath(dir.path());
+    if (kind == QLatin1String("pipe")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == QLatin1String("zero")) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    } else {
+        // Good values, then blanks past the 1 MB that settings.dat may take.
+        putFile(path, QByteArray(" 100 \r\n 200 \r\n") + QByteArray(1024 * 1024, ' '));
+    }
+    QCOMPARE(loadWindowSettings(dir.path(), designed()), designed());
 }
 
 void SettingsTest::screens_data()
