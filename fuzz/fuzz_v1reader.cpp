@@ -1,5 +1,7 @@
-// The first-version reader on any bytes: it must stay within the converter's bounds.
+// The first-version reader on any bytes: it must stay within the converter's bounds, and
+// every map it reads that the converter can write is one the editor opens.
 #include "converter/v1reader.h"
+#include "files/mapfile.h"
 
 #include <cstdlib>
 
@@ -8,6 +10,16 @@ using namespace tess;
 namespace {
 
 ConvertedMap map; // one map for the whole run, as in the converter
+MapSlot reread;
+
+// The converter's write, then the editor's read and its check of the shown level.
+bool editorOpensWhatIsWritten()
+{
+    QByteArray written;
+    if (mapFileBytes(map, QStringLiteral("0.07"), written) != WriteError::None)
+        return true; // refused as a failed save: nothing is written
+    return readMapFile(written, reread) == ReadError::None && loadsInEditor(reread.data);
+}
 
 // Cells just beyond 51 x 51 are never written, so they keep the 0 they started with.
 bool outsideUntouched()
@@ -29,6 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (e == ReadError::None && (map.data.Tate > ConvertedSizeLimit || map.data.MaxFloor >= ConvertedLevelLimit))
         std::abort();
     if (!outsideUntouched())
+        std::abort();
+    if (e == ReadError::None && !editorOpensWhatIsWritten())
         std::abort();
     return 0;
 }
