@@ -1,5 +1,7 @@
 #include "app/memobox.h"
 
+#include "shell/memolines.h"
+
 #include <QKeyEvent>
 
 namespace tess {
@@ -52,6 +54,24 @@ void MemoBox::keyPressEvent(QKeyEvent *event)
         return;
     }
     event->accept();
+}
+
+QString MemoBox::memoText() const
+{
+    return m_shownReadOnly ? *m_shownReadOnly : toPlainText();
+}
+
+void MemoBox::setMemoText(const QString &text)
+{
+    if (hasOverlongLine(text)) {
+        m_shownReadOnly = text;
+        setReadOnly(true);
+        setPlainText(brokenForDisplay(text));
+        return;
+    }
+    m_shownReadOnly.reset();
+    setReadOnly(false);
+    setPlainText(text);
 }
 
 } // namespace tess

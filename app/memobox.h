@@ -3,23 +3,29 @@
 #include "core/memopane.h"
 
 #include <QPlainTextEdit>
+#include <optional>
 
 namespace tess {
 
 // The memo text box txtMemo: the working copy of the shown level's memo, with plain newlines.
 // While it has the focus, Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z undo and redo its own text, never
-// the map's edits.
+// the map's edits. A memo with a line so long that laying it out would hold the editor up is
+// shown read-only, its long lines broken into pieces for the eye only, and given back exactly
+// as it came.
 class MemoBox : public QPlainTextEdit, public MemoText {
     Q_OBJECT
 public:
     explicit MemoBox(QWidget *parent = nullptr);
 
-    QString memoText() const override { return toPlainText(); }
-    void setMemoText(const QString &text) override { setPlainText(text); }
+    QString memoText() const override;
+    void setMemoText(const QString &text) override;
 
 protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    std::optional<QString> m_shownReadOnly; // the memo as it came, while it is shown broken
 };
 
 } // namespace tess

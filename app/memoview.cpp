@@ -4,6 +4,7 @@
 
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QImage>
 #include <QTextDocument>
 
 namespace tess {
@@ -32,12 +33,21 @@ void MemoView::showPage(const QString &html, const QString &filePath)
     setHtml(html);
 }
 
-QVariant MemoView::loadResource(int type, const QUrl &name)
+// Nothing is fetched for a page: no picture, style sheet or frame, local or not, as a memo
+// naming a device or a private file would otherwise have the view read it. An empty answer
+// would make the document read the file itself, so a blank pixel stands in for a picture and
+// an empty text for anything else.
+QVariant MemoView::loadResource(int type, const QUrl &)
 {
-    const QUrl url = document()->baseUrl().resolved(name);
-    if (!url.isLocalFile() && !url.scheme().isEmpty())
-        return {};
-    return QTextBrowser::loadResource(type, name);
+    if (type == QTextDocument::ImageResource) {
+        static const QImage blank = [] {
+            QImage pixel(1, 1, QImage::Format_ARGB32);
+            pixel.fill(Qt::transparent);
+            return pixel;
+        }();
+        return blank;
+    }
+    return QString();
 }
 
 } // namespace tess

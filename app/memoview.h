@@ -5,8 +5,8 @@
 
 namespace tess {
 
-// The memo as a web page, memoWeb: renders the page it is given, runs no script and takes
-// pictures only from local files, never from the network.
+// The memo as a web page, memoWeb: renders the page it is given, runs no script, loads no
+// picture or style sheet from anywhere and never follows a link itself.
 class MemoView : public QTextBrowser {
     Q_OBJECT
 public:

@@ -15,6 +15,8 @@ NameTip::NameTip(QWidget *parent) : QFrame(parent), m_label(new QLabel(QStringLi
 {
     setObjectName(QStringLiteral("Explain"));
     m_label->setObjectName(QStringLiteral("lblExplain"));
+    // Kind names come from map files: shown as they are, never read as markup.
+    m_label->setTextFormat(Qt::PlainText);
     setFixedSize(twipsToPixels(1095), twipsToPixels(255));
     setAutoFillBackground(true);
     QPalette pal = palette();
