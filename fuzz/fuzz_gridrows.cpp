@@ -87,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const int expected = plainRows(src, available, width, rows);
     tryDecoder([](const char *s, qsizetype a, int w, quint8 *const *p, int n) { return decodeWrittenRows(s, a, w, p, n); },
                src, available, width, rows, expected);
-    for (const RowVectors vectors : {RowVectors::Sse2, RowVectors::Avx2, RowVectors::Avx512}) {
+    for (const RowVectors vectors : {RowVectors::Generic, RowVectors::Avx2, RowVectors::Avx512}) {
         if (!hasRowVectors(vectors))
             continue;
         tryDecoder([vectors](const char *s, qsizetype a, int w, quint8 *const *p, int n) {
