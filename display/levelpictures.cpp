@@ -7,6 +7,7 @@
 #include "display/renderer.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryDir>
@@ -76,13 +77,13 @@ std::vector<QByteArray> encodeLevels(const LevelPictureSource &source, int first
 bool moveOver(const QString &from, const QString &to)
 {
     std::error_code error;
-    std::filesystem::rename(std::filesystem::path(from.toStdString()), std::filesystem::path(to.toStdString()),
-                            error);
+    std::filesystem::rename(QFile::encodeName(from).toStdString(), QFile::encodeName(to).toStdString(), error);
     return !error;
 }
 
 // Moves the written pictures into folder: the staging folder itself when folder does not
-// exist yet, else picture by picture, taking back the ones moved when one fails.
+// exist yet, else picture by picture; when one fails, the new ones moved so far are removed
+// (an old picture they replaced is gone: a rename over it cannot be undone).
 bool moveIn(const QString &staging, const QStringList &names, const QString &folder)
 {
     const QFileInfo target(folder);
