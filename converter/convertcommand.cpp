@@ -1,11 +1,14 @@
 #include "converter/convertcommand.h"
 
 #include "core/texts.h"
+#include "files/backups.h"
+#include "files/datafolder.h"
 #include "files/defaultsfile.h"
 #include "files/dirlisting.h"
 #include "files/failuremessages.h"
 #include "files/mapfile.h"
 #include "files/settingsblock.h"
+#include "files/textfile.h"
 
 #include <QFileInfo>
 
@@ -28,13 +31,18 @@ bool completeFromDefaults(const QString &programDir, ConvertedMap &map)
 
 } // namespace
 
-bool saveConvertedMap(QString path, const ConvertedMap &map, Prompts &prompts)
+bool saveConvertedMap(QString path, const ConvertedMap &map, Prompts &prompts, const QString &dataDir)
 {
     path = withMapExtension(path);
-    if (QFileInfo::exists(path) && !prompts.question(texts::askOverwrite()))
+    const bool replacing = QFileInfo::exists(path);
+    if (replacing && !prompts.question(texts::askOverwrite()))
         return false;
     TextFault fault;
-    if (writeMapFile(path, map, texts::converterVersion(), &fault) != WriteError::None) {
+    QByteArray bytes;
+    // The file replaced is backed up first; a backup that cannot be made stops the write.
+    if (mapFileBytes(map, texts::converterVersion(), bytes, &fault) != WriteError::None
+        || (replacing && !backupBeforeReplace(dataDir, path, QDateTime::currentDateTime()))
+        || writeFileBytes(path, bytes) != WriteError::None) {
         prompts.message(saveFailedMessage(fault));
         return false;
     }
@@ -53,7 +61,7 @@ bool convertMap(const QString &source, const QString &target, const QString &pro
         prompts.message(texts::defaultsUnreadable());
         return false;
     }
-    if (!saveConvertedMap(target, map, prompts))
+    if (!saveConvertedMap(target, map, prompts, writableDataDir(programDir)))
         return false;
     prompts.message(texts::converted());
     return true;

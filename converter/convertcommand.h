@@ -23,7 +23,8 @@ struct ConvertPaths {
 };
 ConvertPaths proposedPaths(const QString &dir, const QString &name);
 
-// The converter's save step: false after a declined overwrite or a failed write.
-bool saveConvertedMap(QString path, const ConvertedMap &map, Prompts &prompts);
+// The converter's save step: false after a declined overwrite or a failed write. A file it
+// replaces is first backed up into backup/ of dataDir; when that fails nothing is written.
+bool saveConvertedMap(QString path, const ConvertedMap &map, Prompts &prompts, const QString &dataDir);
 
 } // namespace tess

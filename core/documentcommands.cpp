@@ -62,6 +62,8 @@ void newMap(DocumentContext &ctx, const DefaultsReader &readDefaults)
     if (ctx.app.mode == ModeNoMap || ctx.app.mode == 0)
         ctx.app.mode = ModeEdit;
     r.DrawModeIndicator();
+    if (ctx.lifecycle)
+        ctx.lifecycle->mapOpened(table.mapCount - 1);
     reportSheets(ctx, sheets);
 }
 
@@ -91,16 +93,27 @@ bool showCurrentMap(DocumentContext &ctx)
     return sheets;
 }
 
+namespace {
+// The close question keeps its text; a map with unsaved work says so on a second line.
+QString closeQuestion(DocumentContext &ctx)
+{
+    const QString line = ctx.lifecycle ? ctx.lifecycle->unsavedLine(ctx.table.currentMap - 1) : QString();
+    return line.isEmpty() ? texts::askCloseTab() : texts::askCloseTab() + QLatin1Char('\n') + line;
+}
+} // namespace
+
 void closeCurrentMap(DocumentContext &ctx)
 {
     MapTable &table = ctx.table;
     EditorRoutines &r = ctx.routines;
     if (!table.hasCurrent())
         return;
-    if (!r.prompts().question(texts::askCloseTab()))
+    if (!r.prompts().question(closeQuestion(ctx)))
         return;
     const quint8 closing = table.currentMap;
     RemoveMapSlot(table, closing);
+    if (ctx.lifecycle)
+        ctx.lifecycle->mapClosed(closing - 1);
     r.removeMapTab(closing);
     table.mapCount -= 1;
     if (table.mapCount < table.currentMap)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/maplifecycle.h"
 #include "core/mapstore.h"
 #include "core/routines.h"
 
@@ -12,6 +13,8 @@ struct DocumentContext {
     MapTable &table;
     AppState &app;
     EditorRoutines &routines;
+    // Told of maps opened, saved and closed; none in the plain commands of a test.
+    MapLifecycle *lifecycle = nullptr;
 };
 
 // Fills a new map's record from the defaults file. False when the file cannot be read; the

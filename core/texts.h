@@ -3,6 +3,7 @@
 #include "core/constants.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace tess {
 
@@ -127,6 +128,21 @@ inline QString newMapArgument() { return QStringLiteral("新マップ"); }
 inline QString newMapArgumentText() { return QStringLiteral("変換後のマップファイル（.mapがなければ付けます）。"); }
 inline QString convertNeedsTwoMaps() { return QStringLiteral("旧マップと新マップの2つのファイルを指定してください。"); }
 inline QString overwriteNeedsForce() { return QStringLiteral("同名ファイルがあります。上書きするには --force を指定してください。"); }
+
+// Recovery copies and backups.
+// Asked at start-up when an editor that ended without saving left copies of its maps.
+inline QString askRestore() { return QStringLiteral("前回保存されなかったマップがあります。復元しますか？"); }
+// The second line of the exit and close questions, naming the tabs with unsaved work.
+inline QString unsavedLine(const QStringList &captions)
+{
+    return QStringLiteral("（保存されていない変更があります：") + captions.join(QStringLiteral("、"))
+        + QStringLiteral("）");
+}
+// Logged on stderr when a recovery copy fails a second time in a row.
+inline QString recoveryCopyFailed(const QString &path)
+{
+    return QStringLiteral("復元用のコピーを書き込めませんでした: ") + path;
+}
 } // namespace texts
 
 } // namespace tess

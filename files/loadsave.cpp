@@ -4,25 +4,13 @@
 #include "files/cutlast.h"
 #include "files/failuremessages.h"
 #include "files/mapfile.h"
+#include "files/textfile.h"
 
 #include <QFileInfo>
 
 namespace tess {
 
 namespace {
-
-FileOutcome loadFailed(EditorRoutines &r)
-{
-    r.prompts().message(texts::readFailed());
-    return FileOutcome::Failed;
-}
-
-// A file the reader refused: a first-version map gets a hint to convert it.
-FileOutcome unreadable(EditorRoutines &r, const QString &path)
-{
-    r.prompts().message(readFailedMessage(path, FormatMark::Current));
-    return FileOutcome::Failed;
-}
 
 // Makes slot mapCount current just long enough for InitSetting to load its sheets. On
 // failure the table is put back and the map that was current gets its own sheets again.
@@ -42,26 +30,30 @@ bool loadSheetsOfStaged(DocumentContext &ctx)
     return false;
 }
 
+FileOutcome readIntoStaged(DocumentContext &ctx, const QString &readPath, const OpenAs &as)
+{
+    MapSlot &slot = ctx.table.mapSlots[ctx.table.mapCount];
+    if (readMapFileAt(readPath, slot) != ReadError::None)
+        return FileOutcome::Unreadable;
+    if (as.shownLevel && *as.shownLevel >= 0 && *as.shownLevel <= slot.data.MaxFloor)
+        slot.data.NowFloor = quint8(*as.shownLevel);
+    return loadsInEditor(slot.data) ? FileOutcome::Done : FileOutcome::Failed;
+}
+
 } // namespace
 
-FileOutcome LoadFile(DocumentContext &ctx, const QString &path)
+FileOutcome openMapQuietly(DocumentContext &ctx, const QString &readPath, const OpenAs &as)
 {
     MapTable &table = ctx.table;
     EditorRoutines &r = ctx.routines;
-    if (table.mapCount >= MaxOpenMaps) {
-        r.prompts().message(texts::tooManyMaps(table.mapCount));
+    if (table.mapCount >= MaxOpenMaps)
         return FileOutcome::LimitReached;
-    }
     if (table.mapCount > 0)
         StoreMemoPane(table, r.memoPane());
-
-    MapSlot &slot = table.mapSlots[table.mapCount];
-    if (readMapFileAt(path, slot) != ReadError::None)
-        return unreadable(r, path);
-    if (!loadsInEditor(slot.data))
-        return loadFailed(r);
+    if (const FileOutcome read = readIntoStaged(ctx, readPath, as); read != FileOutcome::Done)
+        return read;
     if (!loadSheetsOfStaged(ctx))
-        return loadFailed(r);
+        return FileOutcome::Failed;
 
     // Counted and current from here on; InitSetting has run for it.
     r.SetPosition();
@@ -70,10 +62,28 @@ FileOutcome LoadFile(DocumentContext &ctx, const QString &path)
     ctx.app.mode = ModeEdit;
     r.DrawModeIndicator();
     ShowMemoPane(table, r.memoPane());
-    r.addMapTab(tabCaption(path));
-    table.mapPath[table.mapCount - 1] = path;
+    if (as.memoBoxText)
+        r.memoPane().setMemoText(*as.memoBoxText);
+    r.addMapTab(as.caption);
+    table.mapPath[table.mapCount - 1] = as.mapPath;
     r.hideFileDialog();
+    if (ctx.lifecycle)
+        ctx.lifecycle->mapOpened(table.mapCount - 1);
     return FileOutcome::Done;
+}
+
+FileOutcome LoadFile(DocumentContext &ctx, const QString &path)
+{
+    const FileOutcome outcome = openMapQuietly(ctx, path, OpenAs{path, tabCaption(path), {}, {}});
+    Prompts &prompts = ctx.routines.prompts();
+    if (outcome == FileOutcome::LimitReached)
+        prompts.message(texts::tooManyMaps(ctx.table.mapCount));
+    // A file the reader refused: a first-version map gets a hint to convert it.
+    if (outcome == FileOutcome::Unreadable)
+        prompts.message(readFailedMessage(path, FormatMark::Current));
+    if (outcome == FileOutcome::Failed)
+        prompts.message(texts::readFailed());
+    return outcome == FileOutcome::Unreadable ? FileOutcome::Failed : outcome;
 }
 
 FileOutcome SaveFile(DocumentContext &ctx, QString &path)
@@ -85,11 +95,16 @@ FileOutcome SaveFile(DocumentContext &ctx, QString &path)
         r.prompts().message(texts::noMapToSave());
         return FileOutcome::Failed;
     }
-    if (QFileInfo::exists(path) && !r.prompts().question(texts::askOverwrite()))
+    const bool replacing = QFileInfo::exists(path);
+    if (replacing && !r.prompts().question(texts::askOverwrite()))
         return FileOutcome::Declined;
     StoreMemoPane(table, r.memoPane());
     TextFault fault;
-    if (writeMapFile(path, table.current(), texts::editorVersion(), &fault) != WriteError::None) {
+    QByteArray bytes;
+    // The old file is kept before anything replaces it; without its backup no save goes on.
+    if (mapFileBytes(table.current(), texts::editorVersion(), bytes, &fault) != WriteError::None
+        || (replacing && ctx.lifecycle && !ctx.lifecycle->keepPreviousFile(path))
+        || writeFileBytes(path, bytes) != WriteError::None) {
         r.prompts().message(saveFailedMessage(fault));
         return FileOutcome::Failed;
     }
@@ -97,6 +112,8 @@ FileOutcome SaveFile(DocumentContext &ctx, QString &path)
     r.setMapTabCaption(table.currentMap, tabCaption(path));
     r.mapSaved(table.currentMap);
     r.hideFileDialog();
+    if (ctx.lifecycle)
+        ctx.lifecycle->mapSaved(table.currentMap - 1);
     return FileOutcome::Done;
 }
 

@@ -3,6 +3,7 @@
 #include "core/documentcommands.h"
 
 #include <QString>
+#include <optional>
 
 namespace tess {
 
@@ -15,6 +16,7 @@ enum class FileOutcome {
     LimitReached, // six maps are open: the file was not opened
     Failed,       // reported as reading or saving failed; the table is as it was
     FolderNamed,  // the file dialog's name box names a folder: nothing read or written
+    Unreadable,   // only from openMapQuietly: the file is not a map the reader takes
 };
 
 // Reads a map file into the lowest free slot and makes it the current map with a tab of its
@@ -22,9 +24,25 @@ enum class FileOutcome {
 // map's tile sheets have loaded; on any failure the previous map's sheets are loaded again.
 FileOutcome LoadFile(DocumentContext &ctx, const QString &path);
 
+// What a map read from one file is opened as: the path it belongs to and its tab's caption,
+// and optionally the level to show and the memo box's text (for a map brought back from a
+// copy kept elsewhere).
+struct OpenAs {
+    QString mapPath;
+    QString caption;
+    std::optional<int> shownLevel;
+    std::optional<QString> memoBoxText;
+};
+
+// LoadFile's steps, reading from readPath and opening the map as `as`, without telling the
+// user anything: Unreadable, Failed and LimitReached leave the table, the tabs and the memo
+// pane's text as they were (the pane's text has been stored into the current map).
+FileOutcome openMapQuietly(DocumentContext &ctx, const QString &readPath, const OpenAs &as);
+
 // Writes the current map to path, ".map" appended first unless it is there (path receives
-// the extended name). Asks before replacing a file; the old file stays whole when the write
-// fails. On success records the path, renames the tab and hides the file dialog.
+// the extended name). Asks before replacing a file, and lets the lifecycle keep the old one
+// first (a refusal fails the save and the file stays); the old file stays whole when the
+// write fails. On success records the path, renames the tab and hides the file dialog.
 FileOutcome SaveFile(DocumentContext &ctx, QString &path);
 
 } // namespace tess

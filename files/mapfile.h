@@ -35,6 +35,14 @@ ReadError readMapFileAt(const QString &path, MapSlot &slot);
 // cannot hold, fault (when given) names it and its place.
 WriteError mapFileBytes(const MapSlot &slot, const QString &version, QByteArray &out,
                         TextFault *fault = nullptr);
+// The same with one level's memo taken from elsewhere (the memo box's text, for a copy that
+// must hold what was typed without storing it into the map).
+struct LevelMemo {
+    int level;
+    QString memo; // CR LF between lines, as the store keeps it
+};
+WriteError mapFileBytes(const MapSlot &slot, const QString &version, QByteArray &out, const LevelMemo &shown,
+                        TextFault *fault = nullptr);
 // Writes through QSaveFile: on any error the previous file stays byte for byte.
 WriteError writeMapFile(const QString &path, const MapSlot &slot, const QString &version,
                         TextFault *fault = nullptr);

@@ -94,7 +94,7 @@ WriteError appendMemo(QByteArray &out, const QString &memo, int level, TextFault
     return WriteError::None;
 }
 
-WriteError appendLevel(QByteArray &out, const MapSlot &slot, int level, TextFault *fault)
+WriteError appendLevel(QByteArray &out, const MapSlot &slot, int level, const LevelMemo *shown, TextFault *fault)
 {
     const int tate = slot.data.Tate;
     const int yoko = slot.data.Yoko;
@@ -102,12 +102,11 @@ WriteError appendLevel(QByteArray &out, const MapSlot &slot, int level, TextFaul
         || !appendRows(out, slot.hWallGrid[level], tate + 1, yoko)
         || !appendRows(out, slot.floorGrid[level], tate, yoko))
         return WriteError::Unencodable; // a code with no character in the file format
-    return appendMemo(out, slot.memo[level], level, fault);
+    return appendMemo(out, shown && shown->level == level ? shown->memo : slot.memo[level], level, fault);
 }
 
-} // namespace
-
-WriteError mapFileBytes(const MapSlot &slot, const QString &version, QByteArray &out, TextFault *fault)
+WriteError slotBytes(const MapSlot &slot, const QString &version, QByteArray &out, const LevelMemo *shown,
+                     TextFault *fault)
 {
     const MapData &map = slot.data;
     if (!fitsMapFile(map))
@@ -120,10 +119,23 @@ WriteError mapFileBytes(const MapSlot &slot, const QString &version, QByteArray 
     if (const WriteError e = appendHeader(bytes, map, version, fault); e != WriteError::None)
         return e;
     for (int level = 0; level < levels; ++level)
-        if (const WriteError e = appendLevel(bytes, slot, level, fault); e != WriteError::None)
+        if (const WriteError e = appendLevel(bytes, slot, level, shown, fault); e != WriteError::None)
             return e;
     out = std::move(bytes);
     return WriteError::None;
+}
+
+} // namespace
+
+WriteError mapFileBytes(const MapSlot &slot, const QString &version, QByteArray &out, TextFault *fault)
+{
+    return slotBytes(slot, version, out, nullptr, fault);
+}
+
+WriteError mapFileBytes(const MapSlot &slot, const QString &version, QByteArray &out, const LevelMemo &shown,
+                        TextFault *fault)
+{
+    return slotBytes(slot, version, out, &shown, fault);
 }
 
 WriteError writeMapFile(const QString &path, const MapSlot &slot, const QString &version, TextFault *fault)

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+namespace tess {
+
+// Told what becomes of the maps of the table, so that what belongs to a map beside the store
+// (its history, its recovery copy) follows it, and asked before a save replaces a file.
+// Slots count from 0.
+class MapLifecycle {
+public:
+    virtual ~MapLifecycle() = default;
+    // A new, loaded or restored map has taken this slot and is current.
+    virtual void mapOpened(int slot) = 0;
+    // The map of this slot was written to its path.
+    virtual void mapSaved(int slot) = 0;
+    // The map of this slot was closed; the later maps have moved down one slot.
+    virtual void mapClosed(int slot) = 0;
+    // What a question about losing this map adds as its second line: empty when nothing of
+    // the map is unsaved.
+    virtual QString unsavedLine(int slot) = 0;
+    // A save is about to replace the file at path: false refuses the save, the file stays.
+    virtual bool keepPreviousFile(const QString &path) = 0;
+};
+
+} // namespace tess

@@ -1,0 +1,72 @@
+#include "files/backups.h"
+
+#include "files/textfile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace tess {
+
+namespace {
+
+const QString StampFormat = QStringLiteral("yyyyMMddHHmmss");
+const QString MapExtension = QStringLiteral(".map");
+
+QString nameOf(const QString &mapPath)
+{
+    QString name = QFileInfo(mapPath).fileName();
+    if (name.endsWith(MapExtension, Qt::CaseSensitive))
+        name.chop(MapExtension.size());
+    return name;
+}
+
+// Matches exactly this name's backups: another map whose name merely starts the same way
+// ("a" and "a.b") keeps its own five.
+QRegularExpression backupPattern(const QString &mapPath)
+{
+    return QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(nameOf(mapPath))
+                              + QStringLiteral("\\.\\d{14}\\.map$"));
+}
+
+void removeOlderBackups(const QString &folder, const QString &mapPath)
+{
+    const QStringList backups = backupsOf(folder, mapPath);
+    for (qsizetype i = 0; i + BackupsKept < backups.size(); ++i)
+        QFile::remove(QDir(folder).filePath(backups[i]));
+}
+
+} // namespace
+
+QString backupFolder(const QString &dataDir) { return QDir(dataDir).filePath(QStringLiteral("backup")); }
+
+QString backupFileName(const QString &mapPath, const QDateTime &when)
+{
+    return nameOf(mapPath) + QLatin1Char('.') + when.toString(StampFormat) + MapExtension;
+}
+
+QStringList backupsOf(const QString &folder, const QString &mapPath)
+{
+    const QRegularExpression pattern = backupPattern(mapPath);
+    QStringList names;
+    for (const QString &name : QDir(folder).entryList(QDir::Files, QDir::Name))
+        if (pattern.match(name).hasMatch())
+            names << name;
+    return names; // the stamps sort as text in time order
+}
+
+bool backupBeforeReplace(const QString &dataDir, const QString &mapPath, const QDateTime &when)
+{
+    const auto bytes = readFileBytes(mapPath);
+    if (!bytes)
+        return false;
+    const QString folder = backupFolder(dataDir);
+    if (!QDir().mkpath(folder))
+        return false;
+    if (writeFileBytes(QDir(folder).filePath(backupFileName(mapPath, when)), *bytes) != WriteError::None)
+        return false;
+    removeOlderBackups(folder, mapPath);
+    return true;
+}
+
+} // namespace tess

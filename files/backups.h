@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+namespace tess {
+
+// How many backups of one file name are kept; older ones are removed.
+inline constexpr int BackupsKept = 5;
+
+// backup/ in the data folder.
+QString backupFolder(const QString &dataDir);
+
+// "<name>.<yyyyMMddHHmmss>.map", name being the file's name without a final ".map".
+QString backupFileName(const QString &mapPath, const QDateTime &when);
+
+// The backups of one map file's name in folder, oldest first.
+QStringList backupsOf(const QString &folder, const QString &mapPath);
+
+// Copies the file at mapPath into backup/ before a save replaces it, then removes all but the
+// newest BackupsKept backups of its name. False when the copy could not be made: the save must
+// not go on, so that the old file stays. A backup of the same name (a second save within the
+// same second) is replaced by the newer one.
+bool backupBeforeReplace(const QString &dataDir, const QString &mapPath, const QDateTime &when);
+
+} // namespace tess

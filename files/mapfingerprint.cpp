@@ -1,0 +1,45 @@
+#include "files/mapfingerprint.h"
+
+#include <QHash>
+
+namespace tess {
+
+namespace {
+
+template <typename Levels>
+size_t levelsHash(const Levels &levels, int count, size_t seed)
+{
+    return qHashBits(levels.data(), sizeof(levels[0]) * size_t(count), seed);
+}
+
+size_t recordHash(const MapData &d)
+{
+    size_t h = qHashMulti(0, d.MaxFloor, d.Tate, d.Yoko, d.FloorFileName, d.WallFileName);
+    for (const QString &name : d.FloorName)
+        h = qHashMulti(h, name);
+    for (const QString &name : d.WallName)
+        h = qHashMulti(h, name);
+    return qHashBits(d.Setting.data(), d.Setting.size(), h);
+}
+
+} // namespace
+
+size_t contentFingerprint(const MapSlot &slot)
+{
+    const int levels = qMin(int(slot.data.MaxFloor) + 1, LevelCapacity);
+    size_t h = recordHash(slot.data);
+    h = levelsHash(slot.floorGrid, levels, h);
+    h = levelsHash(slot.vWallGrid, levels, h);
+    return levelsHash(slot.hWallGrid, levels, h);
+}
+
+size_t copyFingerprint(const MapSlot &slot, const QString *shownMemo, const QString &mapPath)
+{
+    const int levels = qMin(int(slot.data.MaxFloor) + 1, LevelCapacity);
+    size_t h = qHashMulti(contentFingerprint(slot), slot.data.NowFloor, mapPath);
+    for (int level = 0; level < levels; ++level)
+        h = qHashMulti(h, shownMemo && level == slot.data.NowFloor ? *shownMemo : slot.memo[level]);
+    return h;
+}
+
+} // namespace tess

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/mapstore.h"
+
+#include <QString>
+
+namespace tess {
+
+// A hash of what a save writes of a map's content: the record (but not the shown level) and
+// the grids of levels 0..MaxFloor. Equal content gives equal hashes; a change of any entry
+// or field almost surely changes it.
+size_t contentFingerprint(const MapSlot &slot);
+
+// A hash of everything a recovery copy and its index entry hold: the content, the shown
+// level, the memos (the shown level's taken from memo when given) and the path.
+size_t copyFingerprint(const MapSlot &slot, const QString *shownMemo, const QString &mapPath);
+
+} // namespace tess

@@ -1,0 +1,254 @@
+#include "files/recoverykeeper.h"
+
+#include "core/texts.h"
+#include "files/cutlast.h"
+#include "files/mapfile.h"
+#include "files/mapfingerprint.h"
+#include "files/textfile.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QMutexLocker>
+
+namespace tess {
+
+namespace {
+
+QString captionOf(const QString &mapPath) { return mapPath.isEmpty() ? texts::newMapTab() : tabCaption(mapPath); }
+
+} // namespace
+
+RecoveryKeeper::RecoveryKeeper(const MapTable &table, const MemoText &pane, const QString &folder)
+    : m_table(table), m_pane(pane), m_session(folder, RecoverySession::newId())
+{
+    m_worker.setMaxThreadCount(1);
+}
+
+RecoveryKeeper::~RecoveryKeeper() { stopWorker(); }
+
+void RecoveryKeeper::setHistoryModified(std::function<bool(int)> modified) { m_historyModified = std::move(modified); }
+
+void RecoveryKeeper::markSaved(int slot)
+{
+    Tracked &t = m_maps[slot];
+    t.savedMemos = m_table.mapSlots[slot].memo;
+    t.savedContent = contentFingerprint(m_table.mapSlots[slot]);
+    t.restored = false;
+}
+
+void RecoveryKeeper::mapOpened(int slot)
+{
+    m_maps[slot] = Tracked{};
+    m_maps[slot].id = m_nextId++;
+    markSaved(slot);
+}
+
+void RecoveryKeeper::mapSaved(int slot) { markSaved(slot); }
+
+void RecoveryKeeper::mapClosed(int slot)
+{
+    removeCopy(m_maps[slot]);
+    for (int s = slot; s + 1 < MaxOpenMaps; ++s)
+        m_maps[s] = m_maps[s + 1];
+    m_maps[MaxOpenMaps - 1] = Tracked{};
+    // The table is still being put in order: the next tick writes the index.
+    m_indexStale = true;
+}
+
+void RecoveryKeeper::markRestored(int slot) { m_maps[slot].restored = true; }
+
+// The memo box's text belongs to the shown level of the current map only.
+const QString *RecoveryKeeper::shownMemo(int slot, QString &holder) const
+{
+    if (slot != m_table.currentMap - 1)
+        return nullptr;
+    holder = boxTextToMemo(m_pane.memoText());
+    return &holder;
+}
+
+QString RecoveryKeeper::boxTextOf(int slot) const
+{
+    if (slot == m_table.currentMap - 1)
+        return m_pane.memoText();
+    const MapSlot &s = m_table.mapSlots[slot];
+    return memoToBoxText(s.memo[qMin(int(s.data.NowFloor), MaxLevelIndex)]);
+}
+
+bool RecoveryKeeper::memosDiffer(int slot) const
+{
+    const MapSlot &s = m_table.mapSlots[slot];
+    QString holder;
+    const QString *shown = shownMemo(slot, holder);
+    const int levels = qMin(int(s.data.MaxFloor) + 1, LevelCapacity);
+    for (int level = 0; level < levels; ++level) {
+        const QString &memo = shown && level == s.data.NowFloor ? *shown : s.memo[level];
+        if (memo != m_maps[slot].savedMemos[level])
+            return true;
+    }
+    return false;
+}
+
+bool RecoveryKeeper::unsaved(int slot) const
+{
+    if (slot < 0 || slot >= m_table.mapCount)
+        return false;
+    const Tracked &t = m_maps[slot];
+    const bool history = m_historyModified ? m_historyModified(slot)
+                                           : contentFingerprint(m_table.mapSlots[slot]) != t.savedContent;
+    return t.restored || history || memosDiffer(slot);
+}
+
+QStringList RecoveryKeeper::unsavedCaptions() const
+{
+    QStringList captions;
+    for (int slot = 0; slot < m_table.mapCount; ++slot)
+        if (unsaved(slot))
+            captions << captionOf(m_table.mapPath[slot]);
+    return captions;
+}
+
+void RecoveryKeeper::record(const Outcome &outcome)
+{
+    for (Tracked &t : m_maps) {
+        if (t.id != outcome.id || !t.pending)
+            continue;
+        t.pending = false;
+        if (outcome.written) {
+            t.copied = outcome.fingerprint;
+            t.hasCopied = true;
+            t.failures = 0;
+            ++m_copiesWritten;
+        } else if (++t.failures >= 2) {
+            qWarning().noquote() << texts::recoveryCopyFailed(m_session.filePath(m_session.copyName(t.id)));
+        }
+    }
+}
+
+void RecoveryKeeper::takeOutcomes()
+{
+    QList<Outcome> outcomes;
+    {
+        QMutexLocker locker(&m_outcomesMutex);
+        outcomes.swap(m_outcomes);
+    }
+    for (const Outcome &outcome : outcomes)
+        record(outcome);
+}
+
+void RecoveryKeeper::post(std::function<void()> job) { m_worker.start(std::move(job)); }
+
+void RecoveryKeeper::startCopy(int slot, size_t fingerprint)
+{
+    Tracked &t = m_maps[slot];
+    QString holder;
+    const QString *shown = shownMemo(slot, holder);
+    // The worker writes from its own copy of the map: the store goes on changing meanwhile.
+    auto snapshot = std::make_shared<MapSlot>(m_table.mapSlots[slot]);
+    std::optional<LevelMemo> memo;
+    if (shown)
+        memo = LevelMemo{snapshot->data.NowFloor, *shown};
+    const QString path = m_session.filePath(m_session.copyName(t.id));
+    const quint64 id = t.id;
+    t.pending = true;
+    t.onDisk = true;
+    post([this, snapshot, memo, path, id, fingerprint] {
+        QByteArray bytes;
+        const bool written = mapFileBytes(*snapshot, texts::editorVersion(), bytes, memo ? &*memo : nullptr)
+                == WriteError::None
+            && writeFileBytes(path, bytes) == WriteError::None;
+        QMutexLocker locker(&m_outcomesMutex);
+        m_outcomes.append(Outcome{id, fingerprint, written});
+    });
+}
+
+void RecoveryKeeper::removeCopy(Tracked &t)
+{
+    if (!t.onDisk)
+        return;
+    t.onDisk = false;
+    t.hasCopied = false;
+    const QString path = m_session.filePath(m_session.copyName(t.id));
+    post([path] { QFile::remove(path); });
+}
+
+// True when anything was asked of the worker.
+bool RecoveryKeeper::startCopies()
+{
+    bool changed = false;
+    for (int slot = 0; slot < m_table.mapCount; ++slot) {
+        Tracked &t = m_maps[slot];
+        if (t.pending)
+            continue;
+        if (!unsaved(slot)) {
+            changed = changed || t.onDisk;
+            removeCopy(t);
+            continue;
+        }
+        QString holder;
+        const size_t fingerprint = copyFingerprint(m_table.mapSlots[slot], shownMemo(slot, holder), m_table.mapPath[slot]);
+        if (t.hasCopied && t.copied == fingerprint)
+            continue;
+        if (!m_session.claim()) {
+            t.failures += 1; // nowhere to write: counted like a failed write
+            continue;
+        }
+        startCopy(slot, fingerprint);
+        changed = true;
+    }
+    return changed;
+}
+
+QList<RecoveryEntry> RecoveryKeeper::indexEntries() const
+{
+    QList<RecoveryEntry> entries;
+    for (int slot = 0; slot < m_table.mapCount; ++slot)
+        if (m_maps[slot].onDisk)
+            entries << RecoveryEntry{m_session.copyName(m_maps[slot].id), m_table.mapPath[slot],
+                                     captionOf(m_table.mapPath[slot]), m_table.mapSlots[slot].data.NowFloor,
+                                     boxTextOf(slot)};
+    return entries;
+}
+
+void RecoveryKeeper::writeIndex()
+{
+    if (!m_session.held())
+        return;
+    const QList<RecoveryEntry> entries = indexEntries();
+    const QString path = m_session.indexPath();
+    if (entries.isEmpty()) {
+        post([path] { QFile::remove(path); });
+        return;
+    }
+    const QByteArray bytes = recoveryIndexBytes(entries);
+    post([path, bytes] { writeFileBytes(path, bytes); });
+}
+
+void RecoveryKeeper::tick()
+{
+    takeOutcomes();
+    if (startCopies() || m_indexStale)
+        writeIndex();
+    m_indexStale = false;
+}
+
+void RecoveryKeeper::flush()
+{
+    // Writes still under way first: the maps they were for may have changed since.
+    m_worker.waitForDone();
+    takeOutcomes();
+    tick();
+    m_worker.waitForDone();
+    takeOutcomes();
+}
+
+void RecoveryKeeper::finish()
+{
+    flush();
+    if (indexEntries().isEmpty())
+        QFile::remove(m_session.indexPath());
+    m_session.release();
+}
+
+void RecoveryKeeper::stopWorker() { m_worker.waitForDone(); }
+
+} // namespace tess

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "core/mapstore.h"
+#include "core/memopane.h"
+#include "files/recoveryindex.h"
+#include "files/recoverysession.h"
+
+#include <QList>
+#include <QMutex>
+#include <QStringList>
+#include <QThreadPool>
+#include <array>
+#include <functional>
+#include <memory>
+
+namespace tess {
+
+// Keeps a recovery copy of every open map with unsaved work, and knows which maps have it.
+// A map has unsaved work when its history is not at its saved state, when a memo (or the memo
+// box's text for the shown level of the current map) differs from what was last loaded or
+// saved, or when it was brought back from a copy and not saved since.
+//
+// Each tick writes the copy of every such map that changed since its last copy, and the index,
+// from a worker thread over a snapshot, so that the window never waits for a write. A map that
+// has no unsaved work any more, or is closed, loses its copy. A copy that cannot be written is
+// tried again at the next tick; its second failure in a row is logged.
+class RecoveryKeeper {
+public:
+    RecoveryKeeper(const MapTable &table, const MemoText &pane, const QString &folder);
+    ~RecoveryKeeper();
+
+    // Whether a map's history is away from its saved state. Unset, the map's content is
+    // compared with what was last loaded or saved.
+    void setHistoryModified(std::function<bool(int slot)> modified);
+
+    void mapOpened(int slot);
+    void mapSaved(int slot);
+    void mapClosed(int slot);
+    // A map brought back from a copy: unsaved until it is saved.
+    void markRestored(int slot);
+
+    bool unsaved(int slot) const;
+    // The tab captions of the maps with unsaved work, in tab order.
+    QStringList unsavedCaptions() const;
+
+    // One tick of the copy timer: takes the outcome of the last writes, then starts the next.
+    void tick();
+    // A tick that waits until every copy and the index are on disk.
+    void flush();
+    // The editor ends: the copies of unsaved maps are written and kept for the next start;
+    // with none, every file of this editor in recovery/ goes.
+    void finish();
+
+    const RecoverySession &session() const { return m_session; }
+    int copiesWritten() const { return m_copiesWritten; }
+
+private:
+    struct Tracked {
+        quint64 id = 0;
+        std::array<QString, LevelCapacity> savedMemos;
+        size_t savedContent = 0;
+        bool restored = false;
+        bool onDisk = false;  // a copy was asked for and not removed since
+        bool pending = false; // a write of it has not reported yet
+        size_t copied = 0;    // the fingerprint of the copy on disk
+        bool hasCopied = false;
+        int failures = 0;
+    };
+    struct Outcome {
+        quint64 id;
+        size_t fingerprint;
+        bool written;
+    };
+
+    void markSaved(int slot);
+    bool memosDiffer(int slot) const;
+    const QString *shownMemo(int slot, QString &holder) const;
+    QString boxTextOf(int slot) const;
+    void takeOutcomes();
+    void record(const Outcome &outcome);
+    bool startCopies();
+    void startCopy(int slot, size_t fingerprint);
+    void removeCopy(Tracked &t);
+    void writeIndex();
+    QList<RecoveryEntry> indexEntries() const;
+    void post(std::function<void()> job);
+    void stopWorker();
+
+    const MapTable &m_table;
+    const MemoText &m_pane;
+    RecoverySession m_session;
+    std::function<bool(int)> m_historyModified;
+    std::array<Tracked, MaxOpenMaps> m_maps;
+    quint64 m_nextId = 1;
+    bool m_indexStale = false;
+    int m_copiesWritten = 0;
+
+    QThreadPool m_worker; // one thread: copies, removals and the index in the order asked
+    QMutex m_outcomesMutex;
+    QList<Outcome> m_outcomes;
+};
+
+} // namespace tess

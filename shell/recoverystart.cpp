@@ -1,0 +1,161 @@
+#include "shell/recoverystart.h"
+
+#include "core/constants.h"
+#include "core/memopane.h"
+#include "core/texts.h"
+#include "files/mapfile.h"
+#include "files/recoverysession.h"
+#include "files/textfile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+
+namespace tess {
+
+namespace {
+
+const QRegularExpression SessionFile(QStringLiteral("^([A-Za-z0-9_]+)(?:\\.lock|\\.index|-\\d+\\.map)$"));
+
+QStringList sessionIds(const QString &folder, const QString &ownId)
+{
+    QSet<QString> ids;
+    for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
+        const auto match = SessionFile.match(name);
+        if (match.hasMatch() && match.captured(1) != ownId)
+            ids.insert(match.captured(1));
+    }
+    QStringList sorted(ids.begin(), ids.end());
+    sorted.sort(); // ids begin with their start time
+    return sorted;
+}
+
+QStringList copiesOf(const QString &folder, const QString &id)
+{
+    const QRegularExpression pattern(QStringLiteral("^") + QRegularExpression::escape(id) + QStringLiteral("-\\d+\\.map$"));
+    QStringList paths;
+    for (const QString &name : QDir(folder).entryList(QDir::Files, QDir::Name))
+        if (pattern.match(name).hasMatch())
+            paths << QDir(folder).filePath(name);
+    return paths;
+}
+
+// The copy read into a scratch slot; its shown level's memo for an entry of its own.
+bool readable(const QString &path, MapSlot &scratch)
+{
+    return readMapFileAt(path, scratch) == ReadError::None && scratch.data.NowFloor <= MaxLevelIndex;
+}
+
+void scanSession(const QString &folder, const QString &id, MapSlot &scratch, RecoveryScan &scan)
+{
+    QStringList unnamed = copiesOf(folder, id);
+    const QString indexPath = QDir(folder).filePath(id + QStringLiteral(".index"));
+    if (QFileInfo::exists(indexPath)) {
+        const auto bytes = readFileBytes(indexPath);
+        const auto entries = bytes ? readRecoveryIndex(*bytes) : std::nullopt;
+        if (!entries) {
+            scan.unreadable << indexPath << unnamed;
+            return;
+        }
+        for (const RecoveryEntry &entry : *entries) {
+            const QString path = QDir(folder).filePath(entry.copyFile);
+            if (!unnamed.removeOne(path))
+                continue; // named but gone
+            if (readable(path, scratch))
+                scan.readable << FoundCopy{id, path, entry};
+            else
+                scan.unreadable << path;
+        }
+    }
+    for (const QString &path : unnamed) {
+        if (!readable(path, scratch)) {
+            scan.unreadable << path;
+            continue;
+        }
+        const int level = scratch.data.NowFloor;
+        scan.readable << FoundCopy{id, path, RecoveryEntry{QFileInfo(path).fileName(), QString(), texts::newMapTab(),
+                                                            level, memoToBoxText(scratch.memo[level])}};
+    }
+}
+
+// Moves a file into unreadable/ under a name not taken yet there.
+void putAside(const QString &folder, const QString &path)
+{
+    const QString aside = unreadableFolder(folder);
+    QDir().mkpath(aside);
+    const QString name = QFileInfo(path).fileName();
+    QString target = QDir(aside).filePath(name);
+    for (int n = 2; QFileInfo::exists(target); ++n)
+        target = QDir(aside).filePath(name + QLatin1Char('.') + QString::number(n));
+    QFile::rename(path, target);
+}
+
+// A session with nothing left to offer loses its index and its lock.
+void closeEmptySessions(const QString &folder, RecoveryScan &scan)
+{
+    for (const QString &id : scan.staleSessions)
+        if (copiesOf(folder, id).isEmpty())
+            QFile::remove(QDir(folder).filePath(id + QStringLiteral(".index")));
+    scan.locks.clear(); // unlocking removes each lock file
+}
+
+} // namespace
+
+QString unreadableFolder(const QString &folder) { return QDir(folder).filePath(QStringLiteral("unreadable")); }
+
+RecoveryScan scanRecoveryFolder(const QString &folder, const QString &ownId)
+{
+    RecoveryScan scan;
+    if (!QFileInfo(folder).isDir())
+        return scan;
+    std::unique_ptr<MapSlot> scratch;
+    for (const QString &id : sessionIds(folder, ownId)) {
+        auto lock = takeOverLock(QDir(folder).filePath(id + QStringLiteral(".lock")));
+        if (!lock)
+            continue; // its editor is still running
+        if (!scratch)
+            scratch = std::make_unique<MapSlot>();
+        scan.locks.push_back(std::move(lock));
+        scan.staleSessions << id;
+        scanSession(folder, id, *scratch, scan);
+    }
+    return scan;
+}
+
+RecoveryPlan planRecovery(int readable, int unreadable, int freeSlots)
+{
+    RecoveryPlan plan;
+    plan.ask = readable > 0;
+    plan.restore = qMin(readable, qMax(freeSlots, 0));
+    plan.tooMany = readable > plan.restore;
+    plan.reportUnreadable = unreadable > 0;
+    return plan;
+}
+
+void offerRecovery(const QString &folder, const QString &ownId, RecoveryActions &actions)
+{
+    RecoveryScan scan = scanRecoveryFolder(folder, ownId);
+    const RecoveryPlan plan = planRecovery(int(scan.readable.size()), int(scan.unreadable.size()), actions.freeSlots());
+    QStringList aside = scan.unreadable;
+    if (plan.ask && actions.prompts.question(texts::askRestore())) {
+        QStringList opened;
+        for (int i = 0; i < plan.restore; ++i)
+            (actions.open(scan.readable[i]) ? opened : aside) << scan.readable[i].copyPath;
+        actions.adopt(); // this editor's copies of them are on disk before the old ones go
+        for (const QString &path : opened)
+            QFile::remove(path);
+        if (plan.tooMany)
+            actions.prompts.message(texts::tooManyMaps(MaxOpenMaps));
+    } else if (plan.ask) {
+        for (const FoundCopy &copy : scan.readable)
+            QFile::remove(copy.copyPath);
+    }
+    for (const QString &path : aside)
+        putAside(folder, path);
+    if (!aside.isEmpty())
+        actions.prompts.message(texts::readFailed());
+    closeEmptySessions(folder, scan);
+}
+
+} // namespace tess
