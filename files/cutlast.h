@@ -12,4 +12,7 @@ QString CutLast(const QString &text, QChar c);
 // last four characters; a file name of fewer than four characters is kept as it is.
 QString tabCaption(const QString &path);
 
+// The caption an open map's tab has for its recorded path: "NEW" while it has none.
+QString mapTabCaption(const QString &mapPath);
+
 } // namespace tess

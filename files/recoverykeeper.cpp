@@ -12,12 +12,6 @@
 
 namespace tess {
 
-namespace {
-
-QString captionOf(const QString &mapPath) { return mapPath.isEmpty() ? texts::newMapTab() : tabCaption(mapPath); }
-
-} // namespace
-
 RecoveryKeeper::RecoveryKeeper(const MapTable &table, const MemoText &pane, const QString &folder)
     : m_table(table), m_pane(pane), m_session(folder, RecoverySession::newId())
 {
@@ -103,7 +97,7 @@ QStringList RecoveryKeeper::unsavedCaptions() const
     QStringList captions;
     for (int slot = 0; slot < m_table.mapCount; ++slot)
         if (unsaved(slot))
-            captions << captionOf(m_table.mapPath[slot]);
+            captions << mapTabCaption(m_table.mapPath[slot]);
     return captions;
 }
 
@@ -204,7 +198,7 @@ QList<RecoveryEntry> RecoveryKeeper::indexEntries() const
     for (int slot = 0; slot < m_table.mapCount; ++slot)
         if (m_maps[slot].onDisk)
             entries << RecoveryEntry{m_session.copyName(m_maps[slot].id), m_table.mapPath[slot],
-                                     captionOf(m_table.mapPath[slot]), m_table.mapSlots[slot].data.NowFloor,
+                                     mapTabCaption(m_table.mapPath[slot]), m_table.mapSlots[slot].data.NowFloor,
                                      boxTextOf(slot)};
     return entries;
 }

@@ -1,0 +1,36 @@
+#include "files/mapsafety.h"
+
+#include "core/texts.h"
+#include "files/backups.h"
+#include "files/cutlast.h"
+
+namespace tess {
+
+MapSafety::MapSafety(const MapTable &table, const MemoText &pane, const QString &dataDir)
+    : m_table(table), m_dataDir(dataDir), m_keeper(table, pane, recoveryFolder(dataDir)),
+      m_now([] { return QDateTime::currentDateTime(); })
+{
+}
+
+void MapSafety::mapOpened(int slot) { m_keeper.mapOpened(slot); }
+void MapSafety::mapSaved(int slot) { m_keeper.mapSaved(slot); }
+void MapSafety::mapClosed(int slot) { m_keeper.mapClosed(slot); }
+
+QString MapSafety::unsavedLine(int slot)
+{
+    if (!m_keeper.unsaved(slot))
+        return QString();
+    return texts::unsavedLine({mapTabCaption(m_table.mapPath[slot])});
+}
+
+bool MapSafety::keepPreviousFile(const QString &path) { return backupBeforeReplace(m_dataDir, path, m_now()); }
+
+QString MapSafety::exitQuestion() const
+{
+    const QStringList captions = m_keeper.unsavedCaptions();
+    if (captions.isEmpty())
+        return texts::askQuit();
+    return texts::askQuit() + QLatin1Char('\n') + texts::unsavedLine(captions);
+}
+
+} // namespace tess

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/maplifecycle.h"
+#include "files/recoverykeeper.h"
+
+#include <QDateTime>
+#include <functional>
+
+namespace tess {
+
+// What keeps the user's work safe beside the commands: the recovery copies of unsaved maps,
+// the second line of questions about losing them, and the backup of a file a save replaces.
+class MapSafety : public MapLifecycle {
+public:
+    // dataDir holds recovery/ and backup/.
+    MapSafety(const MapTable &table, const MemoText &pane, const QString &dataDir);
+
+    void mapOpened(int slot) override;
+    void mapSaved(int slot) override;
+    void mapClosed(int slot) override;
+    QString unsavedLine(int slot) override;
+    bool keepPreviousFile(const QString &path) override;
+
+    // The exit question: its own text, and a second line when any map has unsaved work.
+    QString exitQuestion() const;
+
+    RecoveryKeeper &keeper() { return m_keeper; }
+    QString recoveryFolderPath() const { return m_keeper.session().folder(); }
+    // The clock that names backups; the present time unless replaced.
+    void setClock(std::function<QDateTime()> now) { m_now = std::move(now); }
+
+private:
+    const MapTable &m_table;
+    QString m_dataDir;
+    RecoveryKeeper m_keeper;
+    std::function<QDateTime()> m_now;
+};
+
+} // namespace tess

@@ -1,0 +1,289 @@
+// Recovery copies: the index's round trip, copies written only when their map changed, the
+// memo box's text in a copy without touching the store, and the lock of the owner.
+#include "core/memopane.h"
+#include "files/mapfile.h"
+#include "files/recoveryindex.h"
+#include "files/recoverykeeper.h"
+#include "files/textfile.h"
+
+#include <QProcess>
+#include <QtTest>
+
+using namespace tess;
+
+Q_DECLARE_METATYPE(tess::RecoveryEntry)
+
+namespace {
+
+struct Pane : MemoText {
+    QString text;
+    QString memoText() const override { return text; }
+    void setMemoText(const QString &t) override { text = t; }
+};
+
+// One open 5 x 5 map with two levels, loaded from "/maps/地下迷宮.map".
+struct Fixture {
+    QTemporaryDir dir;
+    std::unique_ptr<MapTable> table = MapTable::create();
+    Pane pane;
+    std::unique_ptr<RecoveryKeeper> keeper;
+
+    Fixture()
+    {
+        MapSlot &s = table->mapSlots[0];
+        s.data.Tate = 5;
+        s.data.Yoko = 5;
+        s.data.MaxFloor = 1;
+        s.memo[0] = QStringLiteral("一階\r\n二行目");
+        s.memo[1] = QStringLiteral("level two");
+        table->mapCount = 1;
+        table->currentMap = 1;
+        table->mapPath[0] = QStringLiteral("/maps/地下迷宮.map");
+        pane.text = memoToBoxText(s.memo[0]);
+        keeper = std::make_unique<RecoveryKeeper>(*table, pane, folder());
+        keeper->mapOpened(0);
+    }
+    QString folder() const { return dir.filePath("recovery"); }
+    MapSlot &slot() { return table->mapSlots[0]; }
+    QList<RecoveryEntry> index() const
+    {
+        const auto bytes = readFileBytes(keeper->session().indexPath());
+        return bytes ? readRecoveryIndex(*bytes).value_or(QList<RecoveryEntry>()) : QList<RecoveryEntry>();
+    }
+    QString copyPath() const
+    {
+        const QList<RecoveryEntry> entries = index();
+        return entries.isEmpty() ? QString() : keeper->session().filePath(entries[0].copyFile);
+    }
+};
+
+QString deadPid()
+{
+    QProcess p;
+    p.start(QStringLiteral("true"));
+    p.waitForStarted();
+    const qint64 pid = p.processId();
+    p.waitForFinished();
+    return QString::number(pid);
+}
+
+} // namespace
+
+class TestRecovery : public QObject {
+    Q_OBJECT
+private slots:
+    void indexRoundTrip_data();
+    void indexRoundTrip();
+    void indexRefused_data();
+    void indexRefused();
+    void copyOnlyWhenChanged();
+    void copyHoldsTypedMemoWithoutStoring();
+    void unsavedWork_data();
+    void unsavedWork();
+    void closedMapLosesCopy();
+    void ownerLock();
+    void finishWithoutUnsavedWorkLeavesNothing();
+};
+
+void TestRecovery::indexRoundTrip_data()
+{
+    QTest::addColumn<QList<RecoveryEntry>>("entries");
+    QTest::newRow("none") << QList<RecoveryEntry>{};
+    QTest::newRow("new map") << QList<RecoveryEntry>{{"a_1-1.map", "", "NEW", 0, ""}};
+    QTest::newRow("japanese, commas, quotes")
+        << QList<RecoveryEntry>{{"a_1-2.map", "/home/利用者/地下,迷宮 \"第2版\".map", "地下,迷宮 \"第2版\"", 7,
+                                 "一行目, \"引用\"\r\n二行目"}};
+    QTest::newRow("line ends and escapes")
+        << QList<RecoveryEntry>{{"a_1-3.map", "C:\\maps\\x.map", " spaced ", 100,
+                                 "\r\n\r\nCR LF\r\nlone LF\nlone CR\r\\n is not a line end\\\r\n"}};
+    QTest::newRow("characters cp932 lacks")
+        << QList<RecoveryEntry>{{"a_1-4.map", "/m/♥.map", "〜", 1, "𠮷野家 ♥ \\u{41} 〜−"},
+                                {"a_1-5.map", "/m/b.map", "b", 2, "second"}};
+}
+
+void TestRecovery::indexRoundTrip()
+{
+    QFETCH(QList<RecoveryEntry>, entries);
+    const QByteArray bytes = recoveryIndexBytes(entries);
+    QVERIFY(bytes.endsWith("\r\n"));
+    // Every value on its one line: the header and five lines per entry.
+    QCOMPARE(bytes.count("\r\n"), 1 + 5 * entries.size());
+    QCOMPARE(bytes.count('\n'), bytes.count("\r\n"));
+    const auto back = readRecoveryIndex(bytes);
+    QVERIFY(back);
+    QCOMPARE(*back, entries);
+}
+
+void TestRecovery::indexRefused_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray entry = "Copy = a-1.map\r\nPath = \r\nCaption = NEW\r\nLevel = 0\r\nMemo = \r\n";
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("other header") << "TessarelRecovery = 2\r\n" + entry;
+    QTest::newRow("no last line end") << ("TessarelRecovery = 1\r\n" + entry).chopped(2);
+    QTest::newRow("entry cut short") << "TessarelRecovery = 1\r\n" + entry.left(entry.indexOf("Level"));
+    QTest::newRow("bad escape") << "TessarelRecovery = 1\r\n" + QByteArray(entry).replace("Memo = ", "Memo = \\x");
+    QTest::newRow("level beyond capacity") << "TessarelRecovery = 1\r\n" + QByteArray(entry).replace("Level = 0", "Level = 101");
+    QTest::newRow("level not a number") << "TessarelRecovery = 1\r\n" + QByteArray(entry).replace("Level = 0", "Level = +0");
+    QTest::newRow("copy outside the folder") << "TessarelRecovery = 1\r\n" + QByteArray(entry).replace("a-1.map", "../a-1.map");
+    QTest::newRow("copy not a map") << "TessarelRecovery = 1\r\n" + QByteArray(entry).replace("a-1.map", "a-1.dat");
+    QTest::newRow("not cp932") << "TessarelRecovery = 1\r\n" + QByteArray(entry).replace("NEW", "\x81\x7f");
+}
+
+void TestRecovery::indexRefused()
+{
+    QFETCH(QByteArray, bytes);
+    QVERIFY(!readRecoveryIndex(bytes));
+}
+
+void TestRecovery::copyOnlyWhenChanged()
+{
+    Fixture f;
+    f.keeper->flush();
+    QVERIFY(!QFileInfo::exists(f.folder())); // nothing unsaved: nothing written at all
+    f.slot().floorGrid[1][2][3] = 9;
+    f.keeper->flush();
+    QCOMPARE(f.keeper->copiesWritten(), 1);
+    f.keeper->flush();
+    f.keeper->flush();
+    QCOMPARE(f.keeper->copiesWritten(), 1);
+    f.slot().data.NowFloor = 1; // a level change is in the copy, though not unsaved work
+    f.keeper->flush();
+    QCOMPARE(f.keeper->copiesWritten(), 2);
+    QCOMPARE(f.index().value(0).shownLevel, 1);
+    f.slot().data.NowFloor = 0;
+    f.slot().floorGrid[1][2][3] = 0; // back to what was loaded: the copy goes
+    f.keeper->flush();
+    QCOMPARE(f.keeper->copiesWritten(), 2);
+    QVERIFY(QDir(f.folder()).entryList(QDir::Files).filter(".map").isEmpty());
+    QVERIFY(!QFileInfo::exists(f.keeper->session().indexPath()));
+}
+
+void TestRecovery::copyHoldsTypedMemoWithoutStoring()
+{
+    Fixture f;
+    f.pane.text = QStringLiteral("typed\nnot stored");
+    f.keeper->flush();
+    const QList<RecoveryEntry> index = f.index();
+    QCOMPARE(index.size(), 1);
+    QCOMPARE(index[0], (RecoveryEntry{index[0].copyFile, "/maps/地下迷宮.map", "地下迷宮", 0, "typed\nnot stored"}));
+    QCOMPARE(f.slot().memo[0], QStringLiteral("一階\r\n二行目"));
+    auto copy = std::make_unique<MapSlot>();
+    QCOMPARE(readMapFileAt(f.copyPath(), *copy), ReadError::None);
+    QCOMPARE(copy->memo[0], QStringLiteral("typed\r\nnot stored"));
+    QCOMPARE(copy->memo[1], QStringLiteral("level two"));
+    // What a save of the same state writes, the memo box stored first.
+    f.slot().memo[0] = boxTextToMemo(f.pane.text);
+    QByteArray saved;
+    QCOMPARE(mapFileBytes(f.slot(), QStringLiteral("0.11"), saved), WriteError::None);
+    QCOMPARE(*readFileBytes(f.copyPath()), saved);
+}
+
+void TestRecovery::unsavedWork_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("unsaved");
+    QTest::newRow("nothing") << "" << false;
+    QTest::newRow("memo box typed") << "pane" << true;
+    QTest::newRow("stored memo of another level") << "memo1" << true;
+    QTest::newRow("stored memo of the shown level only") << "memo0" << false; // the box has the say
+    QTest::newRow("a wall") << "wall" << true;
+    QTest::newRow("a kind name") << "name" << true;
+    QTest::newRow("history says so") << "history" << true;
+    QTest::newRow("restored") << "restored" << true;
+    QTest::newRow("restored, then saved") << "restored saved" << false;
+}
+
+void TestRecovery::unsavedWork()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, unsaved);
+    Fixture f;
+    bool history = false;
+    if (change.contains("history") || change.contains("restored"))
+        f.keeper->setHistoryModified([&history](int) { return history; });
+    if (change == "pane")
+        f.pane.text += "!";
+    if (change == "memo1")
+        f.slot().memo[1] += "!";
+    if (change == "memo0")
+        f.slot().memo[0] += "!";
+    if (change == "wall")
+        f.slot().hWallGrid[0][5][4] = 3;
+    if (change == "name")
+        f.slot().data.FloorName[3] = "溶岩";
+    if (change == "history")
+        history = true;
+    if (change.startsWith("restored"))
+        f.keeper->markRestored(0);
+    if (change.endsWith("saved"))
+        f.keeper->mapSaved(0);
+    QCOMPARE(f.keeper->unsaved(0), unsaved);
+    QCOMPARE(f.keeper->unsavedCaptions(), unsaved ? QStringList{"地下迷宮"} : QStringList{});
+}
+
+void TestRecovery::closedMapLosesCopy()
+{
+    Fixture f;
+    // A second map, new and unsaved, as the second tab.
+    f.table->mapSlots[1] = f.table->mapSlots[0];
+    f.table->mapPath[1].clear();
+    f.table->mapCount = 2;
+    f.keeper->mapOpened(1);
+    f.table->mapSlots[1].floorGrid[0][0][0] = 1;
+    f.slot().floorGrid[0][0][0] = 2;
+    f.keeper->flush();
+    QCOMPARE(f.index().size(), 2);
+    QCOMPARE(f.index()[1].caption, QStringLiteral("NEW"));
+    const QString firstCopy = f.copyPath();
+    // Closing map 1 as the close command does: later slots move down, then the count.
+    f.table->mapSlots[0] = f.table->mapSlots[1];
+    f.table->mapPath[0].clear();
+    f.keeper->mapClosed(0);
+    f.table->mapCount = 1;
+    f.keeper->flush();
+    QVERIFY(!QFileInfo::exists(firstCopy));
+    QCOMPARE(f.index().size(), 1);
+    QCOMPARE(f.index()[0].caption, QStringLiteral("NEW"));
+    QVERIFY(QFileInfo::exists(f.copyPath()));
+}
+
+void TestRecovery::ownerLock()
+{
+    Fixture f;
+    f.pane.text = "unsaved";
+    f.keeper->flush();
+    const QString lockPath = f.keeper->session().filePath(f.keeper->session().id() + ".lock");
+    QVERIFY(QFileInfo::exists(lockPath));
+    QVERIFY(!takeOverLock(lockPath)); // its owner is running
+    f.keeper->finish();
+    QVERIFY(!QFileInfo::exists(lockPath));
+    QVERIFY(QFileInfo::exists(f.copyPath())); // kept for the next start
+
+    // A lock left by a process that has ended is taken over.
+    const QString stale = f.dir.filePath("recovery/old.lock");
+    {
+        QLockFile own(stale);
+        QVERIFY(own.tryLock(0));
+        auto content = readFileBytes(stale);
+        own.unlock();
+        QFile file(stale);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(deadPid().toLatin1() + content->mid(content->indexOf('\n')));
+    }
+    QVERIFY(takeOverLock(stale));
+}
+
+void TestRecovery::finishWithoutUnsavedWorkLeavesNothing()
+{
+    Fixture f;
+    f.pane.text = "briefly unsaved";
+    f.keeper->flush();
+    QVERIFY(QFileInfo::exists(f.folder()));
+    f.pane.text = memoToBoxText(f.slot().memo[0]);
+    f.keeper->finish();
+    QVERIFY(!QFileInfo::exists(f.folder()));
+}
+
+QTEST_GUILESS_MAIN(TestRecovery)
+#include "test_files_recovery.moc"
