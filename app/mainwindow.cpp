@@ -17,6 +17,7 @@
 #include "ui/messageboxprompts.h"
 #include "app/splitterbar.h"
 #include "display/modeindicator.h"
+#include "files/mapsafety.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -50,6 +51,7 @@ MainWindow::MainWindow(MapTable &table, AppState &app, const QString &programDir
     createControls();
     createMenu();
     connectControls();
+    startSafety(); // before the file dialog, which keeps the commands' context
     m_fileDialog = new MapFileDialog(context(), this);
     m_keyPreview = new KeyPreview(this);
     connect(m_keyPreview, &KeyPreview::keyDown, this, &MainWindow::onKeyDown);

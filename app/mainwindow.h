@@ -34,6 +34,8 @@ class MapFileDialog;
 class MapSettingsDialog;
 class KeyPreview;
 class MapCanvas;
+class MapSafety;
+struct FoundCopy;
 class MapViewport;
 class MemoBox;
 class MemoView;
@@ -88,6 +90,11 @@ public:
     void setEndProgram(std::function<void()> endProgram);
     // How help opens its document; the desktop's handler unless replaced.
     void setDocumentOpener(std::function<bool(const QUrl &)> opener);
+
+    // The recovery copies, backups and unsaved-work questions of this window's maps.
+    MapSafety &safety() { return *m_safety; }
+    // How often unsaved maps are copied into recovery/ (30 s unless a test says otherwise).
+    void setRecoveryInterval(int ms);
 
     const QImage &canvasImage() const;
     const QImage &paletteImage() const;
@@ -151,7 +158,12 @@ private:
     void onCanvasPressed(int button, int shift, double xTw, double yTw);
     void onCanvasReleased(int button, int shift, double xTw, double yTw);
     void onFilesDropped(const QStringList &paths);
-    DocumentContext context() { return DocumentContext{m_table, m_app, *this}; }
+    DocumentContext context();
+
+    // Recovery copies: the timer, and the copies an earlier run left behind.
+    void startSafety();
+    void offerRecoveryAtStart();
+    bool restoreCopy(const FoundCopy &copy);
     void applyPointerEffects(const PointerEffects &effects);
 
     // Undo and redo of map edits.
@@ -182,6 +194,8 @@ private:
     MapFileDialog *m_fileDialog = nullptr; // created with the window, only hidden afterwards
     MapSettingsDialog *m_settingsDialog = nullptr; // created at its first opening
 
+    std::unique_ptr<MapSafety> m_safety;
+    QTimer m_recoveryTimer;
     std::unique_ptr<MessageBoxPrompts> m_messagePrompts;
     Prompts *m_prompts = nullptr;
     std::function<void()> m_endProgram;

@@ -3,6 +3,7 @@
 #include "core/twips.h"
 #include "core/texts.h"
 #include "files/datafolder.h"
+#include "files/mapsafety.h"
 #include "ui/compasslabel.h"
 #include "shell/clocktext.h"
 #include "shell/programfiles.h"
@@ -154,10 +155,11 @@ WindowSettings MainWindow::currentSettings() const
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (!m_prompts->question(texts::askQuit())) {
+    if (!m_prompts->question(m_safety->exitQuestion())) {
         event->ignore();
         return;
     }
+    m_safety->keeper().finish(); // unsaved maps keep their copies for the next start
     closeSession(writableDataDir(m_programDir), currentSettings());
     event->accept();
     m_endProgram();

@@ -87,6 +87,8 @@ bool RecoveryKeeper::unsaved(int slot) const
     if (slot < 0 || slot >= m_table.mapCount)
         return false;
     const Tracked &t = m_maps[slot];
+    if (t.id == 0)
+        return false;
     const bool history = m_historyModified ? m_historyModified(slot)
                                            : contentFingerprint(m_table.mapSlots[slot]) != t.savedContent;
     return t.restored || history || memosDiffer(slot);

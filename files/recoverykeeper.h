@@ -56,7 +56,7 @@ public:
 
 private:
     struct Tracked {
-        quint64 id = 0;
+        quint64 id = 0; // 0 for a slot no map was opened into through the commands
         std::array<QString, LevelCapacity> savedMemos;
         size_t savedContent = 0;
         bool restored = false;

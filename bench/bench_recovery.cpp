@@ -1,0 +1,152 @@
+// Recovery copies of maps at full capacity (101 levels of 101 x 101, every entry non-zero):
+// one copy, from the change to the copy and its index on disk, beside a normal save of the
+// same map; and the part of a tick that runs on the window's thread when six such maps have
+// all changed, beside the same save. Ends with the two ratios of the medians.
+#include "core/memopane.h"
+#include "files/mapfile.h"
+#include "files/recoverykeeper.h"
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <iomanip>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace tess;
+
+namespace {
+
+struct Pane : MemoText {
+    QString text = QStringLiteral("1階のメモ");
+    QString memoText() const override { return text; }
+    void setMemoText(const QString &t) override { text = t; }
+};
+
+void fill(MapSlot &slot)
+{
+    slot.data.Tate = 101;
+    slot.data.Yoko = 101;
+    slot.data.MaxFloor = 100;
+    for (int level = 0; level < LevelCapacity; ++level) {
+        int n = level;
+        for (auto &row : slot.vWallGrid[level])
+            for (auto &v : row)
+                v = quint8(1 + n++ % 35);
+        for (auto &row : slot.hWallGrid[level])
+            for (auto &v : row)
+                v = quint8(1 + n++ % 35);
+        for (auto &row : slot.floorGrid[level])
+            for (auto &v : row)
+                v = quint8(1 + n++ % 35);
+        slot.memo[level] = QStringLiteral("%1階のメモ").arg(level + 1);
+    }
+}
+
+// A table of `maps` full maps, each opened and then changed, so that all have unsaved work.
+struct Fixture {
+    QTemporaryDir dir;
+    std::unique_ptr<MapTable> table = MapTable::create();
+    Pane pane;
+    std::unique_ptr<RecoveryKeeper> keeper;
+    quint8 stroke = 1;
+
+    explicit Fixture(int maps)
+    {
+        for (int s = 0; s < maps; ++s)
+            fill(table->mapSlots[s]);
+        table->mapCount = quint8(maps);
+        table->currentMap = 1;
+        keeper = std::make_unique<RecoveryKeeper>(*table, pane, dir.filePath(QStringLiteral("recovery")));
+        for (int s = 0; s < maps; ++s)
+            keeper->mapOpened(s);
+    }
+    // One stroke on every map, never the same twice in a row.
+    void change()
+    {
+        stroke = quint8(stroke % 35 + 1);
+        for (int s = 0; s < table->mapCount; ++s)
+            table->mapSlots[s].floorGrid[50][50][50] = stroke;
+    }
+};
+
+void save(benchmark::State &state)
+{
+    Fixture f(1);
+    const QString path = f.dir.filePath(QStringLiteral("saved.map"));
+    for (auto _ : state)
+        if (writeMapFile(path, f.table->mapSlots[0], QStringLiteral("0.11")) != WriteError::None)
+            state.SkipWithError("save failed");
+}
+
+void recoveryCopy(benchmark::State &state)
+{
+    Fixture f(1);
+    for (auto _ : state) {
+        f.change();
+        f.keeper->flush();
+    }
+    if (f.keeper->copiesWritten() < int(state.iterations()))
+        state.SkipWithError("a copy was not written");
+}
+
+// Only the window thread's share: the worker's writes are waited for outside the timing.
+void tickSixMaps(benchmark::State &state)
+{
+    Fixture f(MaxOpenMaps);
+    double longest = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.keeper->flush();
+        f.change();
+        state.ResumeTiming();
+        QElapsedTimer t;
+        t.start();
+        f.keeper->tick();
+        longest = qMax(longest, t.nsecsElapsed() / 1e6);
+    }
+    state.counters["longest_ms"] = longest;
+}
+
+class MedianReporter : public benchmark::ConsoleReporter {
+public:
+    MedianReporter() : ConsoleReporter(OO_Tabular) {}
+    std::map<std::string, double> medians;
+
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &run : runs)
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                medians[run.run_name.function_name] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    using Body = void (*)(benchmark::State &);
+    const std::pair<const char *, Body> bodies[] = {
+        {"save", save}, {"recovery_copy", recoveryCopy}, {"tick_six_maps", tickSixMaps}};
+    for (const auto &[name, body] : bodies)
+        benchmark::RegisterBenchmark(name, body)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+    std::vector<char *> args(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave);
+    int count = int(args.size());
+    benchmark::Initialize(&count, args.data());
+    MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    auto ratio = [&](const char *a, const char *b) {
+        return reporter.medians.count(a) && reporter.medians.count(b) && reporter.medians[b] > 0
+            ? reporter.medians[a] / reporter.medians[b] : 0.0;
+    };
+    std::cout << std::fixed << std::setprecision(2) << "recovery_copy_vs_save " << ratio("recovery_copy", "save") << '\n'
+              << "recovery_tick_six_maps_vs_save " << ratio("tick_six_maps", "save") << std::endl;
+    benchmark::Shutdown();
+    return 0;
+}

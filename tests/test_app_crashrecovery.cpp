@@ -1,0 +1,225 @@
+// The editor killed in the middle of work, and started again. A child process (this program
+// run with --crash-child) starts the main window, makes a new map, paints, types a memo,
+// waits for its recovery copy and is killed with SIGKILL. The next start asks whether to
+// restore: Yes brings the map back and a save writes exactly the bytes the killed editor
+// would have saved; No leaves no copy behind.
+#include "app/mainwindow.h"
+#include "core/memopane.h"
+#include "core/texts.h"
+#include "files/mapfile.h"
+#include "files/mapsafety.h"
+#include "files/recoveryindex.h"
+#include "files/textfile.h"
+
+#include "scriptedprompts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QInputMethodEvent>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdio>
+
+using namespace tess;
+
+namespace {
+
+const QString TypedMemo = QStringLiteral("北の階段は崩れている\n宝箱：2つ");
+
+void makeProgramDir(const QString &dir)
+{
+    const QDir bin(QStringLiteral(TESSAREL_BIN_DIR));
+    for (const char *sub : {"floor", "wall", "img"})
+        QDir(dir).mkpath(QString::fromLatin1(sub));
+    for (const char *file : {"floor/standard.bmp", "wall/standard.bmp", "img/ModeButton.bmp", "defalut.dat"})
+        QFile::copy(bin.filePath(QString::fromLatin1(file)), QDir(dir).filePath(QString::fromLatin1(file)));
+}
+
+// The window over a program directory, its questions answered by a script.
+struct Window {
+    std::unique_ptr<MapTable> table = MapTable::create();
+    AppState app;
+    ScriptedPrompts prompts;
+    std::unique_ptr<MainWindow> window;
+
+    Window(const QString &programDir, std::deque<bool> answers)
+    {
+        prompts.answers = std::move(answers);
+        window = std::make_unique<MainWindow>(*table, app, programDir);
+        window->setPrompts(&prompts);
+        window->setEndProgram([] {});
+        QCoreApplication::processEvents(); // the start-up's last step: copies left behind
+    }
+    template <typename T = QWidget>
+    T *control(const char *name) const
+    {
+        return window->findChild<T *>(QString::fromLatin1(name));
+    }
+    void click(const char *name, QPoint pos)
+    {
+        QWidget *w = control(name);
+        for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(type, QPointF(pos), w->mapToGlobal(QPointF(pos)), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(w, &e);
+        }
+    }
+};
+
+// Japanese text as an input method hands it over.
+void commitText(QWidget *box, const QString &text)
+{
+    QInputMethodEvent e;
+    e.setCommitString(text);
+    QApplication::sendEvent(box, &e);
+}
+
+// What a save of the current map writes now, the memo box's text taken as the shown level's.
+QByteArray bytesASaveWouldWrite(const MapTable &table, const QString &boxText)
+{
+    auto slot = std::make_unique<MapSlot>(table.current());
+    slot->memo[slot->data.NowFloor] = boxTextToMemo(boxText);
+    QByteArray bytes;
+    mapFileBytes(*slot, texts::editorVersion(), bytes);
+    return bytes;
+}
+
+bool copyOnDisk(const QString &programDir, const QByteArray &expected)
+{
+    const QDir folder(QDir(programDir).filePath(QStringLiteral("recovery")));
+    for (const QString &index : folder.entryList({QStringLiteral("*.index")}, QDir::Files)) {
+        const auto bytes = readFileBytes(folder.filePath(index));
+        const auto entries = bytes ? readRecoveryIndex(*bytes) : std::nullopt;
+        if (entries && !entries->isEmpty() && readFileBytes(folder.filePath(entries->first().copyFile)) == expected)
+            return true;
+    }
+    return false;
+}
+
+// The child: works until its copy is on disk, writes what a save would write, says "ready"
+// and waits to be killed.
+int crashChild(const QString &programDir, const QString &expectedPath)
+{
+    Window w(programDir, {});
+    w.window->setRecoveryInterval(100);
+    w.control<QAction>("mnu_new")->trigger();
+    w.click("mainDisplay", QPoint(16 + 16 * 2 + 8, 16 + 16 * 1 + 2)); // the top edge of a cell
+    w.click("mainDisplay", QPoint(16 + 16 * 4 + 2, 16 + 16 * 3 + 8)); // the left edge of another
+    auto *memo = w.control<QPlainTextEdit>("txtMemo");
+    memo->setFocus();
+    commitText(memo, QStringLiteral("北の階段は崩れている"));
+    QTest::keyClick(memo, Qt::Key_Return);
+    commitText(memo, QStringLiteral("宝箱：2つ"));
+    if (memo->toPlainText() != TypedMemo)
+        return 2;
+    const QByteArray expected = bytesASaveWouldWrite(*w.table, memo->toPlainText());
+    writeFileBytes(expectedPath, expected);
+    QElapsedTimer waited;
+    waited.start();
+    while (!copyOnDisk(programDir, expected)) {
+        if (waited.elapsed() > 20000)
+            return 3;
+        QTest::qWait(20);
+    }
+    std::printf("ready\n");
+    std::fflush(stdout);
+    return QCoreApplication::exec();
+}
+
+// Starts the child over programDir and kills it once its copy is written.
+bool crashAfterWork(const QString &programDir, const QString &expectedPath)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--crash-child"), programDir, expectedPath});
+    while (child.waitForReadyRead(30000))
+        if (child.readAll().contains("ready")) {
+            const qint64 pid = child.processId();
+            child.kill(); // SIGKILL: nothing runs after it
+            child.waitForFinished();
+            std::printf("child %lld killed by SIGKILL after its copy was written, signal %d (crashed: %s)\n", pid,
+                        child.exitCode(),
+                        child.exitStatus() == QProcess::CrashExit ? "yes" : "no");
+            return child.exitStatus() == QProcess::CrashExit;
+        }
+    child.kill();
+    child.waitForFinished();
+    return false;
+}
+
+QStringList recoveryFiles(const QString &programDir)
+{
+    return QDir(QDir(programDir).filePath(QStringLiteral("recovery"))).entryList(QDir::Files);
+}
+
+} // namespace
+
+class TestCrashRecovery : public QObject {
+    Q_OBJECT
+private slots:
+    void restoredMapSavesTheSameBytes();
+    void declinedCopiesAreGone();
+};
+
+void TestCrashRecovery::restoredMapSavesTheSameBytes()
+{
+    QTemporaryDir dir;
+    makeProgramDir(dir.path());
+    const QString expectedPath = dir.filePath(QStringLiteral("expected.bytes"));
+    QVERIFY(crashAfterWork(dir.path(), expectedPath));
+    const QByteArray expected = *readFileBytes(expectedPath);
+    QVERIFY(!recoveryFiles(dir.path()).isEmpty());
+
+    Window w(dir.path(), {true});
+    QCOMPARE(w.prompts.questions, QStringList{texts::askRestore()});
+    QVERIFY(w.prompts.messages.isEmpty());
+    QCOMPARE(int(w.table->mapCount), 1);
+    QCOMPARE(w.control<QTabWidget>("mainTab")->tabText(0), texts::newMapTab());
+    QCOMPARE(w.table->mapPath[0], QString());
+    QCOMPARE(w.control<QPlainTextEdit>("txtMemo")->toPlainText(), TypedMemo);
+    QVERIFY(w.window->safety().keeper().unsaved(0));
+
+    // Save as, through the file dialog as a user does it.
+    w.control<QAction>("mnuSaveAnother")->trigger();
+    const QString saved = dir.filePath(QStringLiteral("restored.map"));
+    auto *name = w.window->findChild<QLineEdit *>(QStringLiteral("txtFileName"));
+    name->setText(saved);
+    w.window->findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
+    QCOMPARE(*readFileBytes(saved), expected);
+    QVERIFY(!w.window->safety().keeper().unsaved(0));
+    w.window->safety().keeper().flush();
+    QCOMPARE(recoveryFiles(dir.path()).filter(QStringLiteral(".map")), QStringList{});
+}
+
+void TestCrashRecovery::declinedCopiesAreGone()
+{
+    QTemporaryDir dir;
+    makeProgramDir(dir.path());
+    QVERIFY(crashAfterWork(dir.path(), dir.filePath(QStringLiteral("expected.bytes"))));
+    QVERIFY(!recoveryFiles(dir.path()).filter(QStringLiteral(".map")).isEmpty());
+
+    Window w(dir.path(), {false});
+    QCOMPARE(w.prompts.questions, QStringList{texts::askRestore()});
+    QCOMPARE(int(w.table->mapCount), 0);
+    QCOMPARE(recoveryFiles(dir.path()), QStringList{});
+    QVERIFY(!QFileInfo::exists(QDir(dir.path()).filePath(QStringLiteral("recovery/unreadable"))));
+}
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    if (argc == 4 && QByteArray(argv[1]) == "--crash-child")
+        return crashChild(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    TestCrashRecovery test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_app_crashrecovery.moc"

@@ -1,0 +1,171 @@
+// Unsaved work in the real main window: the exit and close questions name the tabs that hold
+// it on a second line, Yes to exit keeps their copies, Yes to close drops the copy, and a run
+// without unsaved work asks as it always did and leaves nothing in the program folder.
+#include "app/mainwindow.h"
+#include "core/mapstore.h"
+#include "core/texts.h"
+#include "files/loadsave.h"
+#include "files/mapfile.h"
+#include "files/mapsafety.h"
+#include "files/recoveryindex.h"
+#include "files/textfile.h"
+
+#include "scriptedprompts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QInputMethodEvent>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tess;
+
+namespace {
+
+struct Editor {
+    QTemporaryDir dir;
+    std::unique_ptr<MapTable> table = MapTable::create();
+    AppState app;
+    ScriptedPrompts prompts;
+    int ended = 0;
+    std::unique_ptr<MainWindow> window;
+
+    Editor()
+    {
+        const QDir bin(QStringLiteral(TESSAREL_BIN_DIR));
+        for (const char *sub : {"floor", "wall", "img"})
+            QDir(dir.path()).mkpath(QString::fromLatin1(sub));
+        for (const char *file : {"floor/standard.bmp", "wall/standard.bmp", "img/ModeButton.bmp", "defalut.dat"})
+            QFile::copy(bin.filePath(QString::fromLatin1(file)), path(QString::fromLatin1(file)));
+        window = std::make_unique<MainWindow>(*table, app, dir.path());
+        window->setPrompts(&prompts);
+        window->setEndProgram([this] { ++ended; });
+        QCoreApplication::processEvents();
+    }
+    QString path(const QString &name) const { return QDir(dir.path()).filePath(name); }
+    template <typename T = QWidget> T *control(const char *name) const
+    {
+        return window->findChild<T *>(QString::fromLatin1(name));
+    }
+    void trigger(const char *action) { control<QAction>(action)->trigger(); }
+    void paint()
+    {
+        QWidget *w = control("mainDisplay");
+        const QPointF at(16 + 16 * 2 + 8, 16 + 16 * 1 + 2);
+        for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(type, at, w->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(w, &e);
+        }
+    }
+    // Japanese text as an input method hands it over.
+    void type(const QString &text)
+    {
+        QInputMethodEvent e;
+        e.setCommitString(text);
+        QApplication::sendEvent(control<QPlainTextEdit>("txtMemo"), &e);
+    }
+    // A map file on disk, opened through a drop of it.
+    void open(const QString &name)
+    {
+        auto slot = std::make_unique<MapSlot>();
+        slot->data.Tate = 5;
+        slot->data.Yoko = 5;
+        slot->data.FloorFileName = slot->data.WallFileName = QStringLiteral("standard.bmp");
+        QByteArray bytes;
+        mapFileBytes(*slot, QStringLiteral("0.11"), bytes);
+        writeFileBytes(path(name), bytes);
+        DocumentContext ctx{*table, app, *window, &window->safety()};
+        QCOMPARE(LoadFile(ctx, path(name)), FileOutcome::Done);
+    }
+    void closeTab()
+    {
+        QTabBar *bar = control<QTabWidget>("mainTab")->tabBar();
+        for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(type, QPointF(5, 5), bar->mapToGlobal(QPointF(5, 5)), Qt::RightButton,
+                          type == QEvent::MouseButtonPress ? Qt::RightButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(bar, &e);
+        }
+    }
+    QStringList recovery() const { return QDir(path("recovery")).entryList(QDir::Files, QDir::Name); }
+};
+
+QString withLine(const QString &question, const QStringList &captions)
+{
+    return question + QLatin1Char('\n') + texts::unsavedLine(captions);
+}
+
+} // namespace
+
+class TestUnsavedUi : public QObject {
+    Q_OBJECT
+private slots:
+    void nothingUnsavedIsAsBefore();
+    void exitNamesUnsavedTabsAndKeepsCopies();
+    void closeNamesTheMapAndDropsItsCopy();
+};
+
+void TestUnsavedUi::nothingUnsavedIsAsBefore()
+{
+    Editor e;
+    e.trigger("mnu_new");
+    e.window->safety().keeper().tick();
+    e.prompts.answers = {true};
+    e.trigger("fileEnd");
+    QCOMPARE(e.prompts.questions, QStringList{texts::askQuit()});
+    QCOMPARE(e.ended, 1);
+    QDir program(e.dir.path());
+    QCOMPARE(program.entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name),
+             (QStringList{"defalut.dat", "floor", "img", "settings.dat", "wall"}));
+}
+
+void TestUnsavedUi::exitNamesUnsavedTabsAndKeepsCopies()
+{
+    Editor e;
+    e.trigger("mnu_new");
+    e.paint();
+    e.open(QStringLiteral("地下迷宮.map"));
+    e.type(QStringLiteral("メモ"));
+    e.trigger("mnu_new"); // a third map, untouched, is not named
+    e.prompts.answers = {false, true};
+    e.trigger("fileEnd");
+    e.trigger("fileEnd");
+    const QString asked = withLine(texts::askQuit(), {"NEW", "地下迷宮"});
+    QCOMPARE(asked, QStringLiteral("終了しますか？\n（保存されていない変更があります：NEW、地下迷宮）"));
+    QCOMPARE(e.prompts.questions, (QStringList{asked, asked}));
+    QCOMPARE(e.ended, 1);
+    // Both copies and their index stay for the next start; the lock has gone with the editor.
+    const QStringList files = e.recovery();
+    QCOMPARE(files.filter(QStringLiteral(".map")).size(), 2);
+    QCOMPARE(files.filter(QStringLiteral(".lock")), QStringList{});
+    const auto index = readRecoveryIndex(*readFileBytes(e.path("recovery/" + files.filter(".index").value(0))));
+    QVERIFY(index);
+    QCOMPARE(index->size(), 2);
+    QCOMPARE((*index)[1].mapPath, e.path(QStringLiteral("地下迷宮.map")));
+    QCOMPARE((*index)[1].memoText, QStringLiteral("メモ"));
+}
+
+void TestUnsavedUi::closeNamesTheMapAndDropsItsCopy()
+{
+    Editor e;
+    e.open(QStringLiteral("地下迷宮.map"));
+    e.paint();
+    e.window->safety().keeper().flush();
+    QCOMPARE(e.recovery().filter(QStringLiteral(".map")).size(), 1);
+    e.prompts.answers = {false, true};
+    e.closeTab();
+    e.closeTab();
+    const QString asked = withLine(texts::askCloseTab(), {"地下迷宮"});
+    QCOMPARE(e.prompts.questions, (QStringList{asked, asked}));
+    QCOMPARE(int(e.table->mapCount), 0);
+    e.window->safety().keeper().flush();
+    QCOMPARE(e.recovery().filter(QStringLiteral(".map")), QStringList{});
+}
+
+QTEST_MAIN(TestUnsavedUi)
+#include "test_app_unsaved.moc"
