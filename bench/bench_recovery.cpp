@@ -52,7 +52,6 @@ struct Fixture {
     std::unique_ptr<MapTable> table = MapTable::create();
     Pane pane;
     std::unique_ptr<RecoveryKeeper> keeper;
-    quint8 stroke = 1;
 
     explicit Fixture(int maps)
     {
@@ -64,12 +63,14 @@ struct Fixture {
         for (int s = 0; s < maps; ++s)
             keeper->mapOpened(s);
     }
-    // One stroke on every map, never the same twice in a row.
+    // One stroke on every map, never the same twice in a row and never back to what was
+    // opened (which would leave nothing unsaved to copy).
     void change()
     {
-        stroke = quint8(stroke % 35 + 1);
-        for (int s = 0; s < table->mapCount; ++s)
-            table->mapSlots[s].floorGrid[50][50][50] = stroke;
+        for (int s = 0; s < table->mapCount; ++s) {
+            quint8 &cell = table->mapSlots[s].floorGrid[50][50][50];
+            cell = cell == 34 ? 35 : 34;
+        }
     }
 };
 
@@ -82,6 +83,8 @@ void save(benchmark::State &state)
             state.SkipWithError("save failed");
 }
 
+// The copy's whole work, as an exit or a restore runs it: the change found, the snapshot,
+// the map writer and QSaveFile.
 void recoveryCopy(benchmark::State &state)
 {
     Fixture f(1);
@@ -89,6 +92,20 @@ void recoveryCopy(benchmark::State &state)
         f.change();
         f.keeper->flush();
     }
+    if (f.keeper->copiesWritten() < int(state.iterations()))
+        state.SkipWithError("a copy was not written");
+}
+
+// The same from the timer: the writing on the worker thread, waited for.
+void recoveryCopyOnWorker(benchmark::State &state)
+{
+    Fixture f(1);
+    for (auto _ : state) {
+        f.change();
+        f.keeper->tick();
+        f.keeper->waitForWrites();
+    }
+    f.keeper->tick();
     if (f.keeper->copiesWritten() < int(state.iterations()))
         state.SkipWithError("a copy was not written");
 }
@@ -131,7 +148,8 @@ int main(int argc, char **argv)
 {
     using Body = void (*)(benchmark::State &);
     const std::pair<const char *, Body> bodies[] = {
-        {"save", save}, {"recovery_copy", recoveryCopy}, {"tick_six_maps", tickSixMaps}};
+        {"save", save}, {"recovery_copy", recoveryCopy}, {"recovery_copy_on_worker", recoveryCopyOnWorker},
+        {"tick_six_maps", tickSixMaps}};
     for (const auto &[name, body] : bodies)
         benchmark::RegisterBenchmark(name, body)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
     std::vector<char *> args(argv, argv + argc);
@@ -146,6 +164,7 @@ int main(int argc, char **argv)
             ? reporter.medians[a] / reporter.medians[b] : 0.0;
     };
     std::cout << std::fixed << std::setprecision(2) << "recovery_copy_vs_save " << ratio("recovery_copy", "save") << '\n'
+              << "recovery_copy_on_worker_vs_save " << ratio("recovery_copy_on_worker", "save") << '\n'
               << "recovery_tick_six_maps_vs_save " << ratio("tick_six_maps", "save") << std::endl;
     benchmark::Shutdown();
     return 0;

@@ -33,10 +33,10 @@ size_t contentFingerprint(const MapSlot &slot)
     return levelsHash(slot.hWallGrid, levels, h);
 }
 
-size_t copyFingerprint(const MapSlot &slot, const QString *shownMemo, const QString &mapPath)
+size_t copyFingerprint(size_t content, const MapSlot &slot, const QString *shownMemo, const QString &mapPath)
 {
     const int levels = qMin(int(slot.data.MaxFloor) + 1, LevelCapacity);
-    size_t h = qHashMulti(contentFingerprint(slot), slot.data.NowFloor, mapPath);
+    size_t h = qHashMulti(content, slot.data.NowFloor, mapPath);
     for (int level = 0; level < levels; ++level)
         h = qHashMulti(h, shownMemo && level == slot.data.NowFloor ? *shownMemo : slot.memo[level]);
     return h;

@@ -11,8 +11,9 @@ namespace tess {
 // or field almost surely changes it.
 size_t contentFingerprint(const MapSlot &slot);
 
-// A hash of everything a recovery copy and its index entry hold: the content, the shown
-// level, the memos (the shown level's taken from memo when given) and the path.
-size_t copyFingerprint(const MapSlot &slot, const QString *shownMemo, const QString &mapPath);
+// A hash of everything a recovery copy and its index entry hold: the content (its
+// contentFingerprint, worked out once by the caller), the shown level, the memos (the shown
+// level's taken from shownMemo when given) and the path.
+size_t copyFingerprint(size_t content, const MapSlot &slot, const QString *shownMemo, const QString &mapPath);
 
 } // namespace tess

@@ -37,7 +37,13 @@ void RecoveryKeeper::mapOpened(int slot)
     markSaved(slot);
 }
 
-void RecoveryKeeper::mapSaved(int slot) { markSaved(slot); }
+// The copy goes at once: a crash before the next tick must not offer work that is saved.
+void RecoveryKeeper::mapSaved(int slot)
+{
+    markSaved(slot);
+    removeCopy(m_maps[slot]);
+    m_indexStale = true;
+}
 
 void RecoveryKeeper::mapClosed(int slot)
 {
@@ -84,13 +90,16 @@ bool RecoveryKeeper::memosDiffer(int slot) const
 
 bool RecoveryKeeper::unsaved(int slot) const
 {
-    if (slot < 0 || slot >= m_table.mapCount)
+    if (slot < 0 || slot >= m_table.mapCount || m_maps[slot].id == 0)
         return false;
+    return unsavedWith(slot, m_historyModified ? 0 : contentFingerprint(m_table.mapSlots[slot]));
+}
+
+// content: the map's contentFingerprint, needed only while no history is given.
+bool RecoveryKeeper::unsavedWith(int slot, size_t content) const
+{
     const Tracked &t = m_maps[slot];
-    if (t.id == 0)
-        return false;
-    const bool history = m_historyModified ? m_historyModified(slot)
-                                           : contentFingerprint(m_table.mapSlots[slot]) != t.savedContent;
+    const bool history = m_historyModified ? m_historyModified(slot) : content != t.savedContent;
     return t.restored || history || memosDiffer(slot);
 }
 
@@ -114,10 +123,17 @@ void RecoveryKeeper::record(const Outcome &outcome)
             t.hasCopied = true;
             t.failures = 0;
             ++m_copiesWritten;
-        } else if (++t.failures >= 2) {
-            qWarning().noquote() << texts::recoveryCopyFailed(m_session.filePath(m_session.copyName(t.id)));
+        } else {
+            noteFailure(t);
         }
     }
+}
+
+// Told once, at the second failure in a row: a single one may be a passing moment.
+void RecoveryKeeper::noteFailure(Tracked &t)
+{
+    if (++t.failures == 2)
+        qWarning().noquote() << texts::recoveryCopyFailed(m_session.filePath(m_session.copyName(t.id)));
 }
 
 void RecoveryKeeper::takeOutcomes()
@@ -131,7 +147,13 @@ void RecoveryKeeper::takeOutcomes()
         record(outcome);
 }
 
-void RecoveryKeeper::post(std::function<void()> job) { m_worker.start(std::move(job)); }
+void RecoveryKeeper::post(std::function<void()> job)
+{
+    if (m_inline)
+        job();
+    else
+        m_worker.start(std::move(job));
+}
 
 void RecoveryKeeper::startCopy(int slot, size_t fingerprint)
 {
@@ -139,7 +161,11 @@ void RecoveryKeeper::startCopy(int slot, size_t fingerprint)
     QString holder;
     const QString *shown = shownMemo(slot, holder);
     // The worker writes from its own copy of the map: the store goes on changing meanwhile.
-    auto snapshot = std::make_shared<MapSlot>(m_table.mapSlots[slot]);
+    // The copy's memory is kept for the map's next copies (never touched while pending).
+    if (!t.snapshot)
+        t.snapshot = std::make_shared<MapSlot>();
+    *t.snapshot = m_table.mapSlots[slot];
+    const std::shared_ptr<const MapSlot> snapshot = t.snapshot;
     std::optional<LevelMemo> memo;
     if (shown)
         memo = LevelMemo{snapshot->data.NowFloor, *shown};
@@ -173,19 +199,20 @@ bool RecoveryKeeper::startCopies()
     bool changed = false;
     for (int slot = 0; slot < m_table.mapCount; ++slot) {
         Tracked &t = m_maps[slot];
-        if (t.pending)
+        if (t.pending || t.id == 0)
             continue;
-        if (!unsaved(slot)) {
+        const size_t content = contentFingerprint(m_table.mapSlots[slot]);
+        if (!unsavedWith(slot, content)) {
             changed = changed || t.onDisk;
             removeCopy(t);
             continue;
         }
         QString holder;
-        const size_t fingerprint = copyFingerprint(m_table.mapSlots[slot], shownMemo(slot, holder), m_table.mapPath[slot]);
+        const size_t fingerprint = copyFingerprint(content, m_table.mapSlots[slot], shownMemo(slot, holder), m_table.mapPath[slot]);
         if (t.hasCopied && t.copied == fingerprint)
             continue;
         if (!m_session.claim()) {
-            t.failures += 1; // nowhere to write: counted like a failed write
+            noteFailure(t); // nowhere to write: counted like a failed write
             continue;
         }
         startCopy(slot, fingerprint);
@@ -211,12 +238,16 @@ void RecoveryKeeper::writeIndex()
         return;
     const QList<RecoveryEntry> entries = indexEntries();
     const QString path = m_session.indexPath();
-    if (entries.isEmpty()) {
-        post([path] { QFile::remove(path); });
+    const QByteArray bytes = entries.isEmpty() ? QByteArray() : recoveryIndexBytes(entries);
+    // Most copies follow strokes, which leave the index as it was: it is written only when
+    // it changes, so that a copy costs one file, like a save.
+    if (bytes == m_indexBytes)
         return;
-    }
-    const QByteArray bytes = recoveryIndexBytes(entries);
-    post([path, bytes] { writeFileBytes(path, bytes); });
+    m_indexBytes = bytes;
+    if (entries.isEmpty())
+        post([path] { QFile::remove(path); });
+    else
+        post([path, bytes] { writeFileBytes(path, bytes); });
 }
 
 void RecoveryKeeper::tick()
@@ -229,11 +260,13 @@ void RecoveryKeeper::tick()
 
 void RecoveryKeeper::flush()
 {
-    // Writes still under way first: the maps they were for may have changed since.
+    // Writes still under way first: the maps they were for may have changed since. The
+    // caller waits anyway, so this tick's writes run here rather than on the worker.
     m_worker.waitForDone();
     takeOutcomes();
+    m_inline = true;
     tick();
-    m_worker.waitForDone();
+    m_inline = false;
     takeOutcomes();
 }
 

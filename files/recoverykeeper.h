@@ -47,6 +47,8 @@ public:
     void tick();
     // A tick that waits until every copy and the index are on disk.
     void flush();
+    // Waits for the writes under way (their outcome is taken at the next tick).
+    void waitForWrites() { m_worker.waitForDone(); }
     // The editor ends: the copies of unsaved maps are written and kept for the next start;
     // with none, every file of this editor in recovery/ goes.
     void finish();
@@ -65,6 +67,7 @@ private:
         size_t copied = 0;    // the fingerprint of the copy on disk
         bool hasCopied = false;
         int failures = 0;
+        std::shared_ptr<MapSlot> snapshot; // what the worker writes from
     };
     struct Outcome {
         quint64 id;
@@ -74,10 +77,12 @@ private:
 
     void markSaved(int slot);
     bool memosDiffer(int slot) const;
+    bool unsavedWith(int slot, size_t content) const;
     const QString *shownMemo(int slot, QString &holder) const;
     QString boxTextOf(int slot) const;
     void takeOutcomes();
     void record(const Outcome &outcome);
+    void noteFailure(Tracked &t);
     bool startCopies();
     void startCopy(int slot, size_t fingerprint);
     void removeCopy(Tracked &t);
@@ -93,6 +98,8 @@ private:
     std::array<Tracked, MaxOpenMaps> m_maps;
     quint64 m_nextId = 1;
     bool m_indexStale = false;
+    bool m_inline = false; // a flush: the jobs run on the caller's thread
+    QByteArray m_indexBytes; // what the index file holds (empty: no index)
     int m_copiesWritten = 0;
 
     QThreadPool m_worker; // one thread: copies, removals and the index in the order asked

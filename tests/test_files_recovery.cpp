@@ -7,6 +7,7 @@
 #include "files/textfile.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QtTest>
 
 using namespace tess;
@@ -81,6 +82,8 @@ private slots:
     void unsavedWork_data();
     void unsavedWork();
     void closedMapLosesCopy();
+    void failedCopyTriedAgainAndToldOnce();
+    void savedMapLosesCopyAtOnce();
     void ownerLock();
     void finishWithoutUnsavedWorkLeavesNothing();
 };
@@ -246,6 +249,36 @@ void TestRecovery::closedMapLosesCopy()
     QCOMPARE(f.index().size(), 1);
     QCOMPARE(f.index()[0].caption, QStringLiteral("NEW"));
     QVERIFY(QFileInfo::exists(f.copyPath()));
+}
+
+void TestRecovery::failedCopyTriedAgainAndToldOnce()
+{
+    Fixture f;
+    QVERIFY(writeFileBytes(f.folder(), "a file where the folder goes") == WriteError::None);
+    f.pane.text = "unsaved";
+    QTest::failOnWarning(QRegularExpression(".*"));
+    f.keeper->flush(); // the first failure is not told
+    const QString told = QStringLiteral("復元用のコピーを書き込めませんでした: ") + f.folder() + "/";
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^" + QRegularExpression::escape(told)));
+    f.keeper->flush();
+    f.keeper->flush(); // nor the third
+    QVERIFY(QFile::remove(f.folder()));
+    f.keeper->flush();
+    QCOMPARE(f.keeper->copiesWritten(), 1);
+    QCOMPARE(f.index().value(0).memoText, QStringLiteral("unsaved"));
+}
+
+void TestRecovery::savedMapLosesCopyAtOnce()
+{
+    Fixture f;
+    f.pane.text = "unsaved";
+    f.keeper->flush();
+    const QString copy = f.copyPath();
+    QVERIFY(QFileInfo::exists(copy));
+    f.slot().memo[0] = boxTextToMemo(f.pane.text); // a save stores the box first
+    f.keeper->mapSaved(0);
+    f.keeper.reset(); // waits for the worker; no tick has run since the save
+    QVERIFY(!QFileInfo::exists(copy));
 }
 
 void TestRecovery::ownerLock()
