@@ -19,6 +19,7 @@ DocumentContext MainWindow::context() { return DocumentContext{m_table, m_app, *
 void MainWindow::startSafety()
 {
     m_safety = std::make_unique<MapSafety>(m_table, memoPane(), writableDataDir(m_programDir));
+    m_safety->keeper().setHistoryModified([this](int slot) { return isModified(slot + 1); });
     connect(&m_recoveryTimer, &QTimer::timeout, this, [this] { m_safety->keeper().tick(); });
     m_recoveryTimer.start(RecoveryIntervalMs);
     // After the normal start-up, once the window is shown and its owner can answer.
@@ -41,7 +42,9 @@ bool MainWindow::restoreCopy(const FoundCopy &copy)
     const RecoveryEntry &e = copy.entry;
     if (openMapQuietly(ctx, copy.copyPath, OpenAs{e.mapPath, e.caption, e.shownLevel, e.memoText}) != FileOutcome::Done)
         return false;
+    // Brought back, not saved: no undo leads back to a saved state.
     m_safety->keeper().markRestored(m_table.mapCount - 1);
+    m_histories.setUnreachableClean(m_table.mapCount);
     return true;
 }
 

@@ -175,8 +175,9 @@ void RecoveryKeeper::startCopy(int slot, size_t fingerprint)
     t.onDisk = true;
     post([this, snapshot, memo, path, id, fingerprint] {
         QByteArray bytes;
-        const bool written = mapFileBytes(*snapshot, texts::editorVersion(), bytes, memo ? &*memo : nullptr)
-                == WriteError::None
+        const WriteError made = memo ? mapFileBytes(*snapshot, texts::editorVersion(), bytes, *memo)
+                                     : mapFileBytes(*snapshot, texts::editorVersion(), bytes);
+        const bool written = made == WriteError::None
             && writeFileBytes(path, bytes) == WriteError::None;
         QMutexLocker locker(&m_outcomesMutex);
         m_outcomes.append(Outcome{id, fingerprint, written});

@@ -56,7 +56,7 @@ void TestConverterMessages::unencodableTextNamed()
     map->memo[0] = QStringLiteral("〜ok");
     map->memo[1] = QStringLiteral("x\u2665");
     ScriptedPrompts prompts;
-    QVERIFY(!saveConvertedMap(dir.filePath(QStringLiteral("out")), *map, prompts));
+    QVERIFY(!saveConvertedMap(dir.filePath(QStringLiteral("out")), *map, prompts, dir.path()));
     QCOMPARE(prompts.messages,
              QStringList{QStringLiteral("保存に失敗しました\n（「♥」は保存できない文字です：2階のメモ）")});
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("out.map"))));
