@@ -283,10 +283,10 @@ void HistoryPropertyTest::undoAllRedoAll_data()
 {
     QTest::addColumn<quint32>("seed");
     QTest::addColumn<int>("edits");
-    QTest::newRow("seed 1") << 1u << 400;
-    QTest::newRow("seed 2") << 2u << 400;
-    QTest::newRow("seed 77") << 77u << 400;
-    QTest::newRow("seed 2026") << 2026u << 400;
+    QTest::newRow("seed 1") << 1u << 1000;
+    QTest::newRow("seed 2") << 2u << 1000;
+    QTest::newRow("seed 77") << 77u << 1000;
+    QTest::newRow("seed 2026") << 2026u << 1000;
 }
 
 void HistoryPropertyTest::undoAllRedoAll()
