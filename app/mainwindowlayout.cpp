@@ -94,7 +94,9 @@ void MainWindow::applyLayout()
 // shown the minimum never exceeds its present size, so the window never grows by itself.
 void MainWindow::applyMinimumSize()
 {
-    const TwipsSize least = minimumClientSize(m_app.memoPaneHeight);
+    // A pane taller than designed (dragged so in an earlier run) does not raise the minimum:
+    // the saved window size is restored as it was.
+    const TwipsSize least = minimumClientSize(std::min<int>(m_app.memoPaneHeight, DesignedPaneHeightTw));
     auto wholePixels = [](int twips) { return (twips + TwipsPerPixel - 1) / TwipsPerPixel; };
     QSize size(wholePixels(least.width), wholePixels(least.height));
     if (isVisible())

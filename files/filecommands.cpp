@@ -101,7 +101,9 @@ NameBoxUse nameBoxUse(DialogMode mode, const QString &nameBox)
 {
     if (mode == DialogMode::Save && namesNoFile(nameBox))
         return NameBoxUse::AskForName;
-    if (!nameBox.isEmpty() && QFileInfo(nameBox).isDir())
+    // A folder the lists cannot show goes the normal way, to its failure message.
+    const QFileInfo named(nameBox);
+    if (!nameBox.isEmpty() && named.isDir() && named.isReadable() && named.isExecutable())
         return NameBoxUse::OpenFolder;
     return NameBoxUse::LoadOrSave;
 }

@@ -1,5 +1,7 @@
 #include "files/formatmark.h"
 
+#include "files/cp932.h"
+#include "files/numberrule.h"
 #include "files/textcursor.h"
 #include "files/textfile.h"
 
@@ -33,8 +35,16 @@ FormatMark formatMarkOf(QByteArrayView bytes)
     const QByteArrayView text = withoutLeadingBlanks(*line);
     if (isVersionLine(text))
         return FormatMark::Current;
-    // The first-version writer put every header item on one line, texts in quotes.
-    if (text.startsWith('"') || text.contains(','))
+    // A first-version file is items from its start, the second one the version 1; any other
+    // text (a CSV, say) is neither format.
+    TextCursor items(bytes);
+    if (!items.readItem())
+        return FormatMark::Neither;
+    const auto version = items.readItem();
+    if (!version)
+        return FormatMark::Neither;
+    const auto decoded = decodeCp932(*version);
+    if (decoded && numericValue(valueText(*decoded)) == 1.0)
         return FormatMark::Version1;
     return FormatMark::Neither;
 }

@@ -283,6 +283,10 @@ void MainWindowTest::settingsFiles_data()
     QTest::newRow("fifth line 500")
         << QByteArray(" 1500 \r\n 1200 \r\n 7500 \r\n 8250 \r\n 500 \r\n\"abc\"\r\n") << QRect(100, 80, 500, 550)
         << 500 << QByteArray(" 1500 \r\n 1200 \r\n 7500 \r\n 8250 \r\n 500 \r\n\"abc\"\r\n");
+    // A pane dragged taller than designed does not make the window grow past its saved size.
+    QTest::newRow("tall pane, small window")
+        << QByteArray(" 1500 \r\n 1200 \r\n 6120 \r\n 7695 \r\n 6000 \r\n\"\"\r\n") << QRect(100, 80, 408, 513)
+        << 6000 << QByteArray(" 1500 \r\n 1200 \r\n 6120 \r\n 7695 \r\n 6000 \r\n\"\"\r\n");
     QTest::newRow("negative left")
         << QByteArray("-120 \r\n 1200 \r\n 7500 \r\n 8250 \r\n 2000 \r\n\"\"\r\n") << QRect(-8, 80, 500, 550)
         << 2000 << QByteArray("-120 \r\n 1200 \r\n 7500 \r\n 8250 \r\n 2000 \r\n\"\"\r\n");

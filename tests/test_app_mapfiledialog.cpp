@@ -144,6 +144,7 @@ private slots:
     void escapeClosesWhateverHasFocus();
     void listsAnswerTypeAhead_data();
     void listsAnswerTypeAhead();
+    void driveListAnswersTypeAhead();
     void okOnFolderOpensIt_data();
     void okOnFolderOpensIt();
     void saveWithoutFileNameAsks();
@@ -196,6 +197,29 @@ void MapFileDialogTest::listsAnswerTypeAhead()
     QTest::keyClicks(w, typed);
     QVERIFY(w->currentItem());
     QCOMPARE(w->currentItem()->text(), chosen);
+}
+
+// The drive list answers type-ahead as well: typing the first letter of another volume's entry
+// selects it.
+void MapFileDialogTest::driveListAnswersTypeAhead()
+{
+    Rig rig;
+    openCommand(rig.form);
+    QVERIFY(QTest::qWaitForWindowExposed(&rig.form));
+    auto *drives = rig.control<QComboBox>("Drive1");
+    QVERIFY(drives);
+    const QString shown = drives->currentText();
+    int other = -1;
+    for (int i = 0; i < drives->count() && other < 0; ++i) {
+        const QString text = drives->itemText(i);
+        if (!text.isEmpty() && !shown.startsWith(text.front(), Qt::CaseInsensitive) && text.front().isLetterOrNumber())
+            other = i;
+    }
+    if (other < 0)
+        QSKIP("no second volume whose entry starts with another letter");
+    drives->setFocus();
+    QTest::keyClicks(drives, drives->itemText(other).left(1));
+    QVERIFY(drives->itemText(drives->currentIndex()).startsWith(drives->itemText(other).front(), Qt::CaseInsensitive));
 }
 
 void MapFileDialogTest::okOnFolderOpensIt_data()

@@ -9,6 +9,7 @@
 #include "testsupport.h"
 
 #include <QtTest>
+#include <unistd.h>
 
 using namespace tess;
 using namespace tess::testing;
@@ -45,6 +46,7 @@ class TestDialogOk : public QObject {
 private slots:
     void nameBoxUses_data();
     void nameBoxUses();
+    void unreadableFolderGoesToItsMessage();
     void okWithoutFileOrWithFolder_data();
     void okWithoutFileOrWithFolder();
     void formatMarks_data();
@@ -89,6 +91,21 @@ void TestDialogOk::nameBoxUses()
     QCOMPARE(int(nameBoxUse(save ? DialogMode::Save : DialogMode::Load, nameBox)), use);
 }
 
+// A folder the lists cannot open is not "opened" silently: OK goes the normal way and its
+// failure is told. Root reads every folder, so the case only shows for other users.
+void TestDialogOk::unreadableFolderGoesToItsMessage()
+{
+    if (geteuid() == 0)
+        QSKIP("root can read a folder of mode 000");
+    Folder f;
+    const QString locked = f.dir.filePath(QStringLiteral("locked"));
+    QVERIFY(QDir().mkdir(locked));
+    QVERIFY(QFile::setPermissions(locked, QFileDevice::Permissions()));
+    QCOMPARE(int(nameBoxUse(DialogMode::Load, locked)), int(NameBoxUse::LoadOrSave));
+    QCOMPARE(int(nameBoxUse(DialogMode::Save, locked)), int(NameBoxUse::LoadOrSave));
+    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
 void TestDialogOk::okWithoutFileOrWithFolder_data()
 {
     QTest::addColumn<QString>("okCaption");
@@ -122,6 +139,7 @@ void TestDialogOk::okWithoutFileOrWithFolder()
     QCOMPARE(f.e.table->mapCount, quint8(1));
     QCOMPARE(f.e.table->mapPath[0], f.dir.filePath(QStringLiteral("saved.map")));
     QCOMPARE(f.e.window.tabs, QStringList{"saved"});
+    QCOMPARE(f.e.table->current().memo[0], memoBefore);
 }
 
 void TestDialogOk::formatMarks_data()
@@ -137,6 +155,8 @@ void TestDialogOk::formatMarks_data()
     QTest::newRow("first version, header on one line") << QByteArray("\"\x83\x65\x83\x58\x83\x67\",1,5,0\r\n") << old;
     QTest::newRow("first version, title alone") << QByteArray("\"Tessarel map\"\r\nVersion = 1\r\n") << old;
     QTest::newRow("items without quotes") << QByteArray("title,1,5\r\n") << old;
+    QTest::newRow("a table of values") << QByteArray("a,b,c\r\n1,2,3\r\n") << neither;
+    QTest::newRow("second item another number") << QByteArray("\"t\",2,5\r\n") << neither;
     QTest::newRow("plain text") << QByteArray("hello\r\n") << neither;
     QTest::newRow("version in lower case") << QByteArray("version = 0.11\r\n") << neither;
     QTest::newRow("key going on") << QByteArray("Versions = 2\r\n") << neither;
