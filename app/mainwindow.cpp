@@ -51,14 +51,21 @@ MainWindow::MainWindow(MapTable &table, AppState &app, const QString &programDir
     createControls();
     createMenu();
     connectControls();
-    startSafety(); // before the file dialog, which keeps the commands' context
-    m_fileDialog = new MapFileDialog(context(), this);
+    startSafety(); // before the file dialog is first built: it keeps the commands' context
     m_keyPreview = new KeyPreview(this);
     connect(m_keyPreview, &KeyPreview::keyDown, this, &MainWindow::onKeyDown);
     startUp();
 }
 
 MainWindow::~MainWindow() = default;
+
+// The file dialog is built when it is first wanted: start-up need not wait for its lists.
+MapFileDialog &MainWindow::fileDialog()
+{
+    if (!m_fileDialog)
+        m_fileDialog = new MapFileDialog(context(), this);
+    return *m_fileDialog;
+}
 
 void MainWindow::createControls()
 {

@@ -159,6 +159,7 @@ private:
     void onCanvasReleased(int button, int shift, double xTw, double yTw);
     void onFilesDropped(const QStringList &paths);
     DocumentContext context();
+    MapFileDialog &fileDialog();
 
     // Recovery copies: the timer, and the copies an earlier run left behind.
     void startSafety();
@@ -191,7 +192,7 @@ private:
     bool m_settleFrame = false;
     PointerPainter m_painter;
     MapHistories m_histories;
-    MapFileDialog *m_fileDialog = nullptr; // created with the window, only hidden afterwards
+    MapFileDialog *m_fileDialog = nullptr; // made at its first use, only hidden afterwards
     MapSettingsDialog *m_settingsDialog = nullptr; // created at its first opening
 
     std::unique_ptr<MapSafety> m_safety;

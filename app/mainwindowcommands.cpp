@@ -20,18 +20,18 @@ void MainWindow::onNewMap()
     newMap(ctx, defaultsFileReader(m_programDir));
 }
 
-void MainWindow::onOpen() { openCommand(*m_fileDialog); }
+void MainWindow::onOpen() { openCommand(fileDialog()); }
 
 void MainWindow::onSave()
 {
     DocumentContext ctx = context();
-    saveCommand(ctx, *m_fileDialog);
+    saveCommand(ctx, fileDialog());
 }
 
 void MainWindow::onSaveAs()
 {
     DocumentContext ctx = context();
-    saveAsCommand(ctx, *m_fileDialog);
+    saveAsCommand(ctx, fileDialog());
 }
 
 void MainWindow::onClearLevel()

@@ -1,6 +1,8 @@
 #include "core/mapstore.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <new>
 
 namespace tess {
 
@@ -28,6 +30,23 @@ void copyLevel(const MapSlot &from, MapSlot &to, int level)
 }
 
 } // namespace
+
+void *MapTable::operator new(std::size_t size)
+{
+    // calloc of this size maps fresh pages, which the kernel hands out zeroed.
+    void *table = std::calloc(1, size);
+    if (!table)
+        throw std::bad_alloc();
+    return table;
+}
+
+void MapTable::operator delete(void *table) noexcept { std::free(table); }
+
+std::unique_ptr<MapTable> MapTable::create()
+{
+    // Default-initialised on purpose: the grids keep the zeroes of the allocation.
+    return std::unique_ptr<MapTable>(new MapTable);
+}
 
 void ClearLevel(MapTable &table, quint8 level)
 {

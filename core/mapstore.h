@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <array>
+#include <cstddef>
 #include <memory>
 
 namespace tess {
@@ -29,12 +30,14 @@ using FloorLevel = std::array<std::array<quint8, ColCapacity>, RowCapacity>;
 using VWallLevel = std::array<std::array<quint8, ColCapacity + 1>, RowCapacity>;
 using HWallLevel = std::array<std::array<quint8, ColCapacity>, RowCapacity + 1>;
 
-// One map slot at full capacity: about 3 MB, laid out once and never moved.
+// One map slot at full capacity: about 3 MB, laid out once and never moved. The grids have
+// no initialisers, so that the table's zeroed memory is not written over at start-up: make
+// slots value-initialised (make_unique<MapSlot>(), static storage), never default-initialised.
 struct MapSlot {
     MapData data;
-    std::array<FloorLevel, LevelCapacity> floorGrid{};
-    std::array<VWallLevel, LevelCapacity> vWallGrid{};
-    std::array<HWallLevel, LevelCapacity> hWallGrid{};
+    std::array<FloorLevel, LevelCapacity> floorGrid;
+    std::array<VWallLevel, LevelCapacity> vWallGrid;
+    std::array<HWallLevel, LevelCapacity> hWallGrid;
     std::array<QString, LevelCapacity> memo; // lines separated by CR LF
 };
 
@@ -49,8 +52,12 @@ struct MapTable {
     const MapSlot &current() const { return mapSlots[currentMap - 1]; }
     bool hasCurrent() const { return currentMap >= 1 && currentMap <= mapCount; }
 
-    // The one store of a process, zeroed, allocated once at start-up.
-    static std::unique_ptr<MapTable> create() { return std::make_unique<MapTable>(); }
+    // The one store of a process, zeroed, allocated once at start-up. Its memory comes zeroed
+    // from the system (untouched pages until a map is opened), and create() constructs only
+    // the texts and counters in it.
+    static std::unique_ptr<MapTable> create();
+    static void *operator new(std::size_t size);
+    static void operator delete(void *table) noexcept;
 };
 
 // Application-wide state. The start-up sequence sets every field again.

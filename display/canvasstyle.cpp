@@ -27,7 +27,7 @@ CanvasStyle canvasStyleFromPalette(const QPalette &palette)
     style.background = palette.color(QPalette::Active, QPalette::Button).rgb();
     style.text = palette.color(QPalette::Active, QPalette::ButtonText).rgb();
     style.font = labelFont();
-    style.glyphs = LabelGlyphs::render(style.font);
+    style.glyphs = LabelGlyphCache(style.font);
     return style;
 }
 

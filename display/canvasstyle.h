@@ -1,5 +1,7 @@
 #pragma once
 
+#include "display/labelglyphcache.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -9,17 +11,16 @@
 
 namespace tess {
 
-class LabelGlyphs;
-
 // How the map canvas draws text and clears: the platform's colours for a picture control,
 // a small Gothic face without anti-aliasing.
 struct CanvasStyle {
     QRgb background = 0xFFF0F0F0;
     QRgb text = 0xFF000000;
     QFont font;
-    // The labels "00".."99" pre-rendered in font (see canvasStyleFromPalette). When absent or
-    // made for another font the labels are drawn with the painter, giving the same pixels.
-    std::shared_ptr<const LabelGlyphs> glyphs;
+    // The labels "00".."99" pre-rendered in font (see canvasStyleFromPalette) at their first
+    // use. When absent or made for another font the labels are drawn with the painter,
+    // giving the same pixels.
+    LabelGlyphCache glyphs;
 };
 
 // The label font: a 9-point (12-pixel) Japanese Gothic face without anti-aliasing, so that

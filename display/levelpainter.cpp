@@ -50,8 +50,8 @@ LevelPainter::LevelPainter(QImage &canvas, const TileSheets &sheets, const MapSl
     m_target = targetPixels(m_canvas);
     m_floorPixels = sourcePixels(m_floorSheet);
     m_wallPixels = sourcePixels(m_wallSheet);
-    if (style.glyphs && style.glyphs->font() == style.font)
-        m_glyphs = style.glyphs.get();
+    if (const LabelGlyphs *glyphs = style.glyphs.get(); glyphs && glyphs->font() == style.font)
+        m_glyphs = glyphs;
 }
 
 LevelPixels LevelPainter::pixels() const

@@ -340,6 +340,9 @@ private slots:
         QCOMPARE(look.text, qRgb(0x10, 0x20, 0x30));
         QCOMPARE(look.font.pixelSize(), 12);
         QVERIFY(look.glyphs && look.glyphs->font() == look.font);
+        // Copies of a style share the glyphs rendered at the first look.
+        const CanvasStyle copy = look;
+        QCOMPARE(copy.glyphs.get(), look.glyphs.get());
     }
 };
 
