@@ -1,6 +1,7 @@
 // Loading and saving a map at full capacity (101 levels of 101 x 101, every entry non-zero),
 // each beside its baseline: reading the same file's bytes, and writing the same bytes
-// through QSaveFile. Ends with the two ratios of the medians.
+// through QSaveFile. Ends with the two ratios of the medians (wall time for loading,
+// processor time for saving).
 #include "files/mapfile.h"
 #include "files/textfile.h"
 
@@ -91,17 +92,20 @@ void save(benchmark::State &state)
             state.SkipWithError("save failed");
 }
 
-// Keeps the median of every benchmark as the console shows it.
+// Keeps the median wall and processor time of every benchmark as the console shows them.
 class MedianReporter : public benchmark::ConsoleReporter {
 public:
     MedianReporter() : ConsoleReporter(OO_Tabular) {} // no colours: figure lines start clean
     std::map<std::string, double> medians;
+    std::map<std::string, double> cpuMedians;
 
     void ReportRuns(const std::vector<Run> &runs) override
     {
         for (const Run &run : runs)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
                 medians[run.run_name.function_name] = run.GetAdjustedRealTime();
+                cpuMedians[run.run_name.function_name] = run.GetAdjustedCPUTime();
+            }
         ConsoleReporter::ReportRuns(runs);
     }
 };
@@ -124,12 +128,14 @@ int main(int argc, char **argv)
     fixture();
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto ratio = [&](const char *a, const char *b) {
-        return reporter.medians.count(a) && reporter.medians.count(b) && reporter.medians[b] > 0
-            ? reporter.medians[a] / reporter.medians[b] : 0.0;
+    auto ratio = [](std::map<std::string, double> &medians, const char *a, const char *b) {
+        return medians.count(a) && medians.count(b) && medians[b] > 0 ? medians[a] / medians[b] : 0.0;
     };
-    std::cout << std::fixed << std::setprecision(2) << "load_vs_raw_read " << ratio("load", "raw_read") << '\n'
-              << "save_vs_raw_write " << ratio("save", "raw_write") << std::endl;
+    // Both writes wait for the disk (QSaveFile syncs), which would hide the writer's own work
+    // in the wall time: the save figure compares processor time.
+    std::cout << std::fixed << std::setprecision(2)
+              << "load_vs_raw_read " << ratio(reporter.medians, "load", "raw_read") << '\n'
+              << "save_vs_raw_write " << ratio(reporter.cpuMedians, "save", "raw_write") << std::endl;
     benchmark::Shutdown();
     return 0;
 }

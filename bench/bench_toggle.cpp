@@ -1,0 +1,134 @@
+// The double-view command as the user gives it: the menu toggle on a 100 x 100 level with
+// every edge walled, until the window has repainted, beside the 2x enlargement of the same
+// canvas alone. Ends with one "<figure> <ratio>" line.
+#include "app/mainwindow.h"
+#include "core/constants.h"
+#include "core/mapstore.h"
+#include "core/routines.h"
+#include "display/enlarge.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace tess;
+
+namespace {
+
+constexpr int Extent = 100;
+
+struct Editor {
+    std::unique_ptr<MapTable> table = MapTable::create();
+    AppState app;
+    std::unique_ptr<MainWindow> window =
+        std::make_unique<MainWindow>(*table, app, QStringLiteral(TESSAREL_BIN_DIR));
+
+    Editor()
+    {
+        MapTable &t = *table;
+        t.mapCount = 1;
+        t.currentMap = 1;
+        MapSlot &slot = t.mapSlots[0];
+        slot.data.Tate = Extent;
+        slot.data.Yoko = Extent;
+        slot.data.FloorFileName = QStringLiteral("standard.bmp");
+        slot.data.WallFileName = QStringLiteral("standard.bmp");
+        for (int r = 0; r <= Extent; ++r)
+            for (int c = 0; c <= Extent; ++c) {
+                if (r < Extent && c < Extent)
+                    slot.floorGrid[0][r][c] = quint8((r + c) % 16);
+                if (r < Extent)
+                    slot.vWallGrid[0][r][c] = quint8(1 + (r * 3 + c) % 15);
+                if (c < Extent)
+                    slot.hWallGrid[0][r][c] = quint8(1 + (r + c * 5) % 15);
+            }
+        EditorRoutines &routines = *window;
+        routines.InitSetting();
+        routines.SetPosition();
+        routines.SetPalet();
+        routines.addMapTab(QStringLiteral("NEW"));
+        app.mode = ModeEdit;
+        routines.DrawLevel();
+        QApplication::processEvents();
+    }
+
+    QAction *doubleView() const { return window->findChild<QAction *>(QStringLiteral("ViewDouble")); }
+};
+
+Editor &editor()
+{
+    static Editor instance; // after the application object
+    return instance;
+}
+
+void toggleDouble(benchmark::State &state)
+{
+    Editor &e = editor();
+    for (auto _ : state) {
+        e.doubleView()->trigger();
+        QApplication::processEvents(); // the repaint the user waits for
+        state.PauseTiming();
+        e.doubleView()->trigger(); // back to the normal view, not measured
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+// The baseline: the enlargement alone, in place on a doubled canvas holding the level.
+void enlargeAlone(benchmark::State &state)
+{
+    const QImage &normal = editor().window->canvasImage();
+    QImage doubled(2 * normal.width(), 2 * normal.height(), QImage::Format_RGB32);
+    doubled.fill(0);
+    QPainter(&doubled).drawImage(0, 0, normal);
+    for (auto _ : state) {
+        enlarge2x(doubled);
+        benchmark::DoNotOptimize(doubled.constBits());
+        benchmark::ClobberMemory();
+    }
+}
+
+class MedianReporter : public benchmark::ConsoleReporter {
+public:
+    MedianReporter() : ConsoleReporter(OO_Tabular) {}
+    std::map<std::string, double> medians;
+
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &run : runs)
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                medians[run.run_name.function_name] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    editor();
+    benchmark::RegisterBenchmark("toggle_double", toggleDouble)
+        ->Repetitions(15)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("enlarge_alone", enlargeAlone)
+        ->Repetitions(15)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond)->UseRealTime();
+    std::vector<char *> args(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave);
+    int count = int(args.size());
+    benchmark::Initialize(&count, args.data());
+    MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    const double toggle = reporter.medians["toggle_double"];
+    const double enlarge = reporter.medians["enlarge_alone"];
+    std::printf("toggle_double_vs_enlarge %.3f\n", enlarge > 0 ? toggle / enlarge : 0.0);
+    return 0;
+}
