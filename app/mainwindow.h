@@ -128,6 +128,7 @@ private:
     LayoutInputs layoutInputs() const;
     void readControls();
     void applyLayout();
+    void resizeCanvas(const QSize &sizePx);
     void applySplitter();
     void applyBottomPane();
     void applyMinimumSize();
@@ -183,6 +184,7 @@ private:
     QImage m_modeSheet;    // modeButtonPalet
     WindowLayout m_layout;
     bool m_inLayout = false;
+    bool m_enlargeAtResize = false; // set while the double view is being laid out
     SplitterDrag m_splitterDrag;
     WheelSteps m_wheel;
     // The saved outer geometry in pixels, and the frame assumed when it was applied: a window

@@ -18,6 +18,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <utility>
 
 namespace tess {
 
@@ -80,13 +81,28 @@ void MainWindow::applyLayout()
     m_mainTab->setGeometry(pixels(m_layout.mainTab));
     m_displayBox->setGeometry(pixels(m_layout.displayBox));
     const QRect canvas = pixels(m_layout.mainDisplay);
-    m_mainDisplay->resizeImage(canvas.size());
+    resizeCanvas(canvas.size());
     m_mainDisplay->setGeometry(canvas);
     applyBar(m_vScroll, m_layout.vScroll);
     applyBar(m_hScroll, m_layout.hScroll);
     applySplitter();
     applyBottomPane();
     applyMinimumSize();
+}
+
+// A new canvas size keeps the drawing at the top-left corner, or, when the double view is
+// being entered, shows it enlarged: the same pixels as resizing and then enlarging, drawn
+// into the canvas's spare picture without filling or copying it first.
+void MainWindow::resizeCanvas(const QSize &sizePx)
+{
+    if (sizePx == m_mainDisplay->image().size())
+        return;
+    if (!std::exchange(m_enlargeAtResize, false)) {
+        m_mainDisplay->resizeImage(sizePx);
+        return;
+    }
+    enlarge2xInto(m_mainDisplay->image(), m_mainDisplay->spareImage(), sizePx, m_mainDisplay->background());
+    m_mainDisplay->showSpare();
 }
 
 // The window cannot be made so small that the bottom pane covers the palette or the mode
@@ -152,9 +168,13 @@ void MainWindow::SetView()
     }
     // The double view is laid out before the mode changes, the normal view after.
     if (doubleView) {
+        // The pass's new canvas size is drawn as the enlargement straight away; without a new
+        // size the canvas is enlarged where it is.
+        m_enlargeAtResize = true;
         SetPosition();
         m_app.mode = change.mode;
-        enlarge2x(m_mainDisplay->image());
+        if (std::exchange(m_enlargeAtResize, false))
+            enlarge2x(m_mainDisplay->image());
     } else {
         m_app.mode = change.mode;
         SetPosition();

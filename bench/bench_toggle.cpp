@@ -62,11 +62,9 @@ struct Editor {
     QAction *doubleView() const { return window->findChild<QAction *>(QStringLiteral("ViewDouble")); }
 };
 
-Editor &editor()
-{
-    static Editor instance; // after the application object
-    return instance;
-}
+std::unique_ptr<Editor> theEditor; // made after the application object, gone before it
+
+Editor &editor() { return *theEditor; }
 
 void toggleDouble(benchmark::State &state)
 {
@@ -114,7 +112,7 @@ public:
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    editor();
+    theEditor = std::make_unique<Editor>();
     benchmark::RegisterBenchmark("toggle_double", toggleDouble)
         ->Repetitions(15)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RegisterBenchmark("enlarge_alone", enlargeAlone)
@@ -130,5 +128,6 @@ int main(int argc, char **argv)
     const double toggle = reporter.medians["toggle_double"];
     const double enlarge = reporter.medians["enlarge_alone"];
     std::printf("toggle_double_vs_enlarge %.3f\n", enlarge > 0 ? toggle / enlarge : 0.0);
+    theEditor.reset();
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "display/pixelvector.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace tess {
@@ -46,7 +47,35 @@ void doubleRowInPlace(quint32 *row, int width)
         row[x] = row[x / 2];
 }
 
+void fillPixels(quint32 *row, int count, QRgb pixel) { std::fill_n(row, count, quint32(pixel)); }
+
 } // namespace
+
+void enlarge2xInto(const QImage &from, QImage &to, const QSize &size, QRgb background)
+{
+    if (to.size() != size || to.format() != QImage::Format_RGB32 || !to.isDetached())
+        to = QImage(size, QImage::Format_RGB32);
+    if (to.isNull())
+        return;
+    const QImage source = from.format() == QImage::Format_RGB32 || from.isNull()
+        ? from : from.convertToFormat(QImage::Format_RGB32);
+    const int doubledWidth = std::min(size.width(), 2 * source.width());
+    for (int y = 0; y < size.height(); y += 2) {
+        auto *upper = reinterpret_cast<quint32 *>(to.scanLine(y));
+        auto *lower = y + 1 < size.height() ? reinterpret_cast<quint32 *>(to.scanLine(y + 1)) : nullptr;
+        if (y / 2 < source.height()) {
+            doubleRow(reinterpret_cast<const quint32 *>(source.constScanLine(y / 2)), upper, lower,
+                      doubledWidth);
+        } else {
+            fillPixels(upper, doubledWidth, background);
+            if (lower)
+                fillPixels(lower, doubledWidth, background);
+        }
+        fillPixels(upper + doubledWidth, size.width() - doubledWidth, background);
+        if (lower)
+            fillPixels(lower + doubledWidth, size.width() - doubledWidth, background);
+    }
+}
 
 void enlarge2x(QImage &canvas)
 {

@@ -160,6 +160,42 @@ private slots:
                 QCOMPARE(canvas.pixel(x, y), before.pixel(x / 2, y / 2));
     }
 
+    // Drawn into another picture: the pixels of enlarging in place a canvas of the target's
+    // size that holds the source at its top-left over background, whatever the two sizes.
+    void enlargementInto_data()
+    {
+        QTest::addColumn<QSize>("from");
+        QTest::addColumn<QSize>("to");
+        QTest::newRow("exactly double") << QSize(64, 48) << QSize(128, 96);
+        QTest::newRow("odd source, exactly double") << QSize(37, 23) << QSize(74, 46);
+        QTest::newRow("target past the doubled source") << QSize(20, 10) << QSize(47, 29);
+        QTest::newRow("target smaller, odd") << QSize(40, 30) << QSize(33, 17);
+        QTest::newRow("same size") << QSize(24, 24) << QSize(24, 24);
+        QTest::newRow("empty source") << QSize(0, 0) << QSize(9, 5);
+    }
+    void enlargementInto()
+    {
+        QFETCH(QSize, from);
+        QFETCH(QSize, to);
+        const QRgb background = 0xFF123456;
+        const QImage source = from.isEmpty() ? QImage() : patterned(from.width(), from.height(), 5);
+        QImage expected(to, QImage::Format_RGB32);
+        expected.fill(background);
+        for (int y = 0; y < std::min(from.height(), to.height()); ++y)
+            for (int x = 0; x < std::min(from.width(), to.width()); ++x)
+                expected.setPixel(x, y, source.pixel(x, y));
+        enlarge2x(expected);
+
+        QImage target = patterned(to.width(), to.height(), 6); // kept memory, old drawing
+        const uchar *memory = target.constBits();
+        enlarge2xInto(source, target, to, background);
+        QCOMPARE(target, expected);
+        QCOMPARE(target.constBits(), memory);
+        QImage fresh;
+        enlarge2xInto(source, fresh, to, background);
+        QCOMPARE(fresh, expected);
+    }
+
     void enlargementOfAnotherFormat()
     {
         QImage canvas = patterned(10, 10, 8).convertToFormat(QImage::Format_ARGB32);

@@ -22,14 +22,20 @@ void MapCanvas::resizeImage(const QSize &sizePx)
 {
     if (sizePx == m_image.size())
         return;
-    QImage next(sizePx, QImage::Format_RGB32);
-    next.fill(m_background);
+    if (m_spare.size() != sizePx || !m_spare.isDetached())
+        m_spare = QImage(sizePx, QImage::Format_RGB32);
+    m_spare.fill(m_background);
     if (!m_image.isNull()) {
-        QPainter p(&next);
+        QPainter p(&m_spare);
         p.setCompositionMode(QPainter::CompositionMode_Source);
         p.drawImage(0, 0, m_image);
     }
-    m_image = next;
+    showSpare();
+}
+
+void MapCanvas::showSpare()
+{
+    std::swap(m_image, m_spare);
     update();
 }
 

@@ -19,6 +19,10 @@ public:
 
     // A new size keeps the drawing at the top-left corner; new parts take the background.
     void resizeImage(const QSize &sizePx);
+    // A second picture, kept between uses so that switching views allocates nothing: drawn
+    // into while hidden, then shown in place of the present one, which becomes the spare.
+    QImage &spareImage() { return m_spare; }
+    void showSpare();
     void clear();
 
 signals:
@@ -39,6 +43,7 @@ protected:
 private:
     QRgb m_background;
     QImage m_image;
+    QImage m_spare;
 };
 
 } // namespace tess
