@@ -4,6 +4,7 @@
 #include "core/maphistory.h"
 #include "core/mapstore.h"
 #include "core/routines.h"
+#include "display/redrawrecord.h"
 #include "display/layout.h"
 #include "display/tilesheets.h"
 #include "display/canvasstyle.h"
@@ -181,6 +182,7 @@ private:
 
     CanvasStyle m_canvasStyle; // the canvas's colours and label font
     TileSheets m_sheets;   // FloorPalet and WallPalet
+    FullRedrawRecord m_lastRedraw;
     QImage m_modeSheet;    // modeButtonPalet
     WindowLayout m_layout;
     bool m_inLayout = false;

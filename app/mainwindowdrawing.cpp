@@ -32,7 +32,13 @@ void MainWindow::DrawLevel()
     if (!m_table.hasCurrent())
         return;
     const MapSlot &slot = m_table.current();
-    tess::paintLevel(m_mainDisplay->image(), m_sheets, slot, slot.data.NowFloor, m_canvasStyle);
+    QImage &canvas = m_mainDisplay->image();
+    // A level switch redraws twice (its own redraw, then the view's); the second would repeat
+    // the first pixel for pixel.
+    if (!m_lastRedraw.wouldRepeat(canvas, m_sheets, slot, slot.data.NowFloor, m_canvasStyle)) {
+        tess::paintLevel(canvas, m_sheets, slot, slot.data.NowFloor, m_canvasStyle);
+        m_lastRedraw.drawn(canvas, m_sheets, slot, slot.data.NowFloor, m_canvasStyle);
+    }
     m_mainDisplay->update();
     m_mainTab->show();
     updateHistoryActions(); // every switch of the shown map ends here

@@ -1,0 +1,42 @@
+#include "display/redrawrecord.h"
+
+#include <QHash>
+
+namespace tess {
+
+namespace {
+
+// The three grids of one level, whole: a hash of 30 KB costs microseconds, a redraw
+// milliseconds.
+size_t levelHash(const MapSlot &map, int level)
+{
+    const int at = level >= 0 && level < LevelCapacity ? level : 0; // as the redraw takes it
+    size_t seed = qHashBits(map.floorGrid[at].data(), sizeof map.floorGrid[at]);
+    seed = qHashBits(map.vWallGrid[at].data(), sizeof map.vWallGrid[at], seed);
+    return qHashBits(map.hWallGrid[at].data(), sizeof map.hWallGrid[at], seed);
+}
+
+} // namespace
+
+FullRedrawRecord::Inputs FullRedrawRecord::inputs(const QImage &canvas, const TileSheets &sheets,
+                                                  const MapSlot &map, int level,
+                                                  const CanvasStyle &style)
+{
+    return {canvas.cacheKey(), sheets.floor.cacheKey(), sheets.wall.cacheKey(), &map, level,
+            map.data, levelHash(map, level), style.background, style.text, style.font};
+}
+
+bool FullRedrawRecord::wouldRepeat(const QImage &canvas, const TileSheets &sheets, const MapSlot &map,
+                                   int level, const CanvasStyle &style) const
+{
+    return m_valid && !canvas.isNull() && inputs(canvas, sheets, map, level, style) == m_last;
+}
+
+void FullRedrawRecord::drawn(const QImage &canvas, const TileSheets &sheets, const MapSlot &map, int level,
+                             const CanvasStyle &style)
+{
+    m_last = inputs(canvas, sheets, map, level, style);
+    m_valid = true;
+}
+
+} // namespace tess
