@@ -212,10 +212,25 @@ private slots:
         QStringList arguments{fixture("v1_sample.map"), target};
         if (force)
             arguments.prepend(QStringLiteral("--force"));
+        const QDir backups(QDir(QStringLiteral(TESSAREL_BIN_DIR)).filePath(QStringLiteral("backup")));
+        const QStringList before = entries(backups.path());
         const Run r = run("Tessconv", arguments);
         QCOMPARE(r.status, force ? 0 : 1);
         QCOMPARE(r.err, (force ? texts::converted() : texts::overwriteNeedsForce()) + QLatin1Char('\n'));
         QCOMPARE(fileBytes(target) == "old", !force);
+
+        // A forced overwrite keeps the old file in the program's backup folder first; a refused
+        // one writes nothing there. What this test made there is taken away again.
+        QStringList made = entries(backups.path());
+        for (const QString &name : before)
+            made.removeAll(name);
+        QCOMPARE(made.size(), force ? 1 : 0);
+        for (const QString &name : made) {
+            QCOMPARE(fileBytes(backups.filePath(name)), QByteArray("old"));
+            QFile::remove(backups.filePath(name));
+        }
+        if (before.isEmpty())
+            QDir().rmdir(backups.path());
     }
 
     void converterFailures_data()
