@@ -12,6 +12,7 @@
 #include "files/textfile.h"
 
 #include "scriptedprompts.h"
+#include "testsupport.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,11 +37,7 @@ const QString TypedMemo = QStringLiteral("北の階段は崩れている\n宝箱
 
 void makeProgramDir(const QString &dir)
 {
-    const QDir bin(QStringLiteral(TESSAREL_BIN_DIR));
-    for (const char *sub : {"floor", "wall", "img"})
-        QDir(dir).mkpath(QString::fromLatin1(sub));
-    for (const char *file : {"floor/standard.bmp", "wall/standard.bmp", "img/ModeButton.bmp", "defalut.dat"})
-        QFile::copy(bin.filePath(QString::fromLatin1(file)), QDir(dir).filePath(QString::fromLatin1(file)));
+    copyShippedFiles(dir, {"floor/standard.bmp", "wall/standard.bmp", "img/ModeButton.bmp", "defalut.dat"});
 }
 
 // The window over a program directory, its questions answered by a script.

@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 
 #include "scriptedprompts.h"
+#include "testsupport.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,12 +38,8 @@ struct Editor {
 
     Editor()
     {
-        const QDir bin(QStringLiteral(TESSAREL_BIN_DIR));
-        for (const char *sub : {"floor", "wall", "img"})
-            QDir(dir.path()).mkpath(QString::fromLatin1(sub));
-        for (const char *file : {"floor/standard.bmp", "floor/stone.bmp", "wall/standard.bmp",
-                                 "wall/stone.bmp", "img/ModeButton.bmp", "defalut.dat"})
-            QFile::copy(bin.filePath(QString::fromLatin1(file)), path(QString::fromLatin1(file)));
+        copyShippedFiles(dir.path(), {"floor/standard.bmp", "floor/stone.bmp", "wall/standard.bmp", "wall/stone.bmp",
+                                       "img/ModeButton.bmp", "defalut.dat"});
         window = std::make_unique<MainWindow>(*table, app, dir.path());
         window->setPrompts(&prompts);
         window->show();

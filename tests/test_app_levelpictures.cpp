@@ -6,6 +6,7 @@
 #include "app/mainwindow.h"
 #include "display/levelpictures.h"
 #include "scriptedprompts.h"
+#include "testsupport.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,11 +32,7 @@ struct Editor {
 
     Editor()
     {
-        const QDir bin(QStringLiteral(TESSAREL_BIN_DIR));
-        for (const char *sub : {"floor", "wall", "img"})
-            QDir(dir.path()).mkpath(QString::fromLatin1(sub));
-        for (const char *file : {"floor/standard.bmp", "wall/standard.bmp", "img/ModeButton.bmp"})
-            QFile::copy(bin.filePath(QString::fromLatin1(file)), QDir(dir.path()).filePath(QString::fromLatin1(file)));
+        copyShippedFiles(dir.path(), {"floor/standard.bmp", "wall/standard.bmp", "img/ModeButton.bmp"});
         window = std::make_unique<MainWindow>(*table, app, dir.path());
         window->setPrompts(&prompts);
         window->setEndProgram([] {});

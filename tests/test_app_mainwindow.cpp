@@ -45,11 +45,7 @@ struct Editor {
 
     explicit Editor(const QByteArray *settings = nullptr)
     {
-        const QDir bin(QStringLiteral(TESSAREL_BIN_DIR));
-        for (const char *sub : {"floor", "wall", "img"})
-            QDir(dir.path()).mkpath(QString::fromLatin1(sub));
-        for (const char *file : {"floor/standard.bmp", "wall/standard.bmp", "img/ModeButton.bmp"})
-            QFile::copy(bin.filePath(QString::fromLatin1(file)), path(QString::fromLatin1(file)));
+        copyShippedFiles(dir.path(), {"floor/standard.bmp", "wall/standard.bmp", "img/ModeButton.bmp"});
         if (settings)
             putFile(path(QStringLiteral("settings.dat")), *settings);
         window = std::make_unique<MainWindow>(*table, app, dir.path());

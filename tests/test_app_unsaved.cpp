@@ -11,6 +11,7 @@
 #include "files/textfile.h"
 
 #include "scriptedprompts.h"
+#include "testsupport.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,11 +38,7 @@ struct Editor {
 
     Editor()
     {
-        const QDir bin(QStringLiteral(TESSAREL_BIN_DIR));
-        for (const char *sub : {"floor", "wall", "img"})
-            QDir(dir.path()).mkpath(QString::fromLatin1(sub));
-        for (const char *file : {"floor/standard.bmp", "wall/standard.bmp", "img/ModeButton.bmp", "defalut.dat"})
-            QFile::copy(bin.filePath(QString::fromLatin1(file)), path(QString::fromLatin1(file)));
+        copyShippedFiles(dir.path(), {"floor/standard.bmp", "wall/standard.bmp", "img/ModeButton.bmp", "defalut.dat"});
         window = std::make_unique<MainWindow>(*table, app, dir.path());
         window->setPrompts(&prompts);
         window->setEndProgram([this] { ++ended; });

@@ -3,9 +3,11 @@
 #include "core/mapstore.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QString>
 #include <QTest>
+#include <initializer_list>
 
 namespace tess {
 
@@ -29,6 +31,17 @@ inline void putFile(const QString &path, const QByteArray &bytes)
 inline QString fixture(const char *name)
 {
     return QStringLiteral(TESSAREL_TEST_DATA "/") + QLatin1String(name);
+}
+
+// A program folder for a window under test: the named files that the build puts beside the
+// programs ("floor/standard.bmp", "defalut.dat", ...), copied into programDir.
+inline void copyShippedFiles(const QString &programDir, std::initializer_list<const char *> files)
+{
+    const QDir bin(QStringLiteral(TESSAREL_BIN_DIR));
+    for (const char *sub : {"floor", "wall", "img"})
+        QDir(programDir).mkpath(QString::fromLatin1(sub));
+    for (const char *file : files)
+        QFile::copy(bin.filePath(QString::fromLatin1(file)), QDir(programDir).filePath(QString::fromLatin1(file)));
 }
 
 // Every floor and edge entry of one level set to v, over the whole capacity.
