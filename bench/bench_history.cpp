@@ -10,6 +10,8 @@
 
 #include <QGuiApplication>
 #include <QRandomGenerator>
+#include "medianreporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -248,24 +250,6 @@ double historyBytesPerCell(int clearEvery, bool wander)
     return perCell;
 }
 
-// Keeps the median of each benchmark's repetitions, in nanoseconds per iteration.
-class MedianReporter : public benchmark::ConsoleReporter {
-public:
-    MedianReporter() : ConsoleReporter(OO_Tabular) {}
-
-    std::map<std::string, double> medians;
-
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs)
-            if (run.aggregate_name == "median")
-                medians[run.run_name.function_name] =
-                    run.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond)
-                    / benchmark::GetTimeUnitMultiplier(run.time_unit);
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -290,20 +274,13 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    auto ratio = [&](const char *a, const char *b) {
-        const auto x = reporter.medians.find(a);
-        const auto y = reporter.medians.find(b);
-        return x == reporter.medians.end() || y == reporter.medians.end() || y->second <= 0
-            ? 0.0
-            : x->second / y->second;
-    };
     // The figure is of strokes alone: clears keep a level in about a byte per entry and
     // would flatter it. The other two sessions are shown beside it.
     historyBytesPerCell(500, false);
     historyBytesPerCell(0, true);
     const double perCell = historyBytesPerCell(0, false);
-    std::printf("undo_stroke_vs_stroke %.3f\n", ratio("undo_stroke", "stroke_drag"));
-    std::printf("undo_clear_vs_full_redraw %.3f\n", ratio("undo_clear", "full_redraw"));
+    std::printf("undo_stroke_vs_stroke %.3f\n", medianRatio(reporter.medians, "undo_stroke", "stroke_drag"));
+    std::printf("undo_clear_vs_full_redraw %.3f\n", medianRatio(reporter.medians, "undo_clear", "full_redraw"));
     std::printf("history_bytes_per_cell %.3f\n", perCell);
     return 0;
 }

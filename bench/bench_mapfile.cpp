@@ -6,6 +6,8 @@
 #include "files/textfile.h"
 
 #include <QTemporaryDir>
+#include "medianreporter.h"
+
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <iomanip>
@@ -92,24 +94,6 @@ void save(benchmark::State &state)
             state.SkipWithError("save failed");
 }
 
-// Keeps the median wall and processor time of every benchmark as the console shows them.
-class MedianReporter : public benchmark::ConsoleReporter {
-public:
-    MedianReporter() : ConsoleReporter(OO_Tabular) {} // no colours: figure lines start clean
-    std::map<std::string, double> medians;
-    std::map<std::string, double> cpuMedians;
-
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                medians[run.run_name.function_name] = run.GetAdjustedRealTime();
-                cpuMedians[run.run_name.function_name] = run.GetAdjustedCPUTime();
-            }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -128,14 +112,11 @@ int main(int argc, char **argv)
     fixture();
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto ratio = [](std::map<std::string, double> &medians, const char *a, const char *b) {
-        return medians.count(a) && medians.count(b) && medians[b] > 0 ? medians[a] / medians[b] : 0.0;
-    };
     // Both writes wait for the disk (QSaveFile syncs), which would hide the writer's own work
     // in the wall time: the save figure compares processor time.
     std::cout << std::fixed << std::setprecision(2)
-              << "load_vs_raw_read " << ratio(reporter.medians, "load", "raw_read") << '\n'
-              << "save_vs_raw_write " << ratio(reporter.cpuMedians, "save", "raw_write") << std::endl;
+              << "load_vs_raw_read " << medianRatio(reporter.medians, "load", "raw_read") << '\n'
+              << "save_vs_raw_write " << medianRatio(reporter.cpuMedians, "save", "raw_write") << std::endl;
     benchmark::Shutdown();
     return 0;
 }

@@ -4,6 +4,8 @@
 #include "app/memobox.h"
 
 #include <QApplication>
+#include "medianreporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -59,21 +61,6 @@ void show(benchmark::State &state, bool oneLine)
 void longLine(benchmark::State &state) { show(state, true); }
 void splitLines(benchmark::State &state) { show(state, false); }
 
-class MedianReporter : public benchmark::ConsoleReporter {
-public:
-    MedianReporter() : ConsoleReporter(OO_Tabular) {}
-
-    std::map<std::string, double> medians;
-
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs)
-            if (run.aggregate_name == "median")
-                medians[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -89,7 +76,6 @@ int main(int argc, char **argv)
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    const double split = reporter.medians["split_lines"];
-    std::printf("memo_long_line_vs_split %.3f\n", split > 0 ? reporter.medians["long_line"] / split : 0.0);
+    std::printf("memo_long_line_vs_split %.3f\n", medianRatio(reporter.medians, "long_line", "split_lines"));
     return 0;
 }

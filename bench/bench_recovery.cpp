@@ -8,6 +8,8 @@
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include "medianreporter.h"
+
 #include <benchmark/benchmark.h>
 #include <iomanip>
 #include <iostream>
@@ -128,20 +130,6 @@ void tickSixMaps(benchmark::State &state)
     state.counters["longest_ms"] = longest;
 }
 
-class MedianReporter : public benchmark::ConsoleReporter {
-public:
-    MedianReporter() : ConsoleReporter(OO_Tabular) {}
-    std::map<std::string, double> medians;
-
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medians[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -159,13 +147,9 @@ int main(int argc, char **argv)
     benchmark::Initialize(&count, args.data());
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto ratio = [&](const char *a, const char *b) {
-        return reporter.medians.count(a) && reporter.medians.count(b) && reporter.medians[b] > 0
-            ? reporter.medians[a] / reporter.medians[b] : 0.0;
-    };
-    std::cout << std::fixed << std::setprecision(2) << "recovery_copy_vs_save " << ratio("recovery_copy", "save") << '\n'
-              << "recovery_copy_on_worker_vs_save " << ratio("recovery_copy_on_worker", "save") << '\n'
-              << "recovery_tick_six_maps_vs_save " << ratio("tick_six_maps", "save") << std::endl;
+    std::cout << std::fixed << std::setprecision(2) << "recovery_copy_vs_save " << medianRatio(reporter.medians, "recovery_copy", "save") << '\n'
+              << "recovery_copy_on_worker_vs_save " << medianRatio(reporter.medians, "recovery_copy_on_worker", "save") << '\n'
+              << "recovery_tick_six_maps_vs_save " << medianRatio(reporter.medians, "tick_six_maps", "save") << std::endl;
     benchmark::Shutdown();
     return 0;
 }

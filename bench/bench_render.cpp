@@ -7,6 +7,8 @@
 
 #include <QGuiApplication>
 #include <QPainter>
+#include "medianreporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -182,24 +184,6 @@ void copyDoubled(benchmark::State &state)
     }
 }
 
-// Keeps the median of each benchmark's repetitions, in nanoseconds per iteration.
-class MedianReporter : public benchmark::ConsoleReporter {
-public:
-    MedianReporter() : ConsoleReporter(OO_Tabular) {}
-
-    std::map<std::string, double> medians;
-
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs)
-            if (run.aggregate_name == "median")
-                medians[run.run_name.function_name] =
-                    run.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond)
-                    / benchmark::GetTimeUnitMultiplier(run.time_unit);
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -225,16 +209,9 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    auto ratio = [&](const char *a, const char *b) {
-        const auto x = reporter.medians.find(a);
-        const auto y = reporter.medians.find(b);
-        return x == reporter.medians.end() || y == reporter.medians.end() || y->second <= 0
-            ? 0.0
-            : x->second / y->second;
-    };
-    std::printf("full_redraw_vs_fill_copy %.3f\n", ratio("full_redraw", "fill_and_copy"));
-    std::printf("qpainter_redraw_vs_ours %.3f\n", ratio("painter_redraw", "full_redraw"));
-    std::printf("stroke_vs_full_redraw %.6f\n", ratio("stroke", "full_redraw"));
-    std::printf("enlarge_vs_memcpy %.3f\n", ratio("enlarge", "copy_doubled"));
+    std::printf("full_redraw_vs_fill_copy %.3f\n", medianRatio(reporter.medians, "full_redraw", "fill_and_copy"));
+    std::printf("qpainter_redraw_vs_ours %.3f\n", medianRatio(reporter.medians, "painter_redraw", "full_redraw"));
+    std::printf("stroke_vs_full_redraw %.6f\n", medianRatio(reporter.medians, "stroke", "full_redraw"));
+    std::printf("enlarge_vs_memcpy %.3f\n", medianRatio(reporter.medians, "enlarge", "copy_doubled"));
     return 0;
 }

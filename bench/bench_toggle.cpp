@@ -10,6 +10,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QPainter>
+#include "medianreporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -93,20 +95,6 @@ void enlargeAlone(benchmark::State &state)
     }
 }
 
-class MedianReporter : public benchmark::ConsoleReporter {
-public:
-    MedianReporter() : ConsoleReporter(OO_Tabular) {}
-    std::map<std::string, double> medians;
-
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medians[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -125,9 +113,7 @@ int main(int argc, char **argv)
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    const double toggle = reporter.medians["toggle_double"];
-    const double enlarge = reporter.medians["enlarge_alone"];
-    std::printf("toggle_double_vs_enlarge %.3f\n", enlarge > 0 ? toggle / enlarge : 0.0);
+    std::printf("toggle_double_vs_enlarge %.3f\n", medianRatio(reporter.medians, "toggle_double", "enlarge_alone"));
     theEditor.reset();
     return 0;
 }
