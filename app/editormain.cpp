@@ -1,10 +1,13 @@
 #include "app/mainwindow.h"
+#include "app/recoverytimer.h"
 #include "ui/commandlinerun.h"
 #include "core/mapstore.h"
 #include "display/canvasstyle.h"
 #include "shell/commandline.h"
 #include "shell/pngexportrun.h"
 #include "ui/qtjapanese.h"
+#include "files/places.h"
+#include "workspace/workspace.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -52,7 +55,9 @@ int main(int argc, char *argv[])
     // The one store of the run, at full capacity from start to exit.
     const auto table = tess::MapTable::create();
     tess::AppState state;
-    tess::MainWindow window(*table, state, programDir);
+    tess::Workspace workspace(*table, state, tess::placesOf(programDir));
+    tess::MainWindow window(workspace);
+    tess::RecoveryTimer recoveryTimer(workspace);
     if (!line.files.isEmpty())
         QTimer::singleShot(0, &window, [&window, files = line.files] { window.openFilesAsDrop(files); });
     return app.exec();

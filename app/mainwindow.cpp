@@ -17,7 +17,6 @@
 #include "ui/messageboxprompts.h"
 #include "app/splitterbar.h"
 #include "display/modeindicator.h"
-#include "files/mapsafety.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -38,9 +37,9 @@ QWidget *emptyPage() { return new QWidget; }
 
 } // namespace
 
-MainWindow::MainWindow(MapTable &table, AppState &app, const QString &programDir, QWidget *parent)
-    : QMainWindow(parent), m_table(table), m_app(app), m_programDir(programDir),
-      m_canvasStyle(canvasStyleFromPalette(palette())), m_layout(designedLayout()), m_painter(table, app),
+MainWindow::MainWindow(Workspace &workspace, QWidget *parent)
+    : QMainWindow(parent), m_workspace(workspace), m_table(workspace.table()), m_app(workspace.app()),
+      m_places(workspace.places()), m_canvasStyle(canvasStyleFromPalette(palette())), m_layout(designedLayout()),
       m_messagePrompts(std::make_unique<MessageBoxPrompts>(this, texts::programTitle())),
       m_prompts(m_messagePrompts.get()), m_endProgram([] { QCoreApplication::exit(0); }),
       m_openDocument([](const QUrl &url) { return QDesktopServices::openUrl(url); })
@@ -49,12 +48,14 @@ MainWindow::MainWindow(MapTable &table, AppState &app, const QString &programDir
     setWindowTitle(texts::mainCaption());
     setFont(gothicFont(9));
     createControls();
+    m_workspace.attach(*this); // before the file dialog is first built: it keeps the commands' context
     createMenu();
     connectControls();
-    startSafety(); // before the file dialog is first built: it keeps the commands' context
     m_keyPreview = new KeyPreview(this);
     connect(m_keyPreview, &KeyPreview::keyDown, this, &MainWindow::onKeyDown);
     startUp();
+    // After the normal start-up, once the window is shown and its owner can answer.
+    QTimer::singleShot(0, this, [this] { m_workspace.offerRecoveryAtStart(); });
 }
 
 MainWindow::~MainWindow() = default;
@@ -63,7 +64,7 @@ MainWindow::~MainWindow() = default;
 MapFileDialog &MainWindow::fileDialog()
 {
     if (!m_fileDialog)
-        m_fileDialog = new MapFileDialog(context(), this);
+        m_fileDialog = new MapFileDialog(m_workspace.context(), this);
     return *m_fileDialog;
 }
 
@@ -196,16 +197,18 @@ void MainWindow::connectControls()
     });
 
     for (int i = 0; i < 4; ++i)
-        connect(m_cmdCngFloor[i], &QPushButton::clicked, this, [this, i] { onLevelButton(i); });
+        connect(m_cmdCngFloor[i], &QPushButton::clicked, this, [this, i] { m_workspace.levelButton(i); });
 
     connect(m_mainDisplay, &MapCanvas::pointerMoved, this, [this](int b, int s, double x, double y) {
         m_explain->hide();
-        onCanvasMoved(b, s, x, y);
+        applyPointerEffects(m_workspace.canvasMoved(b, s, x, y));
     });
-    connect(m_mainDisplay, &MapCanvas::pointerPressed, this, &MainWindow::onCanvasPressed);
-    connect(m_mainDisplay, &MapCanvas::pointerReleased, this, &MainWindow::onCanvasReleased);
-    connect(m_mainDisplay, &MapCanvas::filesDropped, this, &MainWindow::onFilesDropped);
-    connect(m_displayBox, &MapViewport::filesDropped, this, &MainWindow::onFilesDropped);
+    connect(m_mainDisplay, &MapCanvas::pointerPressed, this, [this](int b, int s, double x, double y) {
+        applyPointerEffects(m_workspace.canvasPressed(b, s, x, y));
+    });
+    connect(m_mainDisplay, &MapCanvas::pointerReleased, &m_workspace, &Workspace::canvasReleased);
+    connect(m_mainDisplay, &MapCanvas::filesDropped, &m_workspace, &Workspace::filesDropped);
+    connect(m_displayBox, &MapViewport::filesDropped, &m_workspace, &Workspace::filesDropped);
     connect(m_displayBox, &MapViewport::wheelTurned, this, &MainWindow::onWheelTurned);
 }
 
@@ -219,7 +222,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         const bool passedOn = watched == m_mainTab
             && m_mainTab->tabBar()->geometry().contains(mouse->position().toPoint());
         if (!passedOn)
-            onMapTabReleased(buttonCode(mouse->button()));
+            m_workspace.mapTabReleased(buttonCode(mouse->button()));
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/documentcommands.h"
-#include "core/maphistory.h"
 #include "core/mapstore.h"
 #include "core/routines.h"
 #include "display/redrawrecord.h"
@@ -12,6 +10,7 @@
 #include "display/wheelsteps.h"
 #include "editing/pointer.h"
 #include "shell/windowsettings.h"
+#include "workspace/workspace.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -35,8 +34,6 @@ class MapFileDialog;
 class MapSettingsDialog;
 class KeyPreview;
 class MapCanvas;
-class MapSafety;
-struct FoundCopy;
 class MapViewport;
 class MemoBox;
 class MemoView;
@@ -47,15 +44,16 @@ class SplitterBar;
 
 // The editor's main window: the map area with its tabs, viewport and scroll bars, the
 // palette and the mode indicator at the left, the splitter and the memo pane below, and the
-// menu. It implements the routines that the user commands call after they change the store.
+// menu. It implements the routines that the user commands call after they change the store,
+// and hands every user command to the workspace.
 class MainWindow : public QMainWindow, public EditorRoutines {
     Q_OBJECT
 public:
-    MainWindow(MapTable &table, AppState &app, const QString &programDir, QWidget *parent = nullptr);
+    explicit MainWindow(Workspace &workspace, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     // Maps named on the command line: opened as a drop of those files is.
-    void openFilesAsDrop(const QStringList &paths) { onFilesDropped(paths); }
+    void openFilesAsDrop(const QStringList &paths) { m_workspace.filesDropped(paths); }
 
     // EditorRoutines
     bool InitSetting() override;
@@ -76,12 +74,6 @@ public:
     MemoText &memoPane() override;
     Prompts &prompts() override;
     void DrawAround(int col, int row) override;
-    void mapSaved(int number) override;
-
-    // The open maps' undo histories. isModified(n): map n has changes since it was loaded,
-    // made or last saved (its grids, levels and settings; memo typing is not a step).
-    MapHistories &histories() { return m_histories; }
-    bool isModified(int number) const { return m_histories.isModified(number); }
 
     void changeModeButton(int changeButton);
 
@@ -91,11 +83,6 @@ public:
     void setEndProgram(std::function<void()> endProgram);
     // How help opens its document; the desktop's handler unless replaced.
     void setDocumentOpener(std::function<bool(const QUrl &)> opener);
-
-    // The recovery copies, backups and unsaved-work questions of this window's maps.
-    MapSafety &safety() { return *m_safety; }
-    // How often unsaved maps are copied into recovery/ (30 s unless a test says otherwise).
-    void setRecoveryInterval(int ms);
 
     const QImage &canvasImage() const;
     const QImage &paletteImage() const;
@@ -147,38 +134,16 @@ private:
     void onSavePicture();
     void onSaveAllLevels();
 
-    // The user commands, wired to the document and file commands.
-    void onNewMap();
-    void onOpen();
-    void onSave();
-    void onSaveAs();
-    void onClearLevel();
+    // The user commands that need a dialog of the window; the rest go to the workspace.
     void onSettings();
-    void onMapTabReleased(int button);
-    void onLevelButton(int index);
-    void onCanvasMoved(int buttons, int shift, double xTw, double yTw);
-    void onCanvasPressed(int button, int shift, double xTw, double yTw);
-    void onCanvasReleased(int button, int shift, double xTw, double yTw);
-    void onFilesDropped(const QStringList &paths);
-    DocumentContext context();
     MapFileDialog &fileDialog();
-
-    // Recovery copies: the timer, and the copies an earlier run left behind.
-    void startSafety();
-    void offerRecoveryAtStart();
-    bool restoreCopy(const FoundCopy &copy);
     void applyPointerEffects(const PointerEffects &effects);
+    void applyHistory(const HistoryState &state);
 
-    // Undo and redo of map edits.
-    void onUndo();
-    void onRedo();
-    void commitStroke();
-    void updateHistoryActions();
-    void recordSettingsOk(const MapData &before);
-
+    Workspace &m_workspace;
     MapTable &m_table;
     AppState &m_app;
-    QString m_programDir;
+    const ProgramPlaces &m_places;
 
     CanvasStyle m_canvasStyle; // the canvas's colours and label font
     TileSheets m_sheets;   // FloorPalet and WallPalet
@@ -194,13 +159,9 @@ private:
     QRect m_outerWanted;
     QSize m_frameAssumed;
     bool m_settleFrame = false;
-    PointerPainter m_painter;
-    MapHistories m_histories;
     MapFileDialog *m_fileDialog = nullptr; // made at its first use, only hidden afterwards
     MapSettingsDialog *m_settingsDialog = nullptr; // created at its first opening
 
-    std::unique_ptr<MapSafety> m_safety;
-    QTimer m_recoveryTimer;
     std::unique_ptr<MessageBoxPrompts> m_messagePrompts;
     Prompts *m_prompts = nullptr;
     std::function<void()> m_endProgram;

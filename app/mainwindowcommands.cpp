@@ -1,91 +1,24 @@
 #include "app/mainwindow.h"
 
-#include "app/mapsettingsdialog.h"
-#include "ui/mapcanvas.h"
-#include "ui/nametip.h"
-#include "files/defaultsfile.h"
-#include "files/filecommands.h"
 #include "app/mapfiledialog.h"
-#include "core/historycommands.h"
-#include "display/renderer.h"
+#include "app/mapsettingsdialog.h"
+#include "ui/nametip.h"
 
-// The user commands of the menu, the map tabs, the level buttons and the map canvas. Each
-// handler hands its event to the document and file commands.
+#include <QAction>
+
+// The user commands that open a dialog of the window, and what the window shows after the
+// workspace has run a command.
 
 namespace tess {
-
-void MainWindow::onNewMap()
-{
-    DocumentContext ctx = context();
-    newMap(ctx, defaultsFileReader(m_programDir));
-}
-
-void MainWindow::onOpen() { openCommand(fileDialog()); }
-
-void MainWindow::onSave()
-{
-    DocumentContext ctx = context();
-    saveCommand(ctx, fileDialog());
-}
-
-void MainWindow::onSaveAs()
-{
-    DocumentContext ctx = context();
-    saveAsCommand(ctx, fileDialog());
-}
-
-void MainWindow::onClearLevel()
-{
-    commitStroke();
-    DocumentContext ctx = context();
-    clearLevelCommand(ctx, m_histories);
-    updateHistoryActions();
-}
 
 void MainWindow::onSettings()
 {
     if (!m_settingsDialog) {
-        m_settingsDialog = new MapSettingsDialog(m_table, m_app, *this, m_sheets, this, m_programDir);
-        m_settingsDialog->setOkRecorder([this](const MapData &before) { recordSettingsOk(before); });
+        m_settingsDialog = new MapSettingsDialog(m_table, m_app, *this, m_sheets, this, m_places.programDir);
+        m_settingsDialog->setOkRecorder([this](const MapData &before) { m_workspace.settingsAccepted(before); });
     }
-    commitStroke();
+    m_workspace.settingsOpening();
     m_settingsDialog->open();
-}
-
-void MainWindow::onMapTabReleased(int button)
-{
-    DocumentContext ctx = context();
-    mapTabReleased(ctx, button);
-}
-
-void MainWindow::onLevelButton(int index)
-{
-    commitStroke();
-    DocumentContext ctx = context();
-    changeLevel(ctx, m_histories, index);
-    updateHistoryActions();
-}
-
-void MainWindow::onCanvasMoved(int buttons, int shift, double xTw, double yTw)
-{
-    applyPointerEffects(m_painter.moved(buttons, shift, xTw, yTw));
-}
-
-void MainWindow::onCanvasPressed(int button, int shift, double xTw, double yTw)
-{
-    applyPointerEffects(m_painter.pressed(button, shift, xTw, yTw));
-}
-
-void MainWindow::onCanvasReleased(int button, int shift, double xTw, double yTw)
-{
-    recordStroke(m_histories, m_table, m_painter.released(button, shift, xTw, yTw));
-    updateHistoryActions();
-}
-
-void MainWindow::onFilesDropped(const QStringList &paths)
-{
-    DocumentContext ctx = context();
-    filesDropped(ctx, paths);
 }
 
 void MainWindow::applyPointerEffects(const PointerEffects &effects)
@@ -98,6 +31,12 @@ void MainWindow::applyPointerEffects(const PointerEffects &effects)
         SetPalet();
     if (effects.drawAround)
         DrawAround(effects.drawCol, effects.drawRow);
+}
+
+void MainWindow::applyHistory(const HistoryState &state)
+{
+    m_undo->setEnabled(state.canUndo);
+    m_redo->setEnabled(state.canRedo);
 }
 
 } // namespace tess

@@ -18,7 +18,7 @@ bool MainWindow::InitSetting()
 {
     if (!m_table.hasCurrent())
         return false;
-    return loadTileSheets(m_programDir, m_table.current().data, m_sheets);
+    return loadTileSheets(m_places.programDir, m_table.current().data, m_sheets);
 }
 
 void MainWindow::SetPalet()
@@ -41,7 +41,16 @@ void MainWindow::DrawLevel()
     }
     m_mainDisplay->update();
     m_mainTab->show();
-    updateHistoryActions(); // every switch of the shown map ends here
+}
+
+void MainWindow::DrawAround(int col, int row)
+{
+    if (!m_table.hasCurrent())
+        return;
+    const MapSlot &slot = m_table.current();
+    const QRect touched = tess::paintAround(m_mainDisplay->image(), m_sheets, slot, slot.data.NowFloor, col, row,
+                                            m_canvasStyle);
+    m_mainDisplay->update(touched);
 }
 
 void MainWindow::clearCanvas() { m_mainDisplay->clear(); }

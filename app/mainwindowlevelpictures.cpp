@@ -2,7 +2,6 @@
 
 #include "core/texts.h"
 #include "display/levelpictures.h"
-#include "files/datafolder.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -45,8 +44,7 @@ void MainWindow::onSaveAllLevels()
         QCoreApplication::processEvents();
         return !dialog->wasCanceled();
     };
-    const QString dataDir = writableDataDir(m_programDir);
-    exportLevelPictures(m_app.mode, source, dataDir, QDateTime::currentDateTime(), progress, *m_prompts);
+    exportLevelPictures(m_app.mode, source, m_places.dataDir, QDateTime::currentDateTime(), progress, *m_prompts);
     delete dialog;
 }
 

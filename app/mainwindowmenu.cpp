@@ -1,6 +1,8 @@
 #include "app/mainwindow.h"
 
 #include "core/texts.h"
+#include "app/mapfiledialog.h"
+#include "files/filecommands.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -46,14 +48,14 @@ void MainWindow::createMenu()
 
     QMenu *file = dropDown(bar, "mnu", QStringLiteral("ファイル(&F)"));
     connect(command(file, "mnu_new", QStringLiteral("新規作成(&N)"), QKeySequence(Qt::CTRL | Qt::Key_N)),
-            &QAction::triggered, this, &MainWindow::onNewMap);
+            &QAction::triggered, &m_workspace, &Workspace::newMap);
     connect(command(file, "mnuLoad", QStringLiteral("マップを開く(&O)"), QKeySequence(Qt::CTRL | Qt::Key_O)),
-            &QAction::triggered, this, &MainWindow::onOpen);
+            &QAction::triggered, this, [this] { openCommand(fileDialog()); });
     separator(file, "mnuBar1");
     connect(command(file, "mnuSave", QStringLiteral("マップを保存する(&S)"), QKeySequence(Qt::CTRL | Qt::Key_S)),
-            &QAction::triggered, this, &MainWindow::onSave);
+            &QAction::triggered, this, [this] { m_workspace.save(fileDialog()); });
     connect(command(file, "mnuSaveAnother", QStringLiteral("マップの別名保存(&A)")), &QAction::triggered, this,
-            &MainWindow::onSaveAs);
+            [this] { m_workspace.saveAs(fileDialog()); });
     separator(file, "fileBar2");
     connect(command(file, "mnuSavePicture", QStringLiteral("現在のマップを画像に保存(&B)")), &QAction::triggered,
             this, &MainWindow::onSavePicture);
@@ -63,15 +65,16 @@ void MainWindow::createMenu()
     connect(command(file, "fileEnd", QStringLiteral("終了(&E)")), &QAction::triggered, this, [this] { close(); });
 
     QMenu *edit = dropDown(bar, "Edt", QStringLiteral("編集(&E)"));
-    connect(command(edit, "EdtClear", QStringLiteral("マップを初期化(&C)")), &QAction::triggered, this,
-            &MainWindow::onClearLevel);
+    connect(command(edit, "EdtClear", QStringLiteral("マップを初期化(&C)")), &QAction::triggered, &m_workspace,
+            &Workspace::clearLevel);
     separator(edit, "EdtBar1");
     m_undo = command(edit, "EdtUndo", texts::undoMenu(), QKeySequence(Qt::CTRL | Qt::Key_Z));
     m_redo = command(edit, "EdtRedo", texts::redoMenu(), QKeySequence(Qt::CTRL | Qt::Key_Y));
     m_redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    connect(m_undo, &QAction::triggered, this, &MainWindow::onUndo);
-    connect(m_redo, &QAction::triggered, this, &MainWindow::onRedo);
-    updateHistoryActions();
+    connect(m_undo, &QAction::triggered, &m_workspace, &Workspace::undo);
+    connect(m_redo, &QAction::triggered, &m_workspace, &Workspace::redo);
+    connect(&m_workspace, &Workspace::historyChanged, this, &MainWindow::applyHistory);
+    applyHistory(m_workspace.historyState());
 
     QMenu *view = dropDown(bar, "View", QStringLiteral("表示(&V)"));
     m_viewDouble = command(view, "ViewDouble", QStringLiteral("2倍表示"));

@@ -1,7 +1,6 @@
 #include "app/mainwindow.h"
 
 #include "display/picturefile.h"
-#include "files/datafolder.h"
 #include "ui/mapcanvas.h"
 #include "app/mapfiledialog.h"
 #include "shell/memohtml.h"
@@ -17,9 +16,7 @@ namespace tess {
 void MainWindow::addMapTab(const QString &caption)
 {
     const int index = m_mainTab->addTab(new QWidget, caption);
-    m_histories.opened(index + 1); // a new or loaded map starts with an empty history
     m_mainTab->setCurrentIndex(index);
-    updateHistoryActions();
 }
 
 void MainWindow::removeMapTab(int number)
@@ -29,18 +26,12 @@ void MainWindow::removeMapTab(int number)
         return;
     m_mainTab->removeTab(number - 1);
     delete page;
-    m_histories.closed(number);
-    updateHistoryActions();
 }
 
 void MainWindow::selectMapTab(int number) { m_mainTab->setCurrentIndex(number - 1); }
 int MainWindow::selectedMapTab() const { return m_mainTab->currentIndex() + 1; }
 void MainWindow::setMapTabCaption(int number, const QString &caption) { m_mainTab->setTabText(number - 1, caption); }
-void MainWindow::hideMapTabs()
-{
-    m_mainTab->hide();
-    updateHistoryActions();
-}
+void MainWindow::hideMapTabs() { m_mainTab->hide(); }
 
 void MainWindow::hideFileDialog()
 {
@@ -56,7 +47,7 @@ void MainWindow::onMemoTabChosen()
         m_txtMemo->show();
         return;
     }
-    const QString path = memoHtmlPath(writableDataDir(m_programDir));
+    const QString path = memoHtmlPath(m_places.dataDir);
     const QString page = makeMemoPage(path, m_txtMemo->memoText());
     m_txtMemo->hide();
     m_memoWeb->showPage(page, path);
@@ -65,7 +56,7 @@ void MainWindow::onMemoTabChosen()
 
 void MainWindow::onSavePicture()
 {
-    exportPicture(m_app.mode, m_mainDisplay->image(), writableDataDir(m_programDir), QDateTime::currentDateTime(), *m_prompts);
+    exportPicture(m_app.mode, m_mainDisplay->image(), m_places.dataDir, QDateTime::currentDateTime(), *m_prompts);
 }
 
 } // namespace tess

@@ -2,8 +2,6 @@
 
 #include "core/twips.h"
 #include "core/texts.h"
-#include "files/datafolder.h"
-#include "files/mapsafety.h"
 #include "ui/compasslabel.h"
 #include "shell/clocktext.h"
 #include "shell/programfiles.h"
@@ -89,13 +87,13 @@ bool MainWindow::event(QEvent *event)
 
 void MainWindow::startUp()
 {
-    m_modeSheet = QImage(indicatorSheetPath(m_programDir)).convertToFormat(QImage::Format_RGB32);
+    m_modeSheet = QImage(indicatorSheetPath(m_places.programDir)).convertToFormat(QImage::Format_RGB32);
 
     // The platform window exists from here on, so that the frame around the client area is
     // known when the outer geometry is worked out and applied.
     winId();
     const WindowSettings designed = designedSettings();
-    const WindowSettings read = loadWindowSettings(writableDataDir(m_programDir), designed);
+    const WindowSettings read = loadWindowSettings(m_places.dataDir, designed);
     // A saved place off every screen gives way to the designed one.
     const WindowSettings applied = geometryToApply(read, designed, screenRects());
     storeWindowSettings(m_app, applied);
@@ -135,7 +133,7 @@ void MainWindow::tickClock()
 void MainWindow::openHelp()
 {
     // A desktop without a browser, or a page that is not there, would otherwise do nothing.
-    const QString path = helpFilePath(m_programDir);
+    const QString path = helpFilePath(m_places.programDir);
     if (!QFileInfo(path).isFile() || !m_openDocument(QUrl::fromLocalFile(path)))
         m_prompts->message(texts::helpUnavailable(QDir::toNativeSeparators(path)));
 }
@@ -155,12 +153,12 @@ WindowSettings MainWindow::currentSettings() const
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (!m_prompts->question(m_safety->exitQuestion())) {
+    if (!m_prompts->question(m_workspace.exitQuestion())) {
         event->ignore();
         return;
     }
-    m_safety->keeper().finish(); // unsaved maps keep their copies for the next start
-    closeSession(writableDataDir(m_programDir), currentSettings());
+    m_workspace.finish(); // unsaved maps keep their copies for the next start
+    closeSession(m_places.dataDir, currentSettings());
     event->accept();
     m_endProgram();
 }

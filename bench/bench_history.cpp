@@ -244,7 +244,7 @@ double historyBytesPerCell(int clearEvery, bool wander)
     const double perCell = changed > 0 ? double(heapAfter - heapBefore) / double(changed) : 0.0;
     std::printf("session (%s drags, clear every %d): %d steps, %lld changed entries, %zu heap bytes "
                 "(%lld counted), %.3f bytes per entry\n",
-                wander ? "wandering" : "line", clearEvery, s.histories.of(1)->count(),
+                wander ? "wandering" : "line", clearEvery, s.histories.of(0)->count(),
                 static_cast<long long>(changed), heapAfter - heapBefore,
                 static_cast<long long>(s.histories.bytes()), perCell);
     return perCell;

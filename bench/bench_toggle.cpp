@@ -2,6 +2,8 @@
 // every edge walled, until the window has repainted, beside the 2x enlargement of the same
 // canvas alone. Ends with one "<figure> <ratio>" line.
 #include "app/mainwindow.h"
+#include "files/places.h"
+#include "workspace/workspace.h"
 #include "core/constants.h"
 #include "core/mapstore.h"
 #include "core/routines.h"
@@ -29,8 +31,8 @@ constexpr int Extent = 100;
 struct Editor {
     std::unique_ptr<MapTable> table = MapTable::create();
     AppState app;
-    std::unique_ptr<MainWindow> window =
-        std::make_unique<MainWindow>(*table, app, QStringLiteral(TESSAREL_BIN_DIR));
+    Workspace workspace{*table, app, placesOf(QStringLiteral(TESSAREL_BIN_DIR))};
+    std::unique_ptr<MainWindow> window = std::make_unique<MainWindow>(workspace);
 
     Editor()
     {

@@ -1,5 +1,8 @@
 // The editor's start-up as its main() runs it, ended at the main window's first paint.
 #include "app/mainwindow.h"
+#include "app/recoverytimer.h"
+#include "files/places.h"
+#include "workspace/workspace.h"
 #include "core/mapstore.h"
 #include "firstpaint.h"
 #include "ui/qtjapanese.h"
@@ -15,6 +18,8 @@ int main(int argc, char *argv[])
     const auto table = tess::MapTable::create();
     tess::AppState state;
     // The programs' directory of the build, where the tile sheets and defaults lie.
-    tess::MainWindow window(*table, state, QStringLiteral(TESSAREL_BIN_DIR));
+    tess::Workspace workspace(*table, state, tess::placesOf(QStringLiteral(TESSAREL_BIN_DIR)));
+    tess::MainWindow window(workspace);
+    tess::RecoveryTimer recoveryTimer(workspace);
     return app.exec();
 }

@@ -58,12 +58,12 @@ void newMap(DocumentContext &ctx, const DefaultsReader &readDefaults)
     ShowMemoPane(table, r.memoPane());
     r.setLargeSteps(largeStepFor(slot.data.Yoko), largeStepFor(slot.data.Tate));
     r.addMapTab(texts::newMapTab());
-    table.mapPath[table.mapCount - 1].clear();
+    table.mapPath[table.newestSlot()].clear();
     if (ctx.app.mode == ModeNoMap || ctx.app.mode == 0)
         ctx.app.mode = ModeEdit;
     r.DrawModeIndicator();
     if (ctx.lifecycle)
-        ctx.lifecycle->mapOpened(table.mapCount - 1);
+        ctx.lifecycle->mapOpened(table.newestSlot());
     reportSheets(ctx, sheets);
 }
 
@@ -97,7 +97,7 @@ namespace {
 // The close question keeps its text; a map with unsaved work says so on a second line.
 QString closeQuestion(DocumentContext &ctx)
 {
-    const QString line = ctx.lifecycle ? ctx.lifecycle->unsavedLine(ctx.table.currentMap - 1) : QString();
+    const QString line = ctx.lifecycle ? ctx.lifecycle->unsavedLine(ctx.table.currentSlot()) : QString();
     return line.isEmpty() ? texts::askCloseTab() : texts::askCloseTab() + QLatin1Char('\n') + line;
 }
 } // namespace
@@ -111,9 +111,10 @@ void closeCurrentMap(DocumentContext &ctx)
     if (!r.prompts().question(closeQuestion(ctx)))
         return;
     const quint8 closing = table.currentMap;
+    const int closingSlot = table.currentSlot();
     RemoveMapSlot(table, closing);
     if (ctx.lifecycle)
-        ctx.lifecycle->mapClosed(closing - 1);
+        ctx.lifecycle->mapClosed(closingSlot);
     r.removeMapTab(closing);
     table.mapCount -= 1;
     if (table.mapCount < table.currentMap)

@@ -11,12 +11,12 @@ namespace {
 
 MapHistory *currentHistory(const MapTable &table, MapHistories &histories)
 {
-    return table.hasCurrent() ? histories.of(table.currentMap) : nullptr;
+    return table.hasCurrent() ? histories.of(table.currentSlot()) : nullptr;
 }
 
 const MapHistory *currentHistory(const MapTable &table, const MapHistories &histories)
 {
-    return table.hasCurrent() ? histories.of(table.currentMap) : nullptr;
+    return table.hasCurrent() ? histories.of(table.currentSlot()) : nullptr;
 }
 
 // The level buttons' moments, for a step of a level that is not shown.
@@ -81,7 +81,7 @@ void clearLevelCommand(DocumentContext &ctx, MapHistories &histories)
     LevelContents before = LevelContents::take(slot, level);
     const QString pane = ctx.routines.memoPane().memoText();
     if (clearLevelCommand(ctx))
-        histories.push(ctx.table.currentMap, std::make_unique<ClearStep>(level, std::move(before), pane));
+        histories.push(ctx.table.currentSlot(), std::make_unique<ClearStep>(level, std::move(before), pane));
 }
 
 void changeLevel(DocumentContext &ctx, MapHistories &histories, int buttonIndex)
@@ -99,7 +99,7 @@ void changeLevel(DocumentContext &ctx, MapHistories &histories, int buttonIndex)
     }
     LevelContents before = LevelContents::take(slot, move.maxFloor);
     changeLevel(ctx, buttonIndex);
-    histories.push(ctx.table.currentMap,
+    histories.push(ctx.table.currentSlot(),
                    std::make_unique<AddLevelStep>(shown, move.nowFloor, move.maxFloor, std::move(before)));
 }
 
@@ -107,13 +107,13 @@ void recordSettings(MapHistories &histories, const MapTable &table, const MapDat
 {
     if (!table.hasCurrent() || table.current().data == before)
         return;
-    histories.push(table.currentMap, std::make_unique<SettingsStep>(before, table.current().data));
+    histories.push(table.currentSlot(), std::make_unique<SettingsStep>(before, table.current().data));
 }
 
 void recordStroke(MapHistories &histories, const MapTable &table, std::unique_ptr<StrokeStep> stroke)
 {
     if (table.hasCurrent() && stroke)
-        histories.push(table.currentMap, std::move(stroke));
+        histories.push(table.currentSlot(), std::move(stroke));
 }
 
 } // namespace tess

@@ -57,42 +57,43 @@ void MapHistory::clear()
     m_bytes = 0;
 }
 
-MapHistory *MapHistories::of(int number)
+MapHistory *MapHistories::of(int slot)
 {
-    return number >= 1 && number <= MaxOpenMaps ? &m_maps[number - 1] : nullptr;
+    return slot >= 0 && slot < MaxOpenMaps ? &m_maps[size_t(slot)] : nullptr;
 }
 
-const MapHistory *MapHistories::of(int number) const
+const MapHistory *MapHistories::of(int slot) const
 {
-    return number >= 1 && number <= MaxOpenMaps ? &m_maps[number - 1] : nullptr;
+    return slot >= 0 && slot < MaxOpenMaps ? &m_maps[size_t(slot)] : nullptr;
 }
 
-void MapHistories::opened(int number)
+void MapHistories::opened(int slot)
 {
-    if (MapHistory *h = of(number)) {
+    if (MapHistory *h = of(slot)) {
         m_bytes -= h->bytes();
         h->clear();
     }
 }
 
-void MapHistories::closed(int number)
+void MapHistories::closed(int slot)
 {
-    if (!of(number))
+    MapHistory *h = of(slot);
+    if (!h)
         return;
-    m_bytes -= m_maps[number - 1].bytes();
-    std::move(m_maps.begin() + number, m_maps.end(), m_maps.begin() + number - 1);
+    m_bytes -= h->bytes();
+    std::move(m_maps.begin() + slot + 1, m_maps.end(), m_maps.begin() + slot);
     m_maps.back().clear();
 }
 
-void MapHistories::push(int number, std::unique_ptr<HistoryStep> step)
+void MapHistories::push(int slot, std::unique_ptr<HistoryStep> step)
 {
-    MapHistory *h = of(number);
+    MapHistory *h = of(slot);
     if (!h || !step)
         return;
     m_bytes += h->push(std::move(step), ++m_sequence);
     while (h->count() > m_stepLimit)
         m_bytes -= h->dropOldest();
-    keepWithinBudget(number);
+    keepWithinBudget(slot);
 }
 
 // The oldest step over all maps goes first, until the histories fit; the step just made
@@ -101,9 +102,9 @@ void MapHistories::keepWithinBudget(int newest)
 {
     while (m_bytes > m_byteBudget) {
         MapHistory *oldest = nullptr;
-        for (int n = 1; n <= MaxOpenMaps; ++n) {
-            MapHistory &h = m_maps[n - 1];
-            const int keep = n == newest ? 1 : 0;
+        for (int slot = 0; slot < MaxOpenMaps; ++slot) {
+            MapHistory &h = m_maps[size_t(slot)];
+            const int keep = slot == newest ? 1 : 0;
             if (h.count() > keep && (!oldest || h.oldestSequence() < oldest->oldestSequence()))
                 oldest = &h;
         }
@@ -113,21 +114,21 @@ void MapHistories::keepWithinBudget(int newest)
     }
 }
 
-void MapHistories::setClean(int number)
+void MapHistories::setClean(int slot)
 {
-    if (MapHistory *h = of(number))
+    if (MapHistory *h = of(slot))
         h->setClean();
 }
 
-void MapHistories::setUnreachableClean(int number)
+void MapHistories::setUnreachableClean(int slot)
 {
-    if (MapHistory *h = of(number))
+    if (MapHistory *h = of(slot))
         h->setUnreachableClean();
 }
 
-bool MapHistories::isModified(int number) const
+bool MapHistories::isModified(int slot) const
 {
-    const MapHistory *h = of(number);
+    const MapHistory *h = of(slot);
     return h && !h->isClean();
 }
 

@@ -54,14 +54,14 @@ private:
     qsizetype m_bytes = 0;
 };
 
-// The histories of the open maps, map number n in slot n - 1 as in the store. Each map has
+// The histories of the open maps, one for each slot of the store. Each map has
 // at most stepLimit steps, and all of them together at most byteBudget bytes; past either
 // limit the oldest steps go first (over all maps for the budget), never the step just made.
 //
-// Use: opened(n) when a map joins the table (new or loaded: an empty, clean history),
-// closed(n) when map n leaves it (later histories move down as the maps do), push() after
-// each edit of the current map, setClean(n) after a save, isModified(n) for unsaved changes
-// of the map's grids, levels and settings (memo typing is not a step).
+// Use: opened(slot) when a map joins the table (new or loaded: an empty, clean history),
+// closed(slot) when its map leaves it (later histories move down as the maps do), push()
+// after each edit of the current map, setClean(slot) after a save, isModified(slot) for
+// unsaved changes of the map's grids, levels and settings (memo typing is not a step).
 class MapHistories {
 public:
     static constexpr int DefaultStepLimit = 10000;
@@ -72,16 +72,16 @@ public:
     {
     }
 
-    // Map numbers count from 1; a number outside 1..MaxOpenMaps has no history.
-    MapHistory *of(int number);
-    const MapHistory *of(int number) const;
+    // Slots count from 0; a slot outside 0..MaxOpenMaps-1 has no history.
+    MapHistory *of(int slot);
+    const MapHistory *of(int slot) const;
 
-    void opened(int number);
-    void closed(int number);
-    void push(int number, std::unique_ptr<HistoryStep> step);
-    void setClean(int number);
-    void setUnreachableClean(int number);
-    bool isModified(int number) const;
+    void opened(int slot);
+    void closed(int slot);
+    void push(int slot, std::unique_ptr<HistoryStep> step);
+    void setClean(int slot);
+    void setUnreachableClean(int slot);
+    bool isModified(int slot) const;
 
     qsizetype bytes() const { return m_bytes; }
 

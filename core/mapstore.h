@@ -48,8 +48,12 @@ struct MapTable {
     std::array<MapSlot, MaxOpenMaps> mapSlots;
     std::array<QString, MaxOpenMaps> mapPath;
 
-    MapSlot &current() { return mapSlots[currentMap - 1]; }
-    const MapSlot &current() const { return mapSlots[currentMap - 1]; }
+    // Map numbers are the user's (tabs count from 1); everything else counts slots from 0.
+    // These are the two places where one becomes the other.
+    int currentSlot() const { return currentMap - 1; }
+    int newestSlot() const { return mapCount - 1; }
+    MapSlot &current() { return mapSlots[size_t(currentSlot())]; }
+    const MapSlot &current() const { return mapSlots[size_t(currentSlot())]; }
     bool hasCurrent() const { return currentMap >= 1 && currentMap <= mapCount; }
 
     // The one store of a process, zeroed, allocated once at start-up. Its memory comes zeroed

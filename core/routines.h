@@ -48,9 +48,6 @@ public:
     // Hides the file dialog (if shown) and enables the main window, as its Cancel does.
     virtual void hideFileDialog() = 0;
 
-    // Map number's contents were written to its path: that is now its saved state.
-    virtual void mapSaved(int number) { Q_UNUSED(number); }
-
     virtual MemoText &memoPane() = 0;
     virtual Prompts &prompts() = 0;
 };

@@ -82,7 +82,7 @@ void saveCommand(DocumentContext &ctx, FileDialogHost &dialog)
 {
     if (refuseWithoutMap(ctx))
         return;
-    QString &path = ctx.table.mapPath[ctx.table.currentMap - 1];
+    QString &path = ctx.table.mapPath[ctx.table.currentSlot()];
     if (!path.isEmpty()) {
         SaveFile(ctx, path);
         return;

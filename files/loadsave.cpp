@@ -65,10 +65,10 @@ FileOutcome openMapQuietly(DocumentContext &ctx, const QString &readPath, const 
     if (as.memoBoxText)
         r.memoPane().setMemoText(*as.memoBoxText);
     r.addMapTab(as.caption);
-    table.mapPath[table.mapCount - 1] = as.mapPath;
+    table.mapPath[table.newestSlot()] = as.mapPath;
     r.hideFileDialog();
     if (ctx.lifecycle)
-        ctx.lifecycle->mapOpened(table.mapCount - 1);
+        ctx.lifecycle->mapOpened(table.newestSlot());
     return FileOutcome::Done;
 }
 
@@ -108,12 +108,11 @@ FileOutcome SaveFile(DocumentContext &ctx, QString &path)
         r.prompts().message(saveFailedMessage(fault));
         return FileOutcome::Failed;
     }
-    table.mapPath[table.currentMap - 1] = path;
+    table.mapPath[table.currentSlot()] = path;
     r.setMapTabCaption(table.currentMap, tabCaption(path));
-    r.mapSaved(table.currentMap);
     r.hideFileDialog();
     if (ctx.lifecycle)
-        ctx.lifecycle->mapSaved(table.currentMap - 1);
+        ctx.lifecycle->mapSaved(table.currentSlot());
     return FileOutcome::Done;
 }
 

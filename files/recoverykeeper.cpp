@@ -60,7 +60,7 @@ void RecoveryKeeper::markRestored(int slot) { m_maps[slot].restored = true; }
 // The memo box's text belongs to the shown level of the current map only.
 const QString *RecoveryKeeper::shownMemo(int slot, QString &holder) const
 {
-    if (slot != m_table.currentMap - 1)
+    if (slot != m_table.currentSlot())
         return nullptr;
     holder = boxTextToMemo(m_pane.memoText());
     return &holder;
@@ -68,7 +68,7 @@ const QString *RecoveryKeeper::shownMemo(int slot, QString &holder) const
 
 QString RecoveryKeeper::boxTextOf(int slot) const
 {
-    if (slot == m_table.currentMap - 1)
+    if (slot == m_table.currentSlot())
         return m_pane.memoText();
     const MapSlot &s = m_table.mapSlots[slot];
     return memoToBoxText(s.memo[qMin(int(s.data.NowFloor), MaxLevelIndex)]);

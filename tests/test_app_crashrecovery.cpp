@@ -3,7 +3,7 @@
 // waits for its recovery copy and is killed with SIGKILL. The next start asks whether to
 // restore: Yes brings the map back and a save writes exactly the bytes the killed editor
 // would have saved; No leaves no copy behind.
-#include "app/mainwindow.h"
+#include "editorfixture.h"
 #include "core/memopane.h"
 #include "core/texts.h"
 #include "files/mapfile.h"
@@ -41,24 +41,13 @@ void makeProgramDir(const QString &dir)
 }
 
 // The window over a program directory, its questions answered by a script.
-struct Window {
-    std::unique_ptr<MapTable> table = MapTable::create();
-    AppState app;
-    ScriptedPrompts prompts;
-    std::unique_ptr<MainWindow> window;
-
-    Window(const QString &programDir, std::deque<bool> answers)
+struct Window : testing::EditorWindow {
+    Window(const QString &programDir, std::deque<bool> answers, int recoveryMs = RecoveryTimer::DefaultIntervalMs)
+        : EditorWindow(programDir)
     {
         prompts.answers = std::move(answers);
-        window = std::make_unique<MainWindow>(*table, app, programDir);
-        window->setPrompts(&prompts);
-        window->setEndProgram([] {});
+        start(recoveryMs);
         QCoreApplication::processEvents(); // the start-up's last step: copies left behind
-    }
-    template <typename T = QWidget>
-    T *control(const char *name) const
-    {
-        return window->findChild<T *>(QString::fromLatin1(name));
     }
     void click(const char *name, QPoint pos)
     {
@@ -105,8 +94,7 @@ bool copyOnDisk(const QString &programDir, const QByteArray &expected)
 // and waits to be killed.
 int crashChild(const QString &programDir, const QString &expectedPath)
 {
-    Window w(programDir, {});
-    w.window->setRecoveryInterval(100);
+    Window w(programDir, {}, 100);
     w.control<QAction>("mnu_new")->trigger();
     w.click("mainDisplay", QPoint(16 + 16 * 2 + 8, 16 + 16 * 1 + 2)); // the top edge of a cell
     w.click("mainDisplay", QPoint(16 + 16 * 4 + 2, 16 + 16 * 3 + 8)); // the left edge of another
@@ -182,7 +170,7 @@ void TestCrashRecovery::restoredMapSavesTheSameBytes()
     QCOMPARE(w.control<QTabWidget>("mainTab")->tabText(0), texts::newMapTab());
     QCOMPARE(w.table->mapPath[0], QString());
     QCOMPARE(w.control<QPlainTextEdit>("txtMemo")->toPlainText(), TypedMemo);
-    QVERIFY(w.window->safety().keeper().unsaved(0));
+    QVERIFY(w.workspace->unsaved(0));
 
     // Save as, through the file dialog as a user does it.
     w.control<QAction>("mnuSaveAnother")->trigger();
@@ -191,8 +179,8 @@ void TestCrashRecovery::restoredMapSavesTheSameBytes()
     name->setText(saved);
     w.window->findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
     QCOMPARE(*readFileBytes(saved), expected);
-    QVERIFY(!w.window->safety().keeper().unsaved(0));
-    w.window->safety().keeper().flush();
+    QVERIFY(!w.workspace->unsaved(0));
+    w.workspace->safety().keeper().flush();
     QCOMPARE(recoveryFiles(dir.path()).filter(QStringLiteral(".map")), QStringList{});
 }
 

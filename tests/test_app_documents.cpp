@@ -1,6 +1,6 @@
 #include "core/mapstore.h"
 #include "files/mapfile.h"
-#include "app/mainwindow.h"
+#include "editorfixture.h"
 
 #include "scriptedprompts.h"
 #include "testsupport.h"
@@ -29,27 +29,14 @@ using namespace tess;
 namespace {
 
 // A program directory with the shipped sheets and defaults, and the window over it.
-struct Editor {
-    QTemporaryDir dir;
-    std::unique_ptr<MapTable> table = MapTable::create();
-    AppState app;
-    ScriptedPrompts prompts;
-    std::unique_ptr<MainWindow> window;
-
+struct Editor : testing::EditorWindow {
     Editor()
     {
         copyShippedFiles(dir.path(), {"floor/standard.bmp", "floor/stone.bmp", "wall/standard.bmp", "wall/stone.bmp",
                                        "img/ModeButton.bmp", "defalut.dat"});
-        window = std::make_unique<MainWindow>(*table, app, dir.path());
-        window->setPrompts(&prompts);
+        start();
         window->show();
     }
-    QString path(const QString &name) const { return QDir(dir.path()).filePath(name); }
-    template <typename T = QWidget> T *control(const char *name) const
-    {
-        return window->findChild<T *>(QString::fromLatin1(name));
-    }
-    void trigger(const char *action) { control<QAction>(action)->trigger(); }
 
     // A mouse event on the canvas at a pixel position of the canvas.
     void canvas(QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons held)

@@ -4,7 +4,7 @@
 
 #include "core/mapstore.h"
 #include "files/mapfile.h"
-#include "app/mainwindow.h"
+#include "editorfixture.h"
 
 #include "scriptedprompts.h"
 #include "testsupport.h"
@@ -29,29 +29,16 @@ using namespace tess;
 namespace {
 
 // A program directory with the shipped sheets and defaults, and the window over it, active.
-struct Editor {
-    QTemporaryDir dir;
-    std::unique_ptr<MapTable> table = MapTable::create();
-    AppState app;
-    ScriptedPrompts prompts;
-    std::unique_ptr<MainWindow> window;
-
+struct Editor : testing::EditorWindow {
     Editor()
     {
         copyShippedFiles(dir.path(), {"floor/standard.bmp", "floor/stone.bmp", "wall/standard.bmp", "wall/stone.bmp",
                                        "img/ModeButton.bmp", "defalut.dat"});
-        window = std::make_unique<MainWindow>(*table, app, dir.path());
-        window->setPrompts(&prompts);
+        start();
         window->show();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
     }
-    QString path(const QString &name) const { return QDir(dir.path()).filePath(name); }
-    template <typename T = QWidget> T *control(const char *name) const
-    {
-        return window->findChild<T *>(QString::fromLatin1(name));
-    }
-    void trigger(const char *action) { control<QAction>(action)->trigger(); }
     bool enabled(const char *action) { return control<QAction>(action)->isEnabled(); }
 
     void canvas(QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons held)
@@ -230,24 +217,24 @@ void TestHistoryUi::undoToTheSavedState()
 {
     Editor e;
     e.trigger("mnu_new");
-    QVERIFY(!e.window->isModified(1));
+    QVERIFY(!e.workspace->historyState().modified);
     e.app.selectedItem = 3;
     e.click(cellPoint(0, 0));
-    QVERIFY(e.window->isModified(1));
+    QVERIFY(e.workspace->historyState().modified);
     e.table->mapPath[0] = e.path(QStringLiteral("first.map"));
     e.trigger("mnuSave");
-    QVERIFY(!e.window->isModified(1));
+    QVERIFY(!e.workspace->historyState().modified);
     const QByteArray saved = fileBytes(e.path(QStringLiteral("first.map")));
 
     e.prompts.answers = {true};
     e.trigger("EdtClear");
-    QVERIFY(e.window->isModified(1));
+    QVERIFY(e.workspace->historyState().modified);
     e.trigger("EdtUndo");
-    QVERIFY(!e.window->isModified(1));
+    QVERIFY(!e.workspace->historyState().modified);
     e.trigger("EdtUndo");
-    QVERIFY(e.window->isModified(1));
+    QVERIFY(e.workspace->historyState().modified);
     e.trigger("EdtRedo");
-    QVERIFY(!e.window->isModified(1));
+    QVERIFY(!e.workspace->historyState().modified);
     e.prompts.answers = {true}; // overwrite
     e.trigger("mnuSave");
     QCOMPARE(fileBytes(e.path(QStringLiteral("first.map"))), saved);

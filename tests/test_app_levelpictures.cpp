@@ -3,7 +3,7 @@
 // the shown level, the canvas and the memo as they were.
 #include "core/constants.h"
 #include "core/texts.h"
-#include "app/mainwindow.h"
+#include "editorfixture.h"
 #include "display/levelpictures.h"
 #include "scriptedprompts.h"
 #include "testsupport.h"
@@ -23,22 +23,12 @@ namespace {
 
 // A program folder with the shipped sheets and a window over it showing a map of four
 // levels that differ.
-struct Editor {
-    QTemporaryDir dir;
-    std::unique_ptr<MapTable> table = MapTable::create();
-    AppState app;
-    ScriptedPrompts prompts;
-    std::unique_ptr<MainWindow> window;
-
+struct Editor : testing::EditorWindow {
     Editor()
     {
         copyShippedFiles(dir.path(), {"floor/standard.bmp", "wall/standard.bmp", "img/ModeButton.bmp"});
-        window = std::make_unique<MainWindow>(*table, app, dir.path());
-        window->setPrompts(&prompts);
-        window->setEndProgram([] {});
+        start();
     }
-
-    QAction *action(const char *name) const { return window->findChild<QAction *>(QString::fromLatin1(name)); }
 
     void showMap()
     {

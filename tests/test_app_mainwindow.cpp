@@ -3,7 +3,7 @@
 #include "core/texts.h"
 #include "display/picturefile.h"
 #include "shell/clocktext.h"
-#include "app/mainwindow.h"
+#include "editorfixture.h"
 
 #include "scriptedprompts.h"
 #include "testsupport.h"
@@ -35,32 +35,15 @@ namespace {
 
 // A program directory of its own with the shipped sheets, an optional settings.dat, and the
 // window started over it.
-struct Editor {
-    QTemporaryDir dir;
-    std::unique_ptr<MapTable> table = MapTable::create();
-    AppState app;
-    ScriptedPrompts prompts;
-    int ended = 0;
-    std::unique_ptr<MainWindow> window;
-
+struct Editor : testing::EditorWindow {
     explicit Editor(const QByteArray *settings = nullptr)
     {
         copyShippedFiles(dir.path(), {"floor/standard.bmp", "wall/standard.bmp", "img/ModeButton.bmp"});
         if (settings)
             putFile(path(QStringLiteral("settings.dat")), *settings);
-        window = std::make_unique<MainWindow>(*table, app, dir.path());
-        window->setPrompts(&prompts);
-        window->setEndProgram([this] { ++ended; });
+        start();
     }
 
-    QString path(const QString &name) const { return QDir(dir.path()).filePath(name); }
-
-    template <typename T = QWidget>
-    T *control(const char *name) const
-    {
-        return window->findChild<T *>(QString::fromLatin1(name));
-    }
-    QAction *action(const char *name) const { return control<QAction>(name); }
     QRect placed(const char *name) const { return control(name)->geometry(); }
 
     // A map put straight into the store and shown as the commands show one.

@@ -1,7 +1,7 @@
 // Unsaved work in the real main window: the exit and close questions name the tabs that hold
 // it on a second line, Yes to exit keeps their copies, Yes to close drops the copy, and a run
 // without unsaved work asks as it always did and leaves nothing in the program folder.
-#include "app/mainwindow.h"
+#include "editorfixture.h"
 #include "core/mapstore.h"
 #include "core/texts.h"
 #include "files/loadsave.h"
@@ -28,28 +28,13 @@ using namespace tess;
 
 namespace {
 
-struct Editor {
-    QTemporaryDir dir;
-    std::unique_ptr<MapTable> table = MapTable::create();
-    AppState app;
-    ScriptedPrompts prompts;
-    int ended = 0;
-    std::unique_ptr<MainWindow> window;
-
+struct Editor : testing::EditorWindow {
     Editor()
     {
         copyShippedFiles(dir.path(), {"floor/standard.bmp", "wall/standard.bmp", "img/ModeButton.bmp", "defalut.dat"});
-        window = std::make_unique<MainWindow>(*table, app, dir.path());
-        window->setPrompts(&prompts);
-        window->setEndProgram([this] { ++ended; });
+        start();
         QCoreApplication::processEvents();
     }
-    QString path(const QString &name) const { return QDir(dir.path()).filePath(name); }
-    template <typename T = QWidget> T *control(const char *name) const
-    {
-        return window->findChild<T *>(QString::fromLatin1(name));
-    }
-    void trigger(const char *action) { control<QAction>(action)->trigger(); }
     void paint()
     {
         QWidget *w = control("mainDisplay");
@@ -77,7 +62,7 @@ struct Editor {
         QByteArray bytes;
         mapFileBytes(*slot, QStringLiteral("0.11"), bytes);
         writeFileBytes(path(name), bytes);
-        DocumentContext ctx{*table, app, *window, &window->safety()};
+        DocumentContext ctx = workspace->context();
         QCOMPARE(LoadFile(ctx, path(name)), FileOutcome::Done);
     }
     void closeTab()
@@ -111,7 +96,7 @@ void TestUnsavedUi::nothingUnsavedIsAsBefore()
 {
     Editor e;
     e.trigger("mnu_new");
-    e.window->safety().keeper().tick();
+    e.workspace->recoveryTick();
     e.prompts.answers = {true};
     e.trigger("fileEnd");
     QCOMPARE(e.prompts.questions, QStringList{texts::askQuit()});
@@ -152,7 +137,7 @@ void TestUnsavedUi::closeNamesTheMapAndDropsItsCopy()
     Editor e;
     e.open(QStringLiteral("地下迷宮.map"));
     e.paint();
-    e.window->safety().keeper().flush();
+    e.workspace->safety().keeper().flush();
     QCOMPARE(e.recovery().filter(QStringLiteral(".map")).size(), 1);
     e.prompts.answers = {false, true};
     e.closeTab();
@@ -160,7 +145,7 @@ void TestUnsavedUi::closeNamesTheMapAndDropsItsCopy()
     const QString asked = withLine(texts::askCloseTab(), {"地下迷宮"});
     QCOMPARE(e.prompts.questions, (QStringList{asked, asked}));
     QCOMPARE(int(e.table->mapCount), 0);
-    e.window->safety().keeper().flush();
+    e.workspace->safety().keeper().flush();
     QCOMPARE(e.recovery().filter(QStringLiteral(".map")), QStringList{});
 }
 

@@ -102,119 +102,119 @@ void HistoryTest::cleanState()
     QFETCH(QString, actions);
     QFETCH(bool, modified);
     Fixture f;
-    MapHistory &h = *f.histories.of(1);
+    MapHistory &h = *f.histories.of(0);
     for (QChar a : actions) {
         switch (a.toLatin1()) {
-        case 'p': f.push(1, QStringLiteral("p")); break;
+        case 'p': f.push(0, QStringLiteral("p")); break;
         case 'u': h.stepUndone(); break;
         case 'r': h.stepRedone(); break;
-        case 's': f.histories.setClean(1); break;
-        case 'x': f.histories.setUnreachableClean(1); break;
+        case 's': f.histories.setClean(0); break;
+        case 'x': f.histories.setUnreachableClean(0); break;
         }
     }
-    QCOMPARE(f.histories.isModified(1), modified);
+    QCOMPARE(f.histories.isModified(0), modified);
 }
 
 void HistoryTest::pushDiscardsUndone()
 {
     Fixture f;
-    f.push(1, QStringLiteral("a"), 10);
-    f.push(1, QStringLiteral("b"), 20);
-    f.push(1, QStringLiteral("c"), 30);
-    f.undo(1);
-    f.undo(1);
-    QCOMPARE(f.steps(1), QStringLiteral("a [b] [c]"));
-    f.push(1, QStringLiteral("d"), 40);
-    QCOMPARE(f.steps(1), QStringLiteral("a d"));
+    f.push(0, QStringLiteral("a"), 10);
+    f.push(0, QStringLiteral("b"), 20);
+    f.push(0, QStringLiteral("c"), 30);
+    f.undo(0);
+    f.undo(0);
+    QCOMPARE(f.steps(0), QStringLiteral("a [b] [c]"));
+    f.push(0, QStringLiteral("d"), 40);
+    QCOMPARE(f.steps(0), QStringLiteral("a d"));
     QCOMPARE(f.histories.bytes(), 10 + 40 + 2 * MapHistory::SlotBytes);
-    QVERIFY(!f.histories.of(1)->canRedo());
+    QVERIFY(!f.histories.of(0)->canRedo());
 }
 
 void HistoryTest::stepLimitDropsOldest()
 {
     Fixture f(3);
     for (const char *name : {"a", "b", "c", "d", "e"})
-        f.push(1, QLatin1String(name));
-    QCOMPARE(f.steps(1), QStringLiteral("c d e"));
+        f.push(0, QLatin1String(name));
+    QCOMPARE(f.steps(0), QStringLiteral("c d e"));
     QCOMPARE(f.histories.bytes(), 3 * (100 + MapHistory::SlotBytes));
-    f.histories.setClean(1);
-    f.push(1, QStringLiteral("f")); // the saved state moves down with the steps
-    f.undo(1);
-    QVERIFY(!f.histories.isModified(1));
+    f.histories.setClean(0);
+    f.push(0, QStringLiteral("f")); // the saved state moves down with the steps
+    f.undo(0);
+    QVERIFY(!f.histories.isModified(0));
 }
 
 void HistoryTest::budgetDropsOldestOverAllMaps()
 {
     const qsizetype step = 100 + MapHistory::SlotBytes;
     Fixture f(100, 4 * step);
-    f.push(1, QStringLiteral("a1"));
-    f.push(2, QStringLiteral("b1"));
-    f.push(1, QStringLiteral("a2"));
-    f.push(2, QStringLiteral("b2"));
-    f.push(3, QStringLiteral("c1")); // over the budget: a1, the oldest of all, goes
-    QCOMPARE(f.steps(1), QStringLiteral("a2"));
-    QCOMPARE(f.steps(2), QStringLiteral("b1 b2"));
-    f.push(3, QStringLiteral("c2")); // then b1
-    QCOMPARE(f.steps(2), QStringLiteral("b2"));
-    QCOMPARE(f.steps(3), QStringLiteral("c1 c2"));
+    f.push(0, QStringLiteral("a1"));
+    f.push(1, QStringLiteral("b1"));
+    f.push(0, QStringLiteral("a2"));
+    f.push(1, QStringLiteral("b2"));
+    f.push(2, QStringLiteral("c1")); // over the budget: a1, the oldest of all, goes
+    QCOMPARE(f.steps(0), QStringLiteral("a2"));
+    QCOMPARE(f.steps(1), QStringLiteral("b1 b2"));
+    f.push(2, QStringLiteral("c2")); // then b1
+    QCOMPARE(f.steps(1), QStringLiteral("b2"));
+    QCOMPARE(f.steps(2), QStringLiteral("c1 c2"));
     QCOMPARE(f.histories.bytes(), 4 * step);
 }
 
 void HistoryTest::budgetKeepsTheNewStep()
 {
     Fixture f(100, 1000);
-    f.push(1, QStringLiteral("small"), 100);
-    f.push(2, QStringLiteral("huge"), 5000);
-    QCOMPARE(f.steps(1), QString());
-    QCOMPARE(f.steps(2), QStringLiteral("huge"));
-    f.push(2, QStringLiteral("next"), 100); // now the huge one is the oldest
-    QCOMPARE(f.steps(2), QStringLiteral("next"));
+    f.push(0, QStringLiteral("small"), 100);
+    f.push(1, QStringLiteral("huge"), 5000);
+    QCOMPARE(f.steps(0), QString());
+    QCOMPARE(f.steps(1), QStringLiteral("huge"));
+    f.push(1, QStringLiteral("next"), 100); // now the huge one is the oldest
+    QCOMPARE(f.steps(1), QStringLiteral("next"));
 }
 
 void HistoryTest::budgetOnUndoneHistoryDropsItWhole()
 {
     const qsizetype step = 100 + MapHistory::SlotBytes;
     Fixture f(100, 3 * step);
-    f.push(1, QStringLiteral("a1"));
-    f.push(1, QStringLiteral("a2"));
-    f.undo(1);
-    f.undo(1); // map 1 back at its saved state, both steps undone
-    f.push(2, QStringLiteral("b1"));
-    f.push(2, QStringLiteral("b2")); // a1 is a redo that a2 needs: both go
-    QCOMPARE(f.steps(1), QString());
-    QVERIFY(!f.histories.isModified(1));
-    QCOMPARE(f.steps(2), QStringLiteral("b1 b2"));
+    f.push(0, QStringLiteral("a1"));
+    f.push(0, QStringLiteral("a2"));
+    f.undo(0);
+    f.undo(0); // map 1 back at its saved state, both steps undone
+    f.push(1, QStringLiteral("b1"));
+    f.push(1, QStringLiteral("b2")); // a1 is a redo that a2 needs: both go
+    QCOMPARE(f.steps(0), QString());
+    QVERIFY(!f.histories.isModified(0));
+    QCOMPARE(f.steps(1), QStringLiteral("b1 b2"));
     QCOMPARE(f.histories.bytes(), 2 * step);
 }
 
 void HistoryTest::closedMapsMoveDown()
 {
     Fixture f;
-    f.push(1, QStringLiteral("a"));
-    f.push(2, QStringLiteral("b"));
-    f.push(3, QStringLiteral("c"));
-    f.histories.setClean(3);
-    f.histories.closed(2);
-    QCOMPARE(f.steps(1), QStringLiteral("a"));
-    QCOMPARE(f.steps(2), QStringLiteral("c"));
-    QVERIFY(!f.histories.isModified(2));
-    QCOMPARE(f.steps(3), QString());
+    f.push(0, QStringLiteral("a"));
+    f.push(1, QStringLiteral("b"));
+    f.push(2, QStringLiteral("c"));
+    f.histories.setClean(2);
+    f.histories.closed(1);
+    QCOMPARE(f.steps(0), QStringLiteral("a"));
+    QCOMPARE(f.steps(1), QStringLiteral("c"));
+    QVERIFY(!f.histories.isModified(1));
+    QCOMPARE(f.steps(2), QString());
     QCOMPARE(f.histories.bytes(), 2 * (100 + MapHistory::SlotBytes));
-    f.histories.opened(3); // a new map in the freed slot starts empty and saved
-    QVERIFY(!f.histories.isModified(3));
-    f.push(1, QStringLiteral("a2"));
-    f.histories.opened(1); // a slot reused without a close gives its bytes back
+    f.histories.opened(2); // a new map in the freed slot starts empty and saved
+    QVERIFY(!f.histories.isModified(2));
+    f.push(0, QStringLiteral("a2"));
+    f.histories.opened(0); // a slot reused without a close gives its bytes back
     QCOMPARE(f.histories.bytes(), 100 + MapHistory::SlotBytes);
 }
 
 void HistoryTest::noHistoryOutsideTheTable()
 {
     Fixture f;
-    QVERIFY(!f.histories.of(0));
-    QVERIFY(!f.histories.of(MaxOpenMaps + 1));
-    f.push(0, QStringLiteral("nowhere"));
+    QVERIFY(!f.histories.of(-1));
+    QVERIFY(!f.histories.of(MaxOpenMaps));
+    f.push(-1, QStringLiteral("nowhere"));
     QCOMPARE(f.histories.bytes(), 0);
-    QVERIFY(!f.histories.isModified(0));
+    QVERIFY(!f.histories.isModified(-1));
 }
 
 namespace {
@@ -254,7 +254,7 @@ void HistoryTest::undoOnAnotherLevelShowsItFirst()
     QFETCH(bool, redo);
     OpenMap m;
     MapSlot &slot = m.table->current();
-    m.histories.push(1, StrokeStep::create(0, {StrokeStep::pack(entryPlace(GridKind::Floor, 1, 2), 0, 7)}));
+    m.histories.push(0, StrokeStep::create(0, {StrokeStep::pack(entryPlace(GridKind::Floor, 1, 2), 0, 7)}));
     if (redo) {
         slot.data.NowFloor = 0;
         undoMapEdit(m.ctx, m.histories);
@@ -288,7 +288,7 @@ void HistoryTest::settingsUndoWithLostSheets()
     map.FloorFileName = QStringLiteral("new.bmp");
     recordSettings(m.histories, *m.table, before);
     recordSettings(m.histories, *m.table, map); // an OK that changed nothing is no step
-    QCOMPARE(m.histories.of(1)->count(), 1);
+    QCOMPARE(m.histories.of(0)->count(), 1);
     m.window.brokenSheets = {QStringLiteral("old.bmp")};
     m.window.log.clear();
     undoMapEdit(m.ctx, m.histories);
@@ -296,7 +296,7 @@ void HistoryTest::settingsUndoWithLostSheets()
     QCOMPARE(m.window.log, QStringList({"InitSetting", "SetPalet", "SetPosition", "DrawLevel",
                                         "setLargeSteps(1,1)",
                                         QStringLiteral("message:") + texts::sheetsUnreadable(QStringLiteral("old.bmp"), QStringLiteral("old.bmp"))}));
-    QVERIFY(!m.histories.isModified(1));
+    QVERIFY(!m.histories.isModified(0));
 }
 
 QTEST_GUILESS_MAIN(HistoryTest)

@@ -125,7 +125,7 @@ public:
     }
 
     MapSlot &slot() { return m_table->current(); }
-    MapHistory &history() { return *m_histories.of(1); }
+    MapHistory &history() { return *m_histories.of(0); }
     CanvasEditor &window() { return m_window; }
     DocumentContext &ctx() { return m_ctx; }
     MapHistories &histories() { return m_histories; }

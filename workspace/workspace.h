@@ -1,0 +1,127 @@
+#pragma once
+
+#include "core/documentcommands.h"
+#include "core/maphistory.h"
+#include "core/maplifecycle.h"
+#include "core/mapstore.h"
+#include "editing/pointer.h"
+#include "files/places.h"
+
+#include <QObject>
+#include <array>
+#include <memory>
+
+namespace tess {
+
+class FileDialogHost;
+class MapSafety;
+struct FoundCopy;
+
+// What the edit menu's undo items show for the current map.
+struct HistoryState {
+    bool canUndo = false;
+    bool canRedo = false;
+    bool modified = false;
+
+    bool operator==(const HistoryState &) const = default;
+};
+
+// The editor without its widgets: the one store and the application state, the open maps'
+// histories, the pointer painter and the safety layer (recovery copies, backups, the
+// unsaved-work questions). It offers every user command the window runs and tells what
+// changed through its notices; the window draws through the routines it attaches.
+//
+// It is the one lifecycle of the open maps: the commands tell it when a map opens, is saved
+// or closes, and the histories and the recovery copies both follow from here.
+class Workspace : public QObject, private MapLifecycle {
+    Q_OBJECT
+public:
+    Workspace(MapTable &table, AppState &app, const ProgramPlaces &places, QObject *parent = nullptr);
+    ~Workspace() override;
+
+    // The window whose routines the commands call; before any command.
+    void attach(EditorRoutines &routines);
+
+    MapTable &table() { return m_table; }
+    const MapTable &table() const { return m_table; }
+    AppState &app() { return m_app; }
+    const ProgramPlaces &places() const { return m_places; }
+    // What the commands of the file dialog and the settings dialog work on.
+    DocumentContext context();
+
+    // The commands.
+    void newMap();
+    void save(FileDialogHost &dialog);
+    void saveAs(FileDialogHost &dialog);
+    void clearLevel();
+    void levelButton(int index);
+    void mapTabReleased(int button);
+    void filesDropped(const QStringList &paths);
+    void undo();
+    void redo();
+    // After one OK of the map settings: one step from the record before.
+    void settingsAccepted(const MapData &before);
+    // Before the settings dialog opens: a drag under way becomes its own step.
+    void settingsOpening() { commitStroke(); }
+
+    // Pointer events on the map canvas (positions in twips); what the window shows after.
+    PointerEffects canvasMoved(int buttons, int shift, double xTw, double yTw);
+    PointerEffects canvasPressed(int button, int shift, double xTw, double yTw);
+    void canvasReleased(int button, int shift, double xTw, double yTw);
+
+    // Recovery copies: one tick of the program's copy timer, the copies an editor that ended
+    // without saving left behind (offered once the window is up), and a confirmed exit.
+    void recoveryTick();
+    void offerRecoveryAtStart();
+    QString exitQuestion() const;
+    void finish();
+
+    // The one answer to "does this map hold work that is not saved" (its history, its memos,
+    // or a copy brought back and not saved since).
+    bool unsaved(int slot) const;
+    HistoryState historyState() const;
+
+    MapSafety &safety() { return *m_safety; }
+
+signals:
+    void mapsChanged();                  // a map opened or closed
+    void currentMapChanged(int slot);    // -1 when no map is open
+    void shownLevelChanged(int level);   // the current map's shown level
+    void historyChanged(const tess::HistoryState &state); // of the current map
+    void unsavedChanged(int slot, bool unsaved);
+
+private:
+    // MapLifecycle: what the commands tell of the maps.
+    void mapOpened(int slot) override;
+    void mapSaved(int slot) override;
+    void mapClosed(int slot) override;
+    QString unsavedLine(int slot) override;
+    bool keepPreviousFile(const QString &path) override;
+
+    bool restoreCopy(const FoundCopy &copy);
+    // A drag under way when a command comes (a key during the drag): what it painted so far
+    // is one step, before the command's own.
+    void commitStroke();
+    // Compares what the notices tell with what was told last, and tells what changed.
+    void tell();
+
+    struct Told {
+        int mapCount = -1;
+        int currentSlot = -2;
+        int shownLevel = -1;
+        HistoryState history{false, false, true}; // never the first state, so it is told once
+        std::array<bool, MaxOpenMaps> unsaved{};
+    };
+
+    MapTable &m_table;
+    AppState &m_app;
+    ProgramPlaces m_places;
+    EditorRoutines *m_routines = nullptr;
+    MapHistories m_histories;
+    PointerPainter m_painter;
+    std::unique_ptr<MapSafety> m_safety;
+    Told m_told;
+    bool m_opened = false; // a map opened or closed since the last notice
+};
+
+} // namespace tess
