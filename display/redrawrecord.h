@@ -19,7 +19,6 @@ public:
     // Notes a full redraw just done; call it with the canvas as the redraw left it.
     void drawn(const QImage &canvas, const TileSheets &sheets, const MapSlot &map, int level,
                const CanvasStyle &style);
-    void forget() { m_valid = false; }
 
 private:
     struct Inputs {

@@ -64,8 +64,6 @@ private slots:
             paintLevel(fresh, s.tiles, *s.slot, s.level, s.look);
             QCOMPARE(s.canvas, fresh);
         }
-        record.forget();
-        QVERIFY(!record.wouldRepeat(s.canvas, s.tiles, *s.slot, s.level, s.look));
     }
 };
 
