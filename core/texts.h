@@ -131,7 +131,14 @@ inline QString overwriteNeedsForce() { return QStringLiteral("同名ファイル
 
 // Recovery copies and backups.
 // Asked at start-up when an editor that ended without saving left copies of its maps.
-inline QString askRestore() { return QStringLiteral("前回保存されなかったマップがあります。復元しますか？"); }
+// Below it, one a line, the files the restored maps will be saved to.
+inline QString askRestore(const QStringList &savePaths = {})
+{
+    QString question = QStringLiteral("前回保存されなかったマップがあります。復元しますか？");
+    for (const QString &path : savePaths)
+        question += QLatin1Char('\n') + path;
+    return question;
+}
 // The second line of the exit and close questions, naming the tabs with unsaved work.
 inline QString unsavedLine(const QStringList &captions)
 {

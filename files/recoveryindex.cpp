@@ -1,8 +1,11 @@
 #include "files/recoveryindex.h"
 
 #include "core/constants.h"
+#include "core/texts.h"
 #include "files/cp932.h"
 
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -138,6 +141,38 @@ bool isRecoveryCopyName(const QString &name)
 {
     static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9_-]{1,64}\\.map$"));
     return pattern.match(name).hasMatch();
+}
+
+bool isFileCaption(const QString &caption)
+{
+    constexpr qsizetype FileNameByteLimit = 255;
+    for (const QChar c : caption)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
+            return false;
+    return QFile::encodeName(caption).size() <= FileNameByteLimit;
+}
+
+bool isMapFilePath(const QString &path)
+{
+    return QDir::isAbsolutePath(path) && path.endsWith(QStringLiteral(".map"));
+}
+
+ScreenedEntries screenRecoveryEntries(const QList<RecoveryEntry> &entries)
+{
+    ScreenedEntries screened;
+    for (RecoveryEntry entry : entries) {
+        if (!isFileCaption(entry.caption)) {
+            screened.refused << entry.copyFile;
+            continue;
+        }
+        if (!entry.mapPath.isEmpty() && !isMapFilePath(entry.mapPath)) {
+            // A new map, captioned as every new map is: a save asks for its name.
+            entry.mapPath.clear();
+            entry.caption = texts::newMapTab();
+        }
+        screened.offered << entry;
+    }
+    return screened;
 }
 
 QByteArray recoveryIndexBytes(const QList<RecoveryEntry> &entries)

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace tess {
@@ -33,5 +34,21 @@ std::optional<QList<RecoveryEntry>> readRecoveryIndex(QByteArrayView bytes);
 
 // A copy's file name as the editor makes them: letters, digits, '-' and '_', then ".map".
 bool isRecoveryCopyName(const QString &name);
+
+// A caption a tab may take from an index: what a file name can leave after its extension
+// goes, with no separator ('/' or '\\'), no control character, and at most 255 bytes in the
+// file-name encoding. Anything else could name a place outside the file's folder.
+bool isFileCaption(const QString &caption);
+// A path a restored map may be saved to: an absolute path ending in ".map".
+bool isMapFilePath(const QString &path);
+
+// What start-up takes from an index's entries: the entries to offer, and the copy names of
+// those whose caption is not a file name's caption (put aside, not offered). An offered
+// entry whose path is not a map file's loses it and is offered as a new map.
+struct ScreenedEntries {
+    QList<RecoveryEntry> offered;
+    QStringList refused;
+};
+ScreenedEntries screenRecoveryEntries(const QList<RecoveryEntry> &entries);
 
 } // namespace tess

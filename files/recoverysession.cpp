@@ -52,13 +52,39 @@ QString RecoverySession::newId()
         + QString::number(QCoreApplication::applicationPid());
 }
 
+namespace {
+
+// A lock file that names no owner at all (empty, cut short, garbage): QLockFile never counts
+// it as stale without an age limit, so it would hide its session's copies forever.
+bool namesNoOwner(const QLockFile &lock)
+{
+    qint64 pid = 0;
+    QString host;
+    QString app;
+    return !lock.getLockInfo(&pid, &host, &app);
+}
+
+// Removes such a lock, one editor at a time. A live owner keeps its file locked from the moment
+// it makes it, before it writes its name there, so the removal fails against one.
+bool removeOwnerless(QLockFile &lock, const QString &lockPath)
+{
+    QLockFile guard(lockPath + QStringLiteral(".rmlock"));
+    return guard.tryLock(0) && namesNoOwner(lock) && lock.removeStaleLockFile();
+}
+
+} // namespace
+
 std::unique_ptr<QLockFile> takeOverLock(const QString &lockPath)
 {
     auto lock = std::make_unique<QLockFile>(lockPath);
     lock->setStaleLockTime(0); // a live owner keeps its lock however long it runs
-    if (!lock->tryLock(0))
-        return nullptr;
-    return lock;
+    if (lock->tryLock(0))
+        return lock;
+    // A lock naming an owner that no longer runs is taken over by tryLock itself.
+    if (lock->error() == QLockFile::LockFailedError && namesNoOwner(*lock) && removeOwnerless(*lock, lockPath)
+        && lock->tryLock(0))
+        return lock;
+    return nullptr;
 }
 
 } // namespace tess

@@ -41,7 +41,8 @@ private:
 };
 
 // A lock that decides whether another editor still owns a session: the lock file is taken
-// only when its owner is no longer running (its age alone never makes it stale).
+// only when its owner is no longer running, or when it names no owner at all (empty or
+// garbage); its age alone never makes it stale.
 std::unique_ptr<QLockFile> takeOverLock(const QString &lockPath);
 
 } // namespace tess

@@ -64,9 +64,7 @@ std::optional<QByteArray> readAllWithin(int fd, qint64 expected, qint64 limit)
     return bytes;
 }
 
-} // namespace
-
-std::optional<QByteArray> readFileBytes(const QString &path, qint64 limit)
+std::optional<QByteArray> readBytes(const QString &path, qint64 limit, bool followLinks)
 {
     if (path.isEmpty())
         return std::nullopt;
@@ -74,13 +72,27 @@ std::optional<QByteArray> readFileBytes(const QString &path, qint64 limit)
     // Looked at before opening, as opening a pipe waits for a writer; the non-blocking open
     // and the second look cover a file swapped for something else in between.
     struct stat before {};
-    if (::stat(name.constData(), &before) != 0 || !regularWithin(before, limit))
+    const int looked = followLinks ? ::stat(name.constData(), &before) : ::lstat(name.constData(), &before);
+    if (looked != 0 || !regularWithin(before, limit))
         return std::nullopt;
-    const FileDescriptor fd(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | (followLinks ? 0 : O_NOFOLLOW);
+    const FileDescriptor fd(::open(name.constData(), flags));
     struct stat opened {};
     if (fd.get() < 0 || ::fstat(fd.get(), &opened) != 0 || !regularWithin(opened, limit))
         return std::nullopt;
     return readAllWithin(fd.get(), opened.st_size, limit);
+}
+
+} // namespace
+
+std::optional<QByteArray> readFileBytes(const QString &path, qint64 limit)
+{
+    return readBytes(path, limit, true);
+}
+
+std::optional<QByteArray> readPlainFileBytes(const QString &path, qint64 limit)
+{
+    return readBytes(path, limit, false);
 }
 
 std::optional<QByteArray> encodeLines(const QStringList &lines)

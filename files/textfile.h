@@ -18,6 +18,9 @@ inline constexpr qint64 SmallFileByteLimit = 1024 * 1024;
 // regular file once links are resolved (a folder, a pipe, a device), or when it holds more
 // than limit bytes. Never waits on a pipe or device and never reads past the limit.
 std::optional<QByteArray> readFileBytes(const QString &path, qint64 limit = MapFileByteLimit);
+// The same for a file of the editor's own that a link must never stand for: a symbolic link
+// is not read, whatever it points to.
+std::optional<QByteArray> readPlainFileBytes(const QString &path, qint64 limit = MapFileByteLimit);
 
 // Every line in CP932 followed by CR LF, or nothing when a character cannot be encoded.
 std::optional<QByteArray> encodeLines(const QStringList &lines);

@@ -6,6 +6,7 @@
 #include "files/mapfile.h"
 #include "files/recoverysession.h"
 #include "files/textfile.h"
+#include "shell/recoveryaside.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -41,32 +42,49 @@ QStringList copiesOf(const QString &folder, const QString &id)
     return paths;
 }
 
-// The copy read into a scratch slot; its shown level's memo for an entry of its own.
+// The copy read into a scratch slot: a regular file of its own, never one a link points to.
 bool readable(const QString &path, MapSlot &scratch)
 {
-    return readMapFileAt(path, scratch) == ReadError::None && scratch.data.NowFloor <= MaxLevelIndex;
+    const auto bytes = readPlainFileBytes(path);
+    return bytes && readMapFile(*bytes, scratch) == ReadError::None && scratch.data.NowFloor <= MaxLevelIndex;
+}
+
+// Whether anything lies at path, a link that points nowhere too.
+bool present(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+// The entries of a readable index, taken out of unnamed as they are met.
+void scanNamed(const QString &folder, const QString &id, const ScreenedEntries &screened, QStringList &unnamed,
+               MapSlot &scratch, RecoveryScan &scan)
+{
+    for (const QString &name : screened.refused)
+        if (const QString path = QDir(folder).filePath(name); unnamed.removeOne(path))
+            scan.unreadable << path;
+    for (const RecoveryEntry &entry : screened.offered) {
+        const QString path = QDir(folder).filePath(entry.copyFile);
+        if (!unnamed.removeOne(path))
+            continue; // named but gone
+        if (readable(path, scratch))
+            scan.readable << FoundCopy{id, path, entry};
+        else
+            scan.unreadable << path;
+    }
 }
 
 void scanSession(const QString &folder, const QString &id, MapSlot &scratch, RecoveryScan &scan)
 {
     QStringList unnamed = copiesOf(folder, id);
     const QString indexPath = QDir(folder).filePath(id + QStringLiteral(".index"));
-    if (QFileInfo::exists(indexPath)) {
-        const auto bytes = readFileBytes(indexPath);
+    if (present(indexPath)) {
+        const auto bytes = readPlainFileBytes(indexPath);
         const auto entries = bytes ? readRecoveryIndex(*bytes) : std::nullopt;
-        if (!entries) {
-            scan.unreadable << indexPath << unnamed;
-            return;
-        }
-        for (const RecoveryEntry &entry : *entries) {
-            const QString path = QDir(folder).filePath(entry.copyFile);
-            if (!unnamed.removeOne(path))
-                continue; // named but gone
-            if (readable(path, scratch))
-                scan.readable << FoundCopy{id, path, entry};
-            else
-                scan.unreadable << path;
-        }
+        if (entries)
+            scanNamed(folder, id, screenRecoveryEntries(*entries), unnamed, scratch, scan);
+        else
+            scan.unreadable << indexPath; // its copies are still worth offering, as new maps
     }
     for (const QString &path : unnamed) {
         if (!readable(path, scratch)) {
@@ -79,16 +97,14 @@ void scanSession(const QString &folder, const QString &id, MapSlot &scratch, Rec
     }
 }
 
-// Moves a file into unreadable/ under a name not taken yet there.
-void putAside(const QString &folder, const QString &path)
+// The files the first count copies will be saved to, each once.
+QStringList savePaths(const QList<FoundCopy> &copies, int count)
 {
-    const QString aside = unreadableFolder(folder);
-    QDir().mkpath(aside);
-    const QString name = QFileInfo(path).fileName();
-    QString target = QDir(aside).filePath(name);
-    for (int n = 2; QFileInfo::exists(target); ++n)
-        target = QDir(aside).filePath(name + QLatin1Char('.') + QString::number(n));
-    QFile::rename(path, target);
+    QStringList paths;
+    for (int i = 0; i < count; ++i)
+        if (const QString &path = copies[i].entry.mapPath; !path.isEmpty() && !paths.contains(path))
+            paths << path;
+    return paths;
 }
 
 // A session with nothing left to offer loses its index and its lock.
@@ -101,8 +117,6 @@ void closeEmptySessions(const QString &folder, RecoveryScan &scan)
 }
 
 } // namespace
-
-QString unreadableFolder(const QString &folder) { return QDir(folder).filePath(QStringLiteral("unreadable")); }
 
 RecoveryScan scanRecoveryFolder(const QString &folder, const QString &ownId)
 {
@@ -138,7 +152,7 @@ void offerRecovery(const QString &folder, const QString &ownId, RecoveryActions 
     RecoveryScan scan = scanRecoveryFolder(folder, ownId);
     const RecoveryPlan plan = planRecovery(int(scan.readable.size()), int(scan.unreadable.size()), actions.freeSlots());
     QStringList aside = scan.unreadable;
-    if (plan.ask && actions.prompts.question(texts::askRestore())) {
+    if (plan.ask && actions.prompts.question(texts::askRestore(savePaths(scan.readable, plan.restore)))) {
         QStringList opened;
         for (int i = 0; i < plan.restore; ++i)
             (actions.open(scan.readable[i]) ? opened : aside) << scan.readable[i].copyPath;

@@ -30,7 +30,8 @@ struct RecoveryScan {
 
 // Looks through folder, leaving out the session ownId (this editor's own). A copy the index
 // names but that is missing is skipped: there is nothing of it to keep. A copy no index names
-// (an editor stopped between writing a copy and its index) is offered as a new map.
+// (an editor stopped between writing a copy and its index) is offered as a new map, and so
+// are the copies of an index that cannot be read. Only regular files are read, never a link.
 RecoveryScan scanRecoveryFolder(const QString &folder, const QString &ownId);
 
 // What to do with what was found, for a table with freeSlots free slots.
@@ -44,7 +45,8 @@ RecoveryPlan planRecovery(int readable, int unreadable, int freeSlots);
 
 // The steps after a start-up, carried out through the callbacks: opening one copy as a tab
 // (false when it could not be opened: it is then put aside like an unreadable one), and
-// writing this editor's own copies of what was opened, before the old files go.
+// writing this editor's own copies of what was opened, before the old files go. The question
+// names the files the maps it would open will be saved to.
 struct RecoveryActions {
     Prompts &prompts;
     std::function<int()> freeSlots;
@@ -52,8 +54,5 @@ struct RecoveryActions {
     std::function<void()> adopt;
 };
 void offerRecovery(const QString &folder, const QString &ownId, RecoveryActions &actions);
-
-// unreadable/ inside recovery/, where copies that cannot be read are kept.
-QString unreadableFolder(const QString &folder);
 
 } // namespace tess

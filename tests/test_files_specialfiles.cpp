@@ -17,7 +17,7 @@ using namespace tess;
 namespace {
 
 enum class Special { Pipe, DeviceLink, Folder, FolderLink, DanglingLink, OverMapLimit };
-enum class Reader { Bytes, MapFile, Defaults, NewMapDefaults };
+enum class Reader { Bytes, PlainBytes, MapFile, Defaults, NewMapDefaults };
 
 QString fixture(const char *name) { return QStringLiteral(TESSAREL_TEST_DATA "/") + QLatin1String(name); }
 
@@ -47,6 +47,7 @@ bool readerAccepts(Reader reader, const QString &path)
 {
     switch (reader) {
     case Reader::Bytes: return readFileBytes(path).has_value();
+    case Reader::PlainBytes: return readPlainFileBytes(path).has_value();
     case Reader::MapFile: {
         auto slot = std::make_unique<MapSlot>();
         return readMapFileAt(path, *slot) != ReadError::CannotOpen;
@@ -87,6 +88,7 @@ private slots:
     void sizeLimits_data();
     void sizeLimits();
     void linkToRegularFileReads();
+    void plainReaderRefusesLinks();
     void defaultsSizes_data();
     void defaultsSizes();
 };
@@ -105,6 +107,7 @@ void TestSpecialFiles::refusedWithoutWaiting_data()
     };
     const std::pair<const char *, Reader> readers[] = {
         {"bytes", Reader::Bytes},
+        {"plain bytes", Reader::PlainBytes},
         {"map file", Reader::MapFile},
         {"defaults", Reader::Defaults},
         {"new map", Reader::NewMapDefaults},
@@ -158,6 +161,17 @@ void TestSpecialFiles::linkToRegularFileReads()
     auto slot = std::make_unique<MapSlot>();
     QCOMPARE(readMapFileAt(link, *slot), ReadError::None);
     QCOMPARE(int(slot->data.Tate), 5);
+}
+
+// The reader of the editor's own files reads the file itself, never through a link to one.
+void TestSpecialFiles::plainReaderRefusesLinks()
+{
+    QTemporaryDir dir;
+    const QString link = dir.filePath(QStringLiteral("linked.map"));
+    QVERIFY(QFile::link(fixture("map5x5.map"), link));
+    QVERIFY(readFileBytes(link));
+    QVERIFY(!readPlainFileBytes(link));
+    QCOMPARE(readPlainFileBytes(fixture("map5x5.map")), readFileBytes(fixture("map5x5.map")));
 }
 
 void TestSpecialFiles::defaultsSizes_data()

@@ -1,11 +1,13 @@
 // What start-up does with copies left in recovery/: nothing without them, nothing with the
 // copies of an editor still running, the question for an editor that ended, unreadable copies
-// put aside and told once, and no more maps opened than the table holds.
+// put aside and told once, and no more maps opened than the table holds. Crafted folders: an
+// index's captions and paths, locks that name no owner, links where files or folders belong.
 #include "core/texts.h"
 #include "files/mapfile.h"
 #include "files/recoveryindex.h"
 #include "files/recoverysession.h"
 #include "files/textfile.h"
+#include "shell/recoveryaside.h"
 #include "shell/recoverystart.h"
 
 #include "scriptedprompts.h"
@@ -67,10 +69,20 @@ struct Folder {
             entries << RecoveryEntry{name, QStringLiteral("/maps/m%1.map").arg(n), QStringLiteral("m%1").arg(n), 0,
                                      QStringLiteral("typed %1").arg(n)};
         }
-        writeFileBytes(file(id + ".index"), recoveryIndexBytes(entries));
+        index(id, entries);
         if (stale)
             writeStaleLock(file(id + ".lock"));
         return entries;
+    }
+    void index(const QString &id, const QList<RecoveryEntry> &entries)
+    {
+        writeFileBytes(file(id + ".index"), recoveryIndexBytes(entries));
+    }
+    // Replaces a file of the folder with a link to target.
+    void link(const QString &name, const QString &target)
+    {
+        QFile::remove(file(name));
+        QVERIFY(QFile::link(target, file(name)));
     }
     QStringList files() const { return QDir(path()).entryList(QDir::Files, QDir::Name); }
     QStringList aside() const { return QDir(unreadableFolder(path())).entryList(QDir::Files, QDir::Name); }
@@ -81,6 +93,7 @@ struct Folder {
 struct Run {
     ScriptedPrompts prompts;
     QStringList opened;
+    QStringList openedPaths;
     int adopted = 0;
 
     void operator()(const Folder &folder, bool answer, int free = MaxOpenMaps)
@@ -89,6 +102,7 @@ struct Run {
         RecoveryActions actions{prompts, [free] { return free; },
                                 [this](const FoundCopy &copy) {
                                     opened << copy.entry.caption;
+                                    openedPaths << copy.entry.mapPath;
                                     return true;
                                 },
                                 [this] { ++adopted; }};
@@ -108,8 +122,18 @@ private slots:
     void staleCopiesRestored();
     void staleCopiesDeclined();
     void unreadableCopyPutAside();
-    void unreadableIndexPutAside();
+    void unreadableIndexCopiesOffered_data();
+    void unreadableIndexCopiesOffered();
     void moreThanSixKeepsTheRest();
+    void indexCaptionAndPath_data();
+    void indexCaptionAndPath();
+    void questionNamesSavePaths();
+    void ownerlessLockTakenOver_data();
+    void ownerlessLockTakenOver();
+    void liveOwnerWithUnreadableLockLeftAlone();
+    void linkedCopyNotRead();
+    void asideNeverThroughLink_data();
+    void asideNeverThroughLink();
 };
 
 void TestRecoveryStart::plan_data()
@@ -171,7 +195,7 @@ void TestRecoveryStart::staleCopiesRestored()
     folder.session("a", 2);
     Run run;
     run(folder, true);
-    QCOMPARE(run.prompts.questions, QStringList{texts::askRestore()});
+    QCOMPARE(run.prompts.questions, QStringList{texts::askRestore({"/maps/m1.map", "/maps/m2.map"})});
     QCOMPARE(run.opened, (QStringList{"m1", "m2"}));
     QCOMPARE(run.adopted, 1);
     QVERIFY(run.prompts.messages.isEmpty());
@@ -184,7 +208,7 @@ void TestRecoveryStart::staleCopiesDeclined()
     folder.session("a", 2);
     Run run;
     run(folder, false);
-    QCOMPARE(run.prompts.questions, QStringList{texts::askRestore()});
+    QCOMPARE(run.prompts.questions, QStringList{texts::askRestore({"/maps/m1.map", "/maps/m2.map"})});
     QVERIFY(run.opened.isEmpty());
     QCOMPARE(folder.files(), QStringList{});
 }
@@ -207,16 +231,34 @@ void TestRecoveryStart::unreadableCopyPutAside()
     QVERIFY(again.prompts.questions.isEmpty());
 }
 
-void TestRecoveryStart::unreadableIndexPutAside()
+void TestRecoveryStart::unreadableIndexCopiesOffered_data()
 {
+    QTest::addColumn<bool>("asLink");
+    QTest::newRow("garbage") << false;
+    QTest::newRow("link to a valid index") << true;
+}
+
+// The index goes aside; the copies it named are still the user's work, offered as new maps.
+void TestRecoveryStart::unreadableIndexCopiesOffered()
+{
+    QFETCH(bool, asLink);
     Folder folder;
-    folder.session("a", 1);
-    writeFileBytes(folder.file("a.index"), "garbage\r\n");
+    const QList<RecoveryEntry> entries = folder.session("a", 1);
+    const QString elsewhere = folder.dir.filePath("elsewhere.index");
+    writeFileBytes(elsewhere, recoveryIndexBytes(entries));
+    if (asLink)
+        folder.link("a.index", elsewhere);
+    else
+        writeFileBytes(folder.file("a.index"), "garbage\r\n");
     Run run;
     run(folder, true);
-    QVERIFY(run.prompts.questions.isEmpty());
+    QCOMPARE(run.prompts.questions, QStringList{texts::askRestore()});
+    QCOMPARE(run.opened, QStringList{texts::newMapTab()});
+    QCOMPARE(run.openedPaths, QStringList{QString()});
     QCOMPARE(run.prompts.messages, QStringList{texts::readFailed()});
-    QCOMPARE(folder.aside(), (QStringList{"a-1.map", "a.index"}));
+    QCOMPARE(folder.aside(), QStringList{"a.index"});
+    QCOMPARE(folder.files(), QStringList{});
+    QCOMPARE(*readFileBytes(elsewhere), recoveryIndexBytes(entries));
 }
 
 void TestRecoveryStart::moreThanSixKeepsTheRest()
@@ -234,6 +276,177 @@ void TestRecoveryStart::moreThanSixKeepsTheRest()
     next(folder, true);
     QCOMPARE(next.opened, (QStringList{"m3", "m4"}));
     QCOMPARE(folder.files(), QStringList{});
+}
+
+void TestRecoveryStart::indexCaptionAndPath_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("offered");
+    QTest::addColumn<QString>("openedCaption");
+    QTest::addColumn<QString>("openedPath");
+    const QString map = QStringLiteral("/maps/m.map");
+    QTest::newRow("plain") << "m" << map << true << "m" << map;
+    QTest::newRow("new map") << texts::newMapTab() << "" << true << texts::newMapTab() << "";
+    QTest::newRow("255 bytes") << QString(255, 'x') << map << true << QString(255, 'x') << map;
+    QTest::newRow("255 bytes of kana") << QString(85, QChar(0x3042)) << map << true << QString(85, QChar(0x3042)) << map;
+    QTest::newRow("empty caption") << "" << map << true << "" << map;
+    QTest::newRow("climbs up") << "../../ESCAPED" << map << false << "" << "";
+    QTest::newRow("backslash") << "a\\b" << map << false << "" << "";
+    QTest::newRow("newline") << "a\nb" << map << false << "" << "";
+    QTest::newRow("tab") << "a\tb" << map << false << "" << "";
+    QTest::newRow("delete") << QString("a") + QChar(0x7F) << map << false << "" << "";
+    QTest::newRow("C1 control") << QString("a") + QChar(0x85) << map << false << "" << "";
+    QTest::newRow("256 bytes") << QString(256, 'x') << map << false << "" << "";
+    QTest::newRow("86 kana, 258 bytes") << QString(86, QChar(0x3042)) << map << false << "" << "";
+    QTest::newRow("relative path") << "victim" << "victim.map" << true << texts::newMapTab() << "";
+    QTest::newRow("climbing relative path") << "victim" << "../victim.map" << true << texts::newMapTab() << "";
+    QTest::newRow("not a map") << "victim" << "/tmp/victim.txt" << true << texts::newMapTab() << "";
+    QTest::newRow("a folder") << "tmp" << "/tmp/" << true << texts::newMapTab() << "";
+    QTest::newRow("upper-case extension") << "victim" << "/tmp/victim.MAP" << true << texts::newMapTab() << "";
+}
+
+// A caption that is no file name's caption puts its copy aside; a path that is no map file's
+// is dropped, and the copy comes back as a new map that asks for a name when saved.
+void TestRecoveryStart::indexCaptionAndPath()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, path);
+    QFETCH(bool, offered);
+    Folder folder;
+    folder.session("a", 1);
+    folder.index("a", {RecoveryEntry{"a-1.map", path, caption, 0, "typed"}});
+    Run run;
+    run(folder, true);
+    if (offered) {
+        QFETCH(QString, openedCaption);
+        QFETCH(QString, openedPath);
+        QCOMPARE(run.opened, QStringList{openedCaption});
+        QCOMPARE(run.openedPaths, QStringList{openedPath});
+        QVERIFY(run.prompts.messages.isEmpty());
+    } else {
+        QVERIFY(run.prompts.questions.isEmpty());
+        QVERIFY(run.opened.isEmpty());
+        QCOMPARE(run.prompts.messages, QStringList{texts::readFailed()});
+        QCOMPARE(folder.aside(), QStringList{"a-1.map"});
+    }
+    QCOMPARE(folder.files(), QStringList{});
+}
+
+// The question keeps its first line and names, one a line, the files the maps it would open
+// are saved to: not the dropped ones, not those left for the next start, each once.
+void TestRecoveryStart::questionNamesSavePaths()
+{
+    Folder folder;
+    folder.session("a", 5);
+    folder.index("a", {RecoveryEntry{"a-1.map", "/maps/m1.map", "m1", 0, ""},
+                       RecoveryEntry{"a-2.map", "m2.map", "m2", 0, ""},
+                       RecoveryEntry{"a-3.map", "", texts::newMapTab(), 0, ""},
+                       RecoveryEntry{"a-4.map", "/maps/m1.map", "m1", 0, ""},
+                       RecoveryEntry{"a-5.map", "/maps/m5.map", "m5", 0, ""}});
+    Run run;
+    run(folder, false, 4);
+    QCOMPARE(run.prompts.questions, QStringList{QStringLiteral("前回保存されなかったマップがあります。復元しますか？\n/maps/m1.map")});
+}
+
+void TestRecoveryStart::ownerlessLockTakenOver_data()
+{
+    QTest::addColumn<QByteArray>("lock");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("garbage") << QByteArray("garbage");
+    QTest::newRow("binary") << QByteArray("\0\xff\n\x01", 4);
+    QTest::newRow("blank lines") << QByteArray("\n\n\n");
+    QTest::newRow("negative pid") << QByteArray("-5\nTessarel2\nhost\n");
+}
+
+// A lock that names no owner hides nothing: the copy beside it is offered.
+void TestRecoveryStart::ownerlessLockTakenOver()
+{
+    QFETCH(QByteArray, lock);
+    Folder folder;
+    folder.session("a", 1, -1, false);
+    QFile file(folder.file("a.lock"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(lock), lock.size());
+    file.close();
+    Run run;
+    run(folder, true);
+    QCOMPARE(run.opened, QStringList{"m1"});
+    QCOMPARE(folder.files(), QStringList{});
+}
+
+// An editor that runs keeps its session even while its lock file cannot be read (as in the
+// moment between making the file and writing its name into it).
+void TestRecoveryStart::liveOwnerWithUnreadableLockLeftAlone()
+{
+    Folder folder;
+    RecoverySession live(folder.path(), QStringLiteral("live"));
+    QVERIFY(live.claim());
+    folder.session("live", 1, -1, false);
+    QFile lock(folder.file("live.lock"));
+    QVERIFY(lock.open(QIODevice::WriteOnly | QIODevice::Truncate)); // the same file, emptied
+    lock.close();
+    const QStringList before = folder.files();
+    Run run;
+    run(folder, true);
+    QVERIFY(run.prompts.questions.isEmpty());
+    QCOMPARE(folder.files(), before);
+    QVERIFY(live.held());
+}
+
+// A copy that is a link is not read, whatever it points to; the link goes aside, its target
+// stays as it was.
+void TestRecoveryStart::linkedCopyNotRead()
+{
+    Folder folder;
+    folder.session("a", 2);
+    const QString target = folder.dir.filePath("elsewhere.map");
+    writeFileBytes(target, mapBytes(7));
+    folder.link("a-1.map", target);
+    Run run;
+    run(folder, true);
+    QCOMPARE(run.opened, QStringList{"m2"});
+    QCOMPARE(run.prompts.messages, QStringList{texts::readFailed()});
+    QCOMPARE(folder.aside(), QStringList{"a-1.map"});
+    QVERIFY(QFileInfo(QDir(unreadableFolder(folder.path())).filePath("a-1.map")).isSymLink());
+    QCOMPARE(*readFileBytes(target), mapBytes(7));
+}
+
+void TestRecoveryStart::asideNeverThroughLink_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("link to a folder") << "link";
+    QTest::newRow("dangling link") << "dangling";
+    QTest::newRow("file") << "file";
+}
+
+// When unreadable/ is not a real folder, what is put aside goes into a real folder beside it,
+// never through the link and never over the file.
+void TestRecoveryStart::asideNeverThroughLink()
+{
+    QFETCH(QString, kind);
+    Folder folder;
+    folder.session("a", 2, 1);
+    const QString outside = folder.dir.filePath("outside");
+    QDir().mkpath(outside);
+    if (kind == "link")
+        folder.link("unreadable", outside);
+    else if (kind == "dangling")
+        folder.link("unreadable", folder.dir.filePath("nowhere"));
+    else
+        writeFileBytes(unreadableFolder(folder.path()), "mine");
+    Run run;
+    run(folder, true);
+    QCOMPARE(run.opened, QStringList{"m1"});
+    QCOMPARE(run.prompts.messages, QStringList{texts::readFailed()});
+    QVERIFY(QDir(outside).isEmpty());
+    QVERIFY(!QFileInfo::exists(folder.dir.filePath("nowhere")));
+    if (kind == "file")
+        QCOMPARE(*readFileBytes(unreadableFolder(folder.path())), QByteArray("mine"));
+    const QString second = folder.file("unreadable-2");
+    QVERIFY(QFileInfo(second).isDir() && !QFileInfo(second).isSymLink());
+    QCOMPARE(*readFileBytes(QDir(second).filePath("a-2.map")), QByteArray("not a map"));
+    QCOMPARE(folder.files(), kind == "file" ? QStringList{"unreadable"} : QStringList{});
 }
 
 QTEST_GUILESS_MAIN(TestRecoveryStart)
