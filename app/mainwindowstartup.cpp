@@ -2,6 +2,7 @@
 
 #include "core/twips.h"
 #include "core/texts.h"
+#include "display/picturereader.h"
 #include "files/datafolder.h"
 #include "files/mapsafety.h"
 #include "ui/compasslabel.h"
@@ -89,7 +90,7 @@ bool MainWindow::event(QEvent *event)
 
 void MainWindow::startUp()
 {
-    m_modeSheet = QImage(indicatorSheetPath(m_programDir)).convertToFormat(QImage::Format_RGB32);
+    m_modeSheet = readPicture(indicatorSheetPath(m_programDir)).convertToFormat(QImage::Format_RGB32);
 
     // The platform window exists from here on, so that the frame around the client area is
     // known when the outer geometry is worked out and applied.

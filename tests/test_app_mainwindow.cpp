@@ -29,6 +29,8 @@
 #include <QWheelEvent>
 #include <deque>
 
+#include <sys/stat.h>
+
 using namespace tess;
 
 namespace {
@@ -121,6 +123,7 @@ class MainWindowTest : public QObject {
 private slots:
     void menuTree();
     void controlsAtStart();
+    void indicatorPipeDoesNotBlockStart();
     void firstStartWritesDesignedSettings();
     void settingsFiles_data();
     void settingsFiles();
@@ -247,6 +250,20 @@ void MainWindowTest::controlsAtStart()
     const QImage line = e.control("hBar")->grab().toImage();
     QCOMPARE(QColor(line.pixel(10, 0)), QColor(Qt::white));
     QVERIFY(QColor(line.pixel(10, 2)) != QColor(Qt::white));
+}
+
+// A pipe under the indicator picture's name would hold the window's thread in open().
+void MainWindowTest::indicatorPipeDoesNotBlockStart()
+{
+    QTemporaryDir dir;
+    copyShippedFiles(dir.path(), {"floor/standard.bmp", "wall/standard.bmp"});
+    const QString pipe = QDir(dir.path()).filePath(QStringLiteral("img/ModeButton.bmp"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const auto table = MapTable::create();
+    AppState app;
+    MainWindow window(*table, app, dir.path());
+    QVERIFY(window.isVisible());
+    QCOMPARE(app.mode, qint32(ModeNoMap));
 }
 
 void MainWindowTest::firstStartWritesDesignedSettings()
