@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -40,7 +41,7 @@ struct Editor {
 
     QAction *action(const char *name) const { return window->findChild<QAction *>(QString::fromLatin1(name)); }
 
-    void showMap()
+    void showMap(const QString &caption = QStringLiteral("迷宮"))
     {
         MapTable &t = *table;
         t.mapCount = 1;
@@ -63,7 +64,7 @@ struct Editor {
         QVERIFY(r.InitSetting());
         r.SetPosition();
         r.SetPalet();
-        r.addMapTab(QStringLiteral("迷宮"));
+        r.addMapTab(caption);
         app.mode = ModeEdit;
         r.DrawLevel();
         r.DrawModeIndicator();
@@ -136,6 +137,34 @@ private slots:
             QCOMPARE(png.size(), bmp.size());
             QVERIFY2(png == bmp, qPrintable(QStringLiteral("level %1").arg(level)));
         }
+    }
+
+    // The tab bar shows the caption as it is; the pictures are still named by the caption.
+    void tabShowsTheCaptionAsItIs_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("tabText");
+        QTest::newRow("ampersand") << "a&b" << "a&&b";
+        QTest::newRow("doubled ampersand") << "x&&y" << "x&&&&y";
+        QTest::newRow("newline") << "l\nm" << QString::fromUtf16(u"l\u2424m");
+    }
+    void tabShowsTheCaptionAsItIs()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, tabText);
+        Editor e;
+        e.showMap(caption);
+        QCOMPARE(e.window->findChild<QTabWidget *>(QStringLiteral("mainTab"))->tabText(0), tabText);
+        QCOMPARE(e.window->mapTabCaptionOf(1), caption);
+        const QStringList before = e.folders();
+        e.action("mnuSaveAllLevels")->trigger();
+        QStringList made = e.folders();
+        for (const QString &old : before)
+            made.removeOne(old);
+        QCOMPARE(made.size(), 1);
+        const QDir pictures(QDir(e.dir.path()).filePath(made[0]));
+        QVERIFY(pictures.exists(levelPictureName(caption, 0)));
+        QVERIFY(levelPictureName(caption, 0).startsWith(caption));
     }
 
     void noMapGivesTheBitmapMessage()
