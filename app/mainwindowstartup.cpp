@@ -5,6 +5,7 @@
 #include "display/picturereader.h"
 #include "files/datafolder.h"
 #include "files/mapsafety.h"
+#include "files/stagingfolder.h"
 #include "ui/compasslabel.h"
 #include "shell/clocktext.h"
 #include "shell/programfiles.h"
@@ -96,7 +97,10 @@ void MainWindow::startUp()
     // known when the outer geometry is worked out and applied.
     winId();
     const WindowSettings designed = designedSettings();
-    const WindowSettings read = loadWindowSettings(writableDataDir(m_programDir), designed);
+    const QString dataDir = writableDataDir(m_programDir);
+    // What an export killed in an earlier run left half made.
+    removeAbandonedStagingFolders(dataDir);
+    const WindowSettings read = loadWindowSettings(dataDir, designed);
     // A saved place off every screen gives way to the designed one.
     const WindowSettings applied = geometryToApply(read, designed, screenRects());
     storeWindowSettings(m_app, applied);

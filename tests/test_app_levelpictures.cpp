@@ -5,6 +5,7 @@
 #include "core/texts.h"
 #include "app/mainwindow.h"
 #include "display/levelpictures.h"
+#include "files/ownermark.h"
 #include "scriptedprompts.h"
 #include "testsupport.h"
 
@@ -165,6 +166,28 @@ private slots:
         const QDir pictures(QDir(e.dir.path()).filePath(made[0]));
         QVERIFY(pictures.exists(levelPictureName(caption, 0)));
         QVERIFY(levelPictureName(caption, 0).startsWith(caption));
+    }
+
+    // An export killed in an earlier run left its staging folder in the data folder: the next
+    // start takes it away, and leaves one whose owner still runs.
+    void startRemovesAbandonedStaging()
+    {
+        QTemporaryDir dir;
+        copyShippedFiles(dir.path(), {"floor/standard.bmp", "wall/standard.bmp", "img/ModeButton.bmp"});
+        QList<QByteArray> gone = ownerMark().split('\n');
+        gone[3] = "1"; // the process id is someone else's now
+        const QDir data(dir.path());
+        for (const auto &[name, mark] : {std::pair{".20261220130507-AbC123", gone.join('\n')},
+                                         std::pair{".20261220130508-XyZ789", ownerMark()}}) {
+            QVERIFY(data.mkdir(QString::fromLatin1(name)));
+            putFile(data.filePath(QString::fromLatin1(name) + QStringLiteral("/m_000.png")), "picture");
+            putFile(data.filePath(QString::fromLatin1(name) + QStringLiteral("/.tessarel-owner")), mark);
+        }
+        const auto table = MapTable::create();
+        AppState app;
+        MainWindow window(*table, app, dir.path());
+        QVERIFY(!data.exists(QStringLiteral(".20261220130507-AbC123")));
+        QVERIFY(data.exists(QStringLiteral(".20261220130508-XyZ789/m_000.png")));
     }
 
     void noMapGivesTheBitmapMessage()
