@@ -5,6 +5,7 @@
 #include "display/canvasstyle.h"
 #include "shell/commandline.h"
 #include "shell/pngexportrun.h"
+#include "shell/stopsignals.h"
 #include "ui/qtjapanese.h"
 #include "files/places.h"
 #include "workspace/workspace.h"
@@ -45,9 +46,15 @@ int main(int argc, char *argv[])
         return tess::printText(line.text, 0);
     case Action::Error:
         return tess::printText(line.text, 1);
-    case Action::ExportPng:
-        return tess::printResult(tess::exportPngRun(programDir, line.files[0], line.outDir, line.doubleView,
-                                                    tess::canvasStyleFromPalette(QApplication::palette())));
+    case Action::ExportPng: {
+        // Asked to end, the export stops at its next step and takes its staging folder away.
+        tess::StopSignals stop;
+        const int status = tess::printResult(tess::exportPngRun(
+            programDir, line.files[0], line.outDir, line.doubleView,
+            tess::canvasStyleFromPalette(QApplication::palette()), [&stop] { return stop.received() != 0; }));
+        stop.raiseAgain();
+        return status;
+    }
     case Action::Window:
         break;
     }

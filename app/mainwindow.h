@@ -69,6 +69,8 @@ public:
     void selectMapTab(int number) override;
     int selectedMapTab() const override;
     void setMapTabCaption(int number, const QString &caption) override;
+    // Map number's caption as it was given; its tab shows it through tabBarText.
+    QString mapTabCaptionOf(int number) const;
     void hideMapTabs() override;
     void hideFileDialog() override;
     MemoText &memoPane() override;

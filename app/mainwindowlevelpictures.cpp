@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QProgressDialog>
-#include <QTabWidget>
 
 namespace tess {
 
@@ -35,7 +34,7 @@ void MainWindow::onSaveAllLevels()
     }
     const MapSlot &slot = m_table.current();
     const LevelPictureSource source{slot, m_sheets, m_canvasStyle, m_viewDouble->isChecked(),
-                                    m_mainTab->tabText(m_table.currentMap - 1)};
+                                    mapTabCaptionOf(m_table.currentMap)};
     QProgressDialog *dialog = progressDialog(this, slot.data.MaxFloor + 1);
     dialog->setValue(0);
     const auto progress = [dialog](int done, int) {

@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "display/picturefile.h"
+#include "files/tabbartext.h"
 #include "ui/mapcanvas.h"
 #include "app/mapfiledialog.h"
 #include "shell/memohtml.h"
@@ -9,13 +10,15 @@
 #include "app/memoview.h"
 
 #include <QDateTime>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace tess {
 
 void MainWindow::addMapTab(const QString &caption)
 {
-    const int index = m_mainTab->addTab(new QWidget, caption);
+    const int index = m_mainTab->addTab(new QWidget, QString());
+    setMapTabCaption(index + 1, caption);
     m_mainTab->setCurrentIndex(index);
 }
 
@@ -30,7 +33,18 @@ void MainWindow::removeMapTab(int number)
 
 void MainWindow::selectMapTab(int number) { m_mainTab->setCurrentIndex(number - 1); }
 int MainWindow::selectedMapTab() const { return m_mainTab->currentIndex() + 1; }
-void MainWindow::setMapTabCaption(int number, const QString &caption) { m_mainTab->setTabText(number - 1, caption); }
+// The tab bar would take "&" for an access key and break the line at a newline: it is given
+// the display text, and the caption itself is kept beside it for pictures named after it.
+void MainWindow::setMapTabCaption(int number, const QString &caption)
+{
+    m_mainTab->setTabText(number - 1, tabBarText(caption));
+    m_mainTab->tabBar()->setTabData(number - 1, caption);
+}
+
+QString MainWindow::mapTabCaptionOf(int number) const
+{
+    return m_mainTab->tabBar()->tabData(number - 1).toString();
+}
 void MainWindow::hideMapTabs() { m_mainTab->hide(); }
 
 void MainWindow::hideFileDialog()

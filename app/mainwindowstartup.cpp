@@ -2,6 +2,8 @@
 
 #include "core/twips.h"
 #include "core/texts.h"
+#include "display/picturereader.h"
+#include "files/stagingfolder.h"
 #include "ui/compasslabel.h"
 #include "shell/clocktext.h"
 #include "shell/programfiles.h"
@@ -87,12 +89,14 @@ bool MainWindow::event(QEvent *event)
 
 void MainWindow::startUp()
 {
-    m_modeSheet = QImage(indicatorSheetPath(m_places.programDir)).convertToFormat(QImage::Format_RGB32);
+    m_modeSheet = readPicture(indicatorSheetPath(m_places.programDir)).convertToFormat(QImage::Format_RGB32);
 
     // The platform window exists from here on, so that the frame around the client area is
     // known when the outer geometry is worked out and applied.
     winId();
     const WindowSettings designed = designedSettings();
+    // What an export killed in an earlier run left half made.
+    removeAbandonedStagingFolders(m_places.dataDir);
     const WindowSettings read = loadWindowSettings(m_places.dataDir, designed);
     // A saved place off every screen gives way to the designed one.
     const WindowSettings applied = geometryToApply(read, designed, screenRects());

@@ -5,12 +5,13 @@
 #include "display/enlarge.h"
 #include "display/pngencoder.h"
 #include "display/renderer.h"
+#include "files/fittedname.h"
+#include "files/stagingfolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include <algorithm>
@@ -119,8 +120,12 @@ QImage levelPicture(const LevelPictureSource &source, int level)
 
 QString levelPictureName(const QString &caption, int level)
 {
-    return caption + QStringLiteral("_") + QStringLiteral("%1").arg(level, 3, 10, QLatin1Char('0'))
-        + QStringLiteral(".png");
+    // A caption from a recovery index may hold anything: no character of it leads the file
+    // out of its folder, and a caption at the file-name limit is cut to leave room.
+    QString stem = caption;
+    stem.replace(QLatin1Char('/'), QLatin1Char('_')).replace(QChar(u'\0'), QLatin1Char('_'));
+    const QString tail = QStringLiteral("_%1.png").arg(level, 3, 10, QLatin1Char('0'));
+    return fittedFileName(stem, tail);
 }
 
 QString levelPicturesFolderName(const QDateTime &localTime)
@@ -134,8 +139,7 @@ LevelPicturesResult writeLevelPictures(const LevelPictureSource &source, const Q
     LevelPicturesResult result;
     const QFileInfo target(QDir::cleanPath(QDir(folder).absolutePath()));
     // Hidden beside the target, on the same file system, so that moving in is a rename.
-    QTemporaryDir staging(QDir(target.path()).filePath(QStringLiteral(".") + target.fileName()
-                                                       + QStringLiteral("-XXXXXX")));
+    StagingFolder staging(target.filePath());
     if (!staging.isValid())
         return result;
     const int total = source.map.data.MaxFloor + 1;
@@ -157,10 +161,13 @@ LevelPicturesResult writeLevelPictures(const LevelPictureSource &source, const Q
             }
         }
     }
+    // A folder that becomes the target must not carry the mark into it.
+    if (!QFileInfo::exists(target.filePath()) && !staging.dropMark())
+        return result;
     if (!moveIn(staging.path(), names, target.filePath()))
         return result;
     if (!QFileInfo::exists(staging.path()))
-        staging.setAutoRemove(false); // it became the folder
+        staging.keep(); // it became the folder
     result.outcome = LevelPicturesOutcome::Written;
     for (const QString &name : names)
         result.files.append(QDir(target.filePath()).filePath(name));

@@ -27,7 +27,9 @@ struct LevelPictureSource {
 // the map's size drawn by paintLevel, in double view enlarged to twice the size.
 QImage levelPicture(const LevelPictureSource &source, int level);
 
-// "<caption>_<level as 3 digits>.png": level 7 of "dungeon" is dungeon_007.png.
+// "<caption>_<level as 3 digits>.png": level 7 of "dungeon" is dungeon_007.png. A "/" or NUL
+// of the caption becomes "_", and a caption too long for the file-name limit is cut as
+// fittedStem cuts it.
 QString levelPictureName(const QString &caption, int level);
 
 // The folder of one export of every level: "yyyyMMddHHmmss", as the bitmap's name.
@@ -45,9 +47,9 @@ struct LevelPicturesResult {
 };
 
 // Writes levels 0..MaxFloor as PNG into folder, which is created when it does not exist.
-// The pictures are made in a hidden folder beside it and moved in only when all are written,
-// so a cancel or a failure leaves folder as it was (absent when it was absent); a picture of
-// the same name already there is replaced.
+// The pictures are made in a hidden staging folder beside it, marked as this process's, and
+// moved in only when all are written, so a cancel or a failure leaves folder as it was
+// (absent when it was absent); a picture of the same name already there is replaced.
 LevelPicturesResult writeLevelPictures(const LevelPictureSource &source, const QString &folder,
                                        const LevelPicturesProgress &progress = {});
 

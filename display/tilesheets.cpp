@@ -1,6 +1,6 @@
 #include "display/tilesheets.h"
 
-#include <QImageReader>
+#include "display/picturereader.h"
 
 namespace tess {
 
@@ -21,8 +21,8 @@ bool loadTileSheet(const QString &programDir, const QString &folder, const QStri
 {
     if (!isPlainFileName(name))
         return false;
-    QImageReader reader(programDir + QLatin1Char('/') + folder + QLatin1Char('/') + name);
-    QImage picture = reader.read();
+    // Read through the guarded reader: a pipe or device under a sheet's name never blocks.
+    const QImage picture = readPicture(programDir + QLatin1Char('/') + folder + QLatin1Char('/') + name);
     if (picture.isNull())
         return false;
     holder = picture.convertToFormat(QImage::Format_RGB32);

@@ -1,5 +1,6 @@
 #include "files/backups.h"
 
+#include "files/fittedname.h"
 #include "files/textfile.h"
 
 #include <QDir>
@@ -21,11 +22,18 @@ QString nameOf(const QString &mapPath)
     return name;
 }
 
+// A name at the file-name limit is cut to leave room for the stamp; the stamp's format has
+// as many characters as every stamp.
+QString backupStem(const QString &mapPath)
+{
+    return fittedStem(nameOf(mapPath), QLatin1Char('.') + StampFormat + MapExtension);
+}
+
 // Matches exactly this name's backups: another map whose name merely starts the same way
 // ("a" and "a.b") keeps its own five.
 QRegularExpression backupPattern(const QString &mapPath)
 {
-    return QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(nameOf(mapPath))
+    return QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(backupStem(mapPath))
                               + QStringLiteral("\\.\\d{14}\\.map$"));
 }
 
@@ -42,7 +50,7 @@ QString backupFolder(const QString &dataDir) { return QDir(dataDir).filePath(QSt
 
 QString backupFileName(const QString &mapPath, const QDateTime &when)
 {
-    return nameOf(mapPath) + QLatin1Char('.') + when.toString(StampFormat) + MapExtension;
+    return backupStem(mapPath) + QLatin1Char('.') + when.toString(StampFormat) + MapExtension;
 }
 
 QStringList backupsOf(const QString &folder, const QString &mapPath)

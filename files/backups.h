@@ -12,7 +12,8 @@ inline constexpr int BackupsKept = 5;
 // backup/ in the data folder.
 QString backupFolder(const QString &dataDir);
 
-// "<name>.<yyyyMMddHHmmss>.map", name being the file's name without a final ".map".
+// "<name>.<yyyyMMddHHmmss>.map", name being the file's name without a final ".map", cut as
+// fittedStem cuts it when the whole would pass the file-name limit.
 QString backupFileName(const QString &mapPath, const QDateTime &when);
 
 // The backups of one map file's name in folder, oldest first.

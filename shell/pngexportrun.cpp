@@ -6,8 +6,10 @@
 #include "display/tilesheets.h"
 #include "files/cutlast.h"
 #include "files/mapfile.h"
+#include "files/stagingfolder.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <memory>
 
 namespace tess {
@@ -25,7 +27,8 @@ CommandLineResult failed(const QString &path, const QString &why)
 } // namespace
 
 CommandLineResult exportPngRun(const QString &programDir, const QString &mapPath, const QString &outDir,
-                               bool doubleView, const CanvasStyle &style)
+                               bool doubleView, const CanvasStyle &style,
+                               const std::function<bool()> &stopAsked)
 {
     const auto slot = std::make_unique<MapSlot>();
     // The same checks as opening the map in the window.
@@ -36,7 +39,9 @@ CommandLineResult exportPngRun(const QString &programDir, const QString &mapPath
     if (!loadTileSheets(programDir, slot->data, sheets))
         return failed(mapPath, texts::sheetsUnreadable(slot->data.WallFileName, slot->data.FloorFileName));
     const LevelPictureSource source{*slot, sheets, style, doubleView, tabCaption(mapPath)};
-    const LevelPicturesResult written = writeLevelPictures(source, outDir);
+    removeAbandonedStagingFolders(QFileInfo(QDir(outDir).absolutePath()).path());
+    const LevelPicturesResult written
+        = writeLevelPictures(source, outDir, [&stopAsked](int, int) { return !stopAsked || !stopAsked(); });
     if (written.outcome != LevelPicturesOutcome::Written)
         return failed(outDir, texts::saveFailed());
     CommandLineResult result;

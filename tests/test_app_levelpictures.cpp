@@ -5,6 +5,7 @@
 #include "core/texts.h"
 #include "editorfixture.h"
 #include "display/levelpictures.h"
+#include "files/ownermark.h"
 #include "scriptedprompts.h"
 #include "testsupport.h"
 
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -30,7 +32,7 @@ struct Editor : testing::EditorWindow {
         start();
     }
 
-    void showMap()
+    void showMap(const QString &caption = QStringLiteral("迷宮"))
     {
         MapTable &t = *table;
         t.mapCount = 1;
@@ -53,7 +55,7 @@ struct Editor : testing::EditorWindow {
         QVERIFY(r.InitSetting());
         r.SetPosition();
         r.SetPalet();
-        r.addMapTab(QStringLiteral("迷宮"));
+        r.addMapTab(caption);
         app.mode = ModeEdit;
         r.DrawLevel();
         r.DrawModeIndicator();
@@ -126,6 +128,55 @@ private slots:
             QCOMPARE(png.size(), bmp.size());
             QVERIFY2(png == bmp, qPrintable(QStringLiteral("level %1").arg(level)));
         }
+    }
+
+    // The tab bar shows the caption as it is; the pictures are still named by the caption.
+    void tabShowsTheCaptionAsItIs_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("tabText");
+        QTest::newRow("ampersand") << "a&b" << "a&&b";
+        QTest::newRow("doubled ampersand") << "x&&y" << "x&&&&y";
+        QTest::newRow("newline") << "l\nm" << QString::fromUtf16(u"l\u2424m");
+    }
+    void tabShowsTheCaptionAsItIs()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, tabText);
+        Editor e;
+        e.showMap(caption);
+        QCOMPARE(e.window->findChild<QTabWidget *>(QStringLiteral("mainTab"))->tabText(0), tabText);
+        QCOMPARE(e.window->mapTabCaptionOf(1), caption);
+        const QStringList before = e.folders();
+        e.action("mnuSaveAllLevels")->trigger();
+        QStringList made = e.folders();
+        for (const QString &old : before)
+            made.removeOne(old);
+        QCOMPARE(made.size(), 1);
+        const QDir pictures(QDir(e.dir.path()).filePath(made[0]));
+        QVERIFY(pictures.exists(levelPictureName(caption, 0)));
+        QVERIFY(levelPictureName(caption, 0).startsWith(caption));
+    }
+
+    // An export killed in an earlier run left its staging folder in the data folder: the next
+    // start takes it away, and leaves one whose owner still runs.
+    void startRemovesAbandonedStaging()
+    {
+        testing::EditorWindow e;
+        const QTemporaryDir &dir = e.dir;
+        copyShippedFiles(dir.path(), {"floor/standard.bmp", "wall/standard.bmp", "img/ModeButton.bmp"});
+        QList<QByteArray> gone = ownerMark().split('\n');
+        gone[3] = "1"; // the process id is someone else's now
+        const QDir data(dir.path());
+        for (const auto &[name, mark] : {std::pair{".20261220130507-AbC123", gone.join('\n')},
+                                         std::pair{".20261220130508-XyZ789", ownerMark()}}) {
+            QVERIFY(data.mkdir(QString::fromLatin1(name)));
+            putFile(data.filePath(QString::fromLatin1(name) + QStringLiteral("/m_000.png")), "picture");
+            putFile(data.filePath(QString::fromLatin1(name) + QStringLiteral("/.tessarel-owner")), mark);
+        }
+        e.start();
+        QVERIFY(!data.exists(QStringLiteral(".20261220130507-AbC123")));
+        QVERIFY(data.exists(QStringLiteral(".20261220130508-XyZ789/m_000.png")));
     }
 
     void noMapGivesTheBitmapMessage()

@@ -29,6 +29,8 @@
 #include <QWheelEvent>
 #include <deque>
 
+#include <sys/stat.h>
+
 using namespace tess;
 
 namespace {
@@ -104,6 +106,7 @@ class MainWindowTest : public QObject {
 private slots:
     void menuTree();
     void controlsAtStart();
+    void indicatorPipeDoesNotBlockStart();
     void firstStartWritesDesignedSettings();
     void settingsFiles_data();
     void settingsFiles();
@@ -230,6 +233,18 @@ void MainWindowTest::controlsAtStart()
     const QImage line = e.control("hBar")->grab().toImage();
     QCOMPARE(QColor(line.pixel(10, 0)), QColor(Qt::white));
     QVERIFY(QColor(line.pixel(10, 2)) != QColor(Qt::white));
+}
+
+// A pipe under the indicator picture's name would hold the window's thread in open().
+void MainWindowTest::indicatorPipeDoesNotBlockStart()
+{
+    testing::EditorWindow e;
+    copyShippedFiles(e.dir.path(), {"floor/standard.bmp", "wall/standard.bmp"});
+    const QString pipe = e.path(QStringLiteral("img/ModeButton.bmp"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    e.start();
+    QVERIFY(e.window->isVisible());
+    QCOMPARE(e.app.mode, qint32(ModeNoMap));
 }
 
 void MainWindowTest::firstStartWritesDesignedSettings()

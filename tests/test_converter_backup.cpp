@@ -39,16 +39,20 @@ private slots:
 void TestConverterBackup::overwriteKeepsOldFile_data()
 {
     QTest::addColumn<bool>("blocked");
-    QTest::newRow("backup written") << false;
-    QTest::newRow("backup folder blocked") << true;
+    QTest::addColumn<QString>("name");
+    QTest::newRow("backup written") << false << "new.map";
+    QTest::newRow("backup folder blocked") << true << "new.map";
+    // Its stamped backup name would pass the file-name limit unless cut.
+    QTest::newRow("long name") << false << QStringLiteral("変換").repeated(40) + QStringLiteral("x").repeated(4) + ".map";
 }
 
 void TestConverterBackup::overwriteKeepsOldFile()
 {
     QFETCH(bool, blocked);
+    QFETCH(QString, name);
     QTemporaryDir dir;
     QVERIFY(QFile::copy(QStringLiteral(TESSAREL_TEST_DATA "/v1_defaults.dat"), dir.filePath("defalut.dat")));
-    const QString target = dir.filePath("new.map");
+    const QString target = dir.filePath(name);
     putFile(target, "the old target");
     if (blocked)
         putFile(backupFolder(dir.path()), "not a folder");

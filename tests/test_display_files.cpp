@@ -1,5 +1,6 @@
 // The tile sheets read from beside the program, and the canvas written as a picture file.
 #include "display/picturefile.h"
+#include "display/picturereader.h"
 #include "display/tilesheets.h"
 
 #include <QDir>
@@ -7,6 +8,8 @@
 #include <QImageReader>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace tess;
 
@@ -79,6 +82,9 @@ private slots:
         QTest::newRow("no name") << "" << "f.bmp" << false;
         QTest::newRow("name leading out of the folder") << "../floor/f.bmp" << "f.bmp" << false;
         QTest::newRow("floor name leading out") << "w.bmp" << "../wall/w.bmp" << true;
+        // A pipe would block the window's thread in open() for as long as no one writes.
+        QTest::newRow("wall sheet a pipe") << "fifo.bmp" << "f.bmp" << false;
+        QTest::newRow("floor sheet a pipe") << "w.bmp" << "fifo.bmp" << true;
     }
     void failedLoads()
     {
@@ -91,6 +97,8 @@ private slots:
         QVERIFY(junk.open(QIODevice::WriteOnly));
         junk.write("BM this is no bitmap");
         junk.close();
+        for (const char *sub : {"/wall/fifo.bmp", "/floor/fifo.bmp"})
+            QCOMPARE(::mkfifo(QFile::encodeName(dir.path() + QLatin1String(sub)).constData(), 0600), 0);
         const TileSheets old{solid(16, 16, 0xFF0000FF), solid(32, 64, 0xFF00FF00)};
         TileSheets sheets = old;
         QVERIFY(!loadTileSheets(dir.path(), names(wall, floor), sheets));
@@ -99,6 +107,48 @@ private slots:
             QCOMPARE(sheets.wall.size(), QSize(272, 64));
         else
             QCOMPARE(sheets.wall, old.wall);
+    }
+
+    // Pictures from outside are taken only from regular files of a sane size, by their bytes.
+    void readPictures_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("bitmap") << "bitmap" << true;
+        QTest::newRow("bitmap behind a link") << "link" << true;
+        QTest::newRow("bitmap named .png") << "misnamed" << true;
+        QTest::newRow("pipe") << "pipe" << false;
+        QTest::newRow("device behind a link") << "device" << false;
+        QTest::newRow("folder") << "folder" << false;
+        QTest::newRow("larger than any picture") << "huge" << false;
+    }
+    void readPictures()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, read);
+        QTemporaryDir dir;
+        const QString bitmap = dir.filePath(QStringLiteral("b.bmp"));
+        QVERIFY(solid(12, 8, 0xFF102030).save(bitmap, "BMP"));
+        const QString path = dir.filePath(QStringLiteral("p.") + (kind == "misnamed" ? "png" : "bmp"));
+        const QByteArray name = QFile::encodeName(path);
+        if (kind == "bitmap" || kind == "misnamed")
+            QVERIFY(QFile::copy(bitmap, path));
+        else if (kind == "link")
+            QVERIFY(QFile::link(bitmap, path));
+        else if (kind == "pipe")
+            QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        else if (kind == "device")
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        else if (kind == "folder")
+            QVERIFY(QDir().mkdir(path));
+        else if (kind == "huge") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(PictureByteLimit + 1));
+        }
+        const QImage picture = readPicture(path);
+        QCOMPARE(!picture.isNull(), read);
+        if (read)
+            QCOMPARE(picture.convertToFormat(QImage::Format_RGB32), solid(12, 8, 0xFF102030));
     }
 
     void pictureFileNames_data()

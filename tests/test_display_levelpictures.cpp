@@ -151,6 +151,7 @@ private slots:
             QVERIFY(told.contains(done));
         QVERIFY(std::is_sorted(told.begin(), told.end()));
         QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("20240303090507")}); // nothing else left
+        QCOMPARE(entries(folder).size(), maxFloor + 1); // the pictures alone, no owner mark
         for (int level = 0; level <= maxFloor; ++level) {
             const QString png = QDir(folder).filePath(levelPictureName(QStringLiteral("dungeon"), level));
             QCOMPARE(result.files[level], png);
@@ -173,6 +174,12 @@ private slots:
         QTest::newRow("first") << QStringLiteral("dungeon") << 0 << QStringLiteral("dungeon_000.png");
         QTest::newRow("two digits") << QStringLiteral("NEW") << 42 << QStringLiteral("NEW_042.png");
         QTest::newRow("top") << QStringLiteral("地下迷宮") << 100 << QStringLiteral("地下迷宮_100.png");
+        // Whatever a caption holds, the name stays inside the folder it is written to.
+        QTest::newRow("separators") << QStringLiteral("../../ESCAPED") << 0 << QStringLiteral(".._.._ESCAPED_000.png");
+        QTest::newRow("NUL") << QString(QStringLiteral("a") + QChar(u'\0') + QStringLiteral("b")) << 1
+                             << QStringLiteral("a_b_001.png");
+        QTest::newRow("dots alone") << QStringLiteral("..") << 2 << QStringLiteral(".._002.png");
+        QTest::newRow("backslash is a letter here") << QStringLiteral("a\\b") << 3 << QStringLiteral("a\\b_003.png");
     }
     void names()
     {
@@ -182,6 +189,29 @@ private slots:
         QCOMPARE(levelPictureName(caption, level), name);
         QCOMPARE(levelPicturesFolderName(QDateTime(QDate(2024, 3, 3), QTime(9, 5, 7))),
                  QStringLiteral("20240303090507"));
+    }
+
+    // A folder and a caption at the file-name limit: the staging folder and the pictures get
+    // names cut to fit.
+    void longestNamesAreWritten()
+    {
+        const auto slot = levelledMap(5, 5, 2);
+        const TileSheets sheets = fixture::sheets();
+        const CanvasStyle style = fixture::style();
+        QTemporaryDir dir;
+        const QString longest = QStringLiteral("階").repeated(85); // 255 bytes
+        const QString folder = dir.filePath(longest);
+        const QString caption = QStringLiteral("迷").repeated(83) + QStringLiteral("xy"); // 251 bytes
+        const LevelPicturesResult result = writeLevelPictures({*slot, sheets, style, false, caption}, folder);
+        QCOMPARE(result.outcome, LevelPicturesOutcome::Written);
+        QCOMPARE(entries(dir.path()), QStringList{longest});
+        QCOMPARE(entries(folder).size(), 3);
+        for (int level = 0; level <= 2; ++level) {
+            const QString name = QFileInfo(result.files[level]).fileName();
+            QVERIFY(QFile::encodeName(name).size() <= 255);
+            QVERIFY(name.endsWith(QStringLiteral("_00%1.png").arg(level)));
+            QCOMPARE(readImage(result.files[level]), shownCanvas(*slot, sheets, style, level, false));
+        }
     }
 
     // A cancel at any level, or a failure, leaves the place as it was: no folder, no pictures,

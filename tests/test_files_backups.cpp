@@ -53,6 +53,7 @@ private slots:
     void backupNames_data();
     void backupNames();
     void fiveKeptPerName();
+    void fiveKeptOfLongestNames();
     void saveOverFileKeepsItsBackup();
     void saveOfNewFileMakesNoBackup();
     void backupThatCannotBeMadeFailsSave();
@@ -93,6 +94,34 @@ void TestBackups::fiveKeptPerName()
     QCOMPARE(backupsOf(folder, map), expected);
     for (int i = 2; i <= 6; ++i)
         QCOMPARE(fileBytes(QDir(folder).filePath(backupFileName(map, at(i)))), "version " + QByteArray::number(i));
+    QCOMPARE(backupsOf(folder, other), QStringList{backupFileName(other, at(0))});
+}
+
+// Names at the file-name limit: the stamped backup name is cut to fit, and the cut names are
+// still told apart from another long name that starts the same.
+void TestBackups::fiveKeptOfLongestNames()
+{
+    QTemporaryDir dir;
+    const QString start = QStringLiteral("地下").repeated(40) + QStringLiteral("x").repeated(7); // 247 bytes
+    const QString map = dir.filePath(start + QStringLiteral("a.map"));
+    const QString other = dir.filePath(start + QStringLiteral("b.map"));
+    QCOMPARE(QFile::encodeName(QFileInfo(map).fileName()).size(), 252);
+    putFile(other, "other");
+    QVERIFY(backupBeforeReplace(dir.path(), other, at(0)));
+    for (int i = 1; i <= 6; ++i) {
+        putFile(map, "version " + QByteArray::number(i));
+        QVERIFY(backupBeforeReplace(dir.path(), map, at(i)));
+    }
+    const QString folder = backupFolder(dir.path());
+    QStringList expected;
+    for (int i = 2; i <= 6; ++i) {
+        const QString name = backupFileName(map, at(i));
+        QVERIFY(QFile::encodeName(name).size() <= 255);
+        QVERIFY(name.endsWith(QLatin1Char('.') + at(i).toString(QStringLiteral("yyyyMMddHHmmss")) + QStringLiteral(".map")));
+        QCOMPARE(fileBytes(QDir(folder).filePath(name)), "version " + QByteArray::number(i));
+        expected << name;
+    }
+    QCOMPARE(backupsOf(folder, map), expected);
     QCOMPARE(backupsOf(folder, other), QStringList{backupFileName(other, at(0))});
 }
 

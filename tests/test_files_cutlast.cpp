@@ -1,5 +1,7 @@
-// The part of a path after its last separator, and the caption a map's tab gets from it.
+// The part of a path after its last separator, the caption a map's tab gets from it, and
+// the text the tab bar shows for a caption.
 #include "files/cutlast.h"
+#include "files/tabbartext.h"
 
 #include <QDir>
 #include <QtTest>
@@ -20,6 +22,8 @@ private slots:
     void cutLast();
     void tabCaption_data();
     void tabCaption();
+    void tabBarText_data();
+    void tabBarText();
 };
 
 void TestCutLast::cutLast_data()
@@ -65,6 +69,30 @@ void TestCutLast::tabCaption()
     QFETCH(QString, path);
     QFETCH(QString, expected);
     QCOMPARE(tess::tabCaption(platformPath(path)), expected);
+}
+
+// "#" in the expected text stands for the mark of a control character.
+void TestCutLast::tabBarText_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("plain") << "dungeon" << "dungeon";
+    QTest::newRow("one ampersand") << "a&b" << "a&&b";
+    QTest::newRow("doubled ampersand") << "x&&y" << "x&&&&y";
+    QTest::newRow("ampersand at the end") << "a&" << "a&&";
+    QTest::newRow("newline") << "a\nb" << "a#b";
+    QTest::newRow("CR LF") << "a\r\nb" << "a##b";
+    QTest::newRow("tab, DEL and NEL") << QString::fromUtf16(u"\t\u007f\u0085") << "###";
+    QTest::newRow("line and paragraph separators") << QString::fromUtf16(u"a\u2028b\u2029") << "a#b#";
+    QTest::newRow("Japanese and a pair kept") << QString::fromUtf16(u"迷宮\U0001F5FA") << QString::fromUtf16(u"迷宮\U0001F5FA");
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestCutLast::tabBarText()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, expected);
+    QCOMPARE(tess::tabBarText(caption), expected.replace(QLatin1Char('#'), TabBarControlMark));
 }
 
 QTEST_APPLESS_MAIN(TestCutLast)
