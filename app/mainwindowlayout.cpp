@@ -2,7 +2,8 @@
 
 #include "core/rounding.h"
 #include "core/texts.h"
-#include "display/viewsteps.h"
+#include "layout/minimumsize.h"
+#include "layout/viewsteps.h"
 #include "ui/mapcanvas.h"
 #include "ui/mapviewport.h"
 #include "ui/compasslabel.h"

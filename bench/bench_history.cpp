@@ -10,6 +10,7 @@
 
 #include <QGuiApplication>
 #include <QRandomGenerator>
+#include "drawnsheets.h"
 #include "medianreporter.h"
 
 #include <benchmark/benchmark.h>
@@ -27,25 +28,6 @@ using namespace tess;
 namespace {
 
 constexpr int Extent = 100;
-
-TileSheets drawSheets()
-{
-    TileSheets sheets{QImage(256, 16, QImage::Format_RGB32), QImage(272, 64, QImage::Format_RGB32)};
-    for (int x = 0; x < 256; ++x)
-        for (int y = 0; y < 16; ++y)
-            sheets.floor.setPixel(x, y, qRgb(x, 255 - x, y * 16));
-    for (int x = 0; x < 272; ++x) {
-        for (int y = 0; y < 16; ++y) {
-            const bool vWall = (x % 16) >= 6 && (x % 16) < 10;
-            const bool hWall = y >= 6 && y < 10;
-            sheets.wall.setPixel(x, y, vWall ? qRgb(x % 256, 40, 40) : 0xFFFFFFFF);
-            sheets.wall.setPixel(x, 16 + y, hWall ? qRgb(40, x % 256, 40) : 0xFFFFFFFF);
-            sheets.wall.setPixel(x, 32 + y, vWall ? 0xFFFFFFFF : 0xFF000000);
-            sheets.wall.setPixel(x, 48 + y, hWall ? 0xFFFFFFFF : 0xFF000000);
-        }
-    }
-    return sheets;
-}
 
 // The main window's drawing routines over one canvas; the rest do nothing.
 class CanvasWindow : public EditorRoutines, public MemoText, public Prompts {

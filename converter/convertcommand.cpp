@@ -52,9 +52,10 @@ bool saveConvertedMap(QString path, const ConvertedMap &map, Prompts &prompts, c
 bool convertMap(const QString &source, const QString &target, const QString &programDir,
                 ConvertedMap &map, Prompts &prompts)
 {
-    if (readVersion1At(source, map) != ReadError::None) {
+    FormatMark found = FormatMark::Neither;
+    if (readVersion1At(source, map, &found) != ReadError::None) {
         // A map already in the current format needs no conversion: say so.
-        prompts.message(readFailedMessage(source, FormatMark::Version1));
+        prompts.message(readFailedMessage(found, FormatMark::Version1));
         return false;
     }
     if (!completeFromDefaults(programDir, map)) {

@@ -1,6 +1,7 @@
 #include "converter/convertcommandline.h"
 
 #include "converter/convertcommand.h"
+#include "core/commonoptions.h"
 #include "core/prompts.h"
 #include "core/texts.h"
 
@@ -28,39 +29,22 @@ private:
     bool m_force;
 };
 
-ConverterCommandLine failed(const QString &why)
-{
-    ConverterCommandLine line;
-    line.action = ConverterCommandLine::Action::Error;
-    line.text = why + QStringLiteral("\n") + texts::seeHelp() + QStringLiteral("\n");
-    return line;
-}
-
 } // namespace
 
 ConverterCommandLine parseConverterCommandLine(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(texts::converterDescription());
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, texts::helpOptionText());
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, texts::versionOptionText());
     const QCommandLineOption force(QStringLiteral("force"), texts::forceOptionText());
-    parser.addOptions({help, version, force});
     parser.addPositionalArgument(texts::oldMapArgument(), texts::oldMapArgumentText());
     parser.addPositionalArgument(texts::newMapArgument(), texts::newMapArgumentText());
-    if (!parser.parse(arguments))
-        return failed(parser.errorText());
+    const ProgramTexts program{texts::converterDescription(), texts::converterTitle(), texts::converterVersion()};
+    if (const auto answer = parseCommonOptions(parser, arguments, program, {force}))
+        return requestFor<ConverterCommandLine>(*answer);
     ConverterCommandLine line;
-    if (parser.isSet(help)) {
-        line.action = ConverterCommandLine::Action::Help;
-        line.text = parser.helpText();
-    } else if (parser.isSet(version)) {
-        line.action = ConverterCommandLine::Action::Version;
-        line.text = texts::converterTitle() + QStringLiteral(" ") + texts::converterVersion() + QStringLiteral("\n");
-    } else if (!parser.positionalArguments().isEmpty() || parser.isSet(force)) {
+    if (!parser.positionalArguments().isEmpty() || parser.isSet(force)) {
         const QStringList names = parser.positionalArguments();
         if (names.size() != 2)
-            return failed(texts::convertNeedsTwoMaps());
+            return mistakenRequest<ConverterCommandLine>(texts::convertNeedsTwoMaps());
         line.action = ConverterCommandLine::Action::Convert;
         line.source = names[0];
         line.target = names[1];

@@ -7,7 +7,6 @@
 #include "files/mapfile.h"
 #include "files/numberrule.h"
 #include "files/textcursor.h"
-#include "files/textfile.h"
 
 namespace tess {
 
@@ -142,12 +141,9 @@ ReadError readVersion1(QByteArrayView bytes, ConvertedMap &map)
     return Version1Parser(bytes, map).read();
 }
 
-ReadError readVersion1At(const QString &path, ConvertedMap &map)
+ReadError readVersion1At(const QString &path, ConvertedMap &map, FormatMark *mark)
 {
-    const auto bytes = readFileBytes(path);
-    if (!bytes)
-        return ReadError::CannotOpen;
-    return readVersion1(*bytes, map);
+    return parseFileAt(path, [&map](QByteArrayView bytes) { return readVersion1(bytes, map); }, mark);
 }
 
 } // namespace tess

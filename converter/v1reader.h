@@ -2,6 +2,7 @@
 
 #include "core/mapstore.h"
 #include "files/fileerror.h"
+#include "files/formatmark.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -18,8 +19,9 @@ inline constexpr int ConvertedLevelLimit = 101;
 // code tables. Writes only NowFloor, MaxFloor, Tate, Yoko, the cells of levels 0..MaxFloor
 // within the size and memo[0..MaxFloor]; names, settings and sheet names stay. On error
 // what was stored before it stays, and nothing is ever stored outside the bounds above. A
-// shown level the editor could not open (NowFloor beyond 100) fails as too large.
+// shown level the editor could not open (NowFloor beyond 100) fails as too large. On error,
+// mark (when given) receives the format the file's bytes look like.
 ReadError readVersion1(QByteArrayView bytes, ConvertedMap &map);
-ReadError readVersion1At(const QString &path, ConvertedMap &map);
+ReadError readVersion1At(const QString &path, ConvertedMap &map, FormatMark *mark = nullptr);
 
 } // namespace tess

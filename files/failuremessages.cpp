@@ -11,12 +11,11 @@ QString saveFailedMessage(const TextFault &fault)
     return texts::saveFailed() + QLatin1Char('\n') + texts::unencodableCharacter(fault.character, fault.place);
 }
 
-QString readFailedMessage(const QString &path, FormatMark expected)
+QString readFailedMessage(FormatMark found, FormatMark expected)
 {
-    const FormatMark mark = formatMarkOfFile(path);
-    if (expected == FormatMark::Current && mark == FormatMark::Version1)
+    if (expected == FormatMark::Current && found == FormatMark::Version1)
         return texts::readFailed() + QLatin1Char('\n') + texts::oldFormatMap();
-    if (expected == FormatMark::Version1 && mark == FormatMark::Current)
+    if (expected == FormatMark::Version1 && found == FormatMark::Current)
         return texts::readFailed() + QLatin1Char('\n') + texts::alreadyCurrentFormat();
     return texts::readFailed();
 }

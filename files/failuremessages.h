@@ -11,8 +11,8 @@ namespace tess {
 // place when the fault knows them.
 QString saveFailedMessage(const TextFault &fault);
 
-// "読み込みに失敗しました", with a second line when the file's first line marks the other
-// format than the reader expects: the editor expects Current, the converter Version1.
-QString readFailedMessage(const QString &path, FormatMark expected);
+// "読み込みに失敗しました", with a second line when the file's first line marks (found) the
+// other format than the reader expects: the editor expects Current, the converter Version1.
+QString readFailedMessage(FormatMark found, FormatMark expected);
 
 } // namespace tess

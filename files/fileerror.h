@@ -4,7 +4,9 @@
 
 namespace tess {
 
-// What went wrong in a read. Window code turns any of them into the user's message.
+// What went wrong in a read. Readers return it and show nothing; the file commands that
+// called them (the editor's load, the converter's conversion) turn it into the user's
+// message and show it through their Prompts.
 enum class ReadError {
     None,
     CannotOpen,  // missing, unreadable or a directory

@@ -49,10 +49,14 @@ FormatMark formatMarkOf(QByteArrayView bytes)
     return FormatMark::Neither;
 }
 
-FormatMark formatMarkOfFile(const QString &path)
+ReadError parseFileAt(const QString &path, const std::function<ReadError(QByteArrayView)> &parse,
+                      FormatMark *mark)
 {
     const auto bytes = readFileBytes(path);
-    return bytes ? formatMarkOf(*bytes) : FormatMark::Neither;
+    const ReadError error = bytes ? parse(*bytes) : ReadError::CannotOpen;
+    if (error != ReadError::None && mark)
+        *mark = bytes ? formatMarkOf(*bytes) : FormatMark::Neither;
+    return error;
 }
 
 } // namespace tess

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "files/fileerror.h"
+
 #include <QByteArrayView>
 #include <QString>
+#include <functional>
 
 namespace tess {
 
@@ -11,7 +14,12 @@ namespace tess {
 enum class FormatMark { Current, Version1, Neither };
 
 FormatMark formatMarkOf(QByteArrayView bytes);
-// The mark of the file at path; Neither when it cannot be read.
-FormatMark formatMarkOfFile(const QString &path);
+
+// Reads the whole file at path and hands its bytes to parse; CannotOpen when it cannot be
+// read. When the result is an error and mark is given, mark receives what the bytes look like
+// (Neither for a file not read), so that the message can tell a map of the other format from
+// a broken one without reading the file again.
+ReadError parseFileAt(const QString &path, const std::function<ReadError(QByteArrayView)> &parse,
+                      FormatMark *mark);
 
 } // namespace tess

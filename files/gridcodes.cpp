@@ -1,6 +1,7 @@
 #include "files/gridcodes.h"
 
 #include "files/gridcodesx86.h"
+#include "files/writtenrows.h"
 
 #include <cstring>
 #if defined(__SSE2__)
@@ -80,18 +81,6 @@ bool decodeNarrowRow(const char *row, int width, quint8 *codes)
         codes[k] = quint8(code);
     }
     return true;
-}
-
-// The decoder is a template argument, so that it is inlined into the loop over the rows.
-template <bool (*decodeRow)(const char *, int, quint8 *)>
-int decodeRows(const char *src, qsizetype available, int width, quint8 *const *rowCodes, int rows)
-{
-    const qsizetype lineBytes = qsizetype(width) + 2;
-    int r = 0;
-    for (; r < rows && available >= lineBytes; ++r, src += lineBytes, available -= lineBytes)
-        if (!endsAsWritten(src, width) || !decodeRow(src, width, rowCodes[r]))
-            break;
-    return r;
 }
 
 RowVectors bestVectors()

@@ -34,12 +34,6 @@ bool encodeCodeRow(const quint8 *codes, qsizetype n, char *out);
 enum class RowVectors { Generic, Avx2, Avx512 };
 bool hasRowVectors(RowVectors vectors);
 
-// Whether the width characters at row are followed by CR LF, as every written row is.
-inline bool endsAsWritten(const char *row, int width)
-{
-    return row[width] == '\r' && row[width + 1] == '\n';
-}
-
 // Decodes rows as the editor writes them, each exactly width code characters and CR LF, from
 // src (available bytes) into rowCodes[0], rowCodes[1], ... up to rows of them. Stops at the
 // first row that is not so, having written at most a prefix of plain code characters of

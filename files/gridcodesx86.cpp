@@ -1,6 +1,6 @@
 #include "files/gridcodesx86.h"
 
-#include "files/gridcodes.h"
+#include "files/writtenrows.h"
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -62,18 +62,6 @@ __attribute__((target("avx2"))) inline bool decodeShortRow(const char *row, int 
     for (int b = 0; b < ShortRowBlocks; ++b)
         _mm256_storeu_si256(reinterpret_cast<__m256i *>(codes + at[b]), v[b]);
     return true;
-}
-
-template <bool (*decodeRow)(const char *, int, quint8 *)>
-__attribute__((target("avx2"))) inline int decodeRows(const char *src, qsizetype available, int width,
-                                                      quint8 *const *rowCodes, int rows)
-{
-    const qsizetype lineBytes = qsizetype(width) + 2;
-    int r = 0;
-    for (; r < rows && available >= lineBytes; ++r, src += lineBytes, available -= lineBytes)
-        if (!endsAsWritten(src, width) || !decodeRow(src, width, rowCodes[r]))
-            break;
-    return r;
 }
 
 } // namespace

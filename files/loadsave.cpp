@@ -30,10 +30,10 @@ bool loadSheetsOfStaged(DocumentContext &ctx)
     return false;
 }
 
-FileOutcome readIntoStaged(DocumentContext &ctx, const QString &readPath, const OpenAs &as)
+FileOutcome readIntoStaged(DocumentContext &ctx, const QString &readPath, const OpenAs &as, FormatMark *refusedAs)
 {
     MapSlot &slot = ctx.table.mapSlots[ctx.table.mapCount];
-    if (readMapFileAt(readPath, slot) != ReadError::None)
+    if (readMapFileAt(readPath, slot, refusedAs) != ReadError::None)
         return FileOutcome::Unreadable;
     if (as.shownLevel && *as.shownLevel >= 0 && *as.shownLevel <= slot.data.MaxFloor)
         slot.data.NowFloor = quint8(*as.shownLevel);
@@ -42,7 +42,7 @@ FileOutcome readIntoStaged(DocumentContext &ctx, const QString &readPath, const 
 
 } // namespace
 
-FileOutcome openMapQuietly(DocumentContext &ctx, const QString &readPath, const OpenAs &as)
+FileOutcome openMapQuietly(DocumentContext &ctx, const QString &readPath, const OpenAs &as, FormatMark *refusedAs)
 {
     MapTable &table = ctx.table;
     EditorRoutines &r = ctx.routines;
@@ -50,7 +50,7 @@ FileOutcome openMapQuietly(DocumentContext &ctx, const QString &readPath, const 
         return FileOutcome::LimitReached;
     if (table.mapCount > 0)
         StoreMemoPane(table, r.memoPane());
-    if (const FileOutcome read = readIntoStaged(ctx, readPath, as); read != FileOutcome::Done)
+    if (const FileOutcome read = readIntoStaged(ctx, readPath, as, refusedAs); read != FileOutcome::Done)
         return read;
     if (!loadSheetsOfStaged(ctx))
         return FileOutcome::Failed;
@@ -74,13 +74,14 @@ FileOutcome openMapQuietly(DocumentContext &ctx, const QString &readPath, const 
 
 FileOutcome LoadFile(DocumentContext &ctx, const QString &path)
 {
-    const FileOutcome outcome = openMapQuietly(ctx, path, OpenAs{path, tabCaption(path), {}, {}});
+    FormatMark found = FormatMark::Neither;
+    const FileOutcome outcome = openMapQuietly(ctx, path, OpenAs{path, tabCaption(path), {}, {}}, &found);
     Prompts &prompts = ctx.routines.prompts();
     if (outcome == FileOutcome::LimitReached)
         prompts.message(texts::tooManyMaps(ctx.table.mapCount));
     // A file the reader refused: a first-version map gets a hint to convert it.
     if (outcome == FileOutcome::Unreadable)
-        prompts.message(readFailedMessage(path, FormatMark::Current));
+        prompts.message(readFailedMessage(found, FormatMark::Current));
     if (outcome == FileOutcome::Failed)
         prompts.message(texts::readFailed());
     return outcome == FileOutcome::Unreadable ? FileOutcome::Failed : outcome;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/documentcommands.h"
+#include "files/formatmark.h"
 
 #include <QString>
 #include <optional>
@@ -36,8 +37,10 @@ struct OpenAs {
 
 // LoadFile's steps, reading from readPath and opening the map as `as`, without telling the
 // user anything: Unreadable, Failed and LimitReached leave the table, the tabs and the memo
-// pane's text as they were (the pane's text has been stored into the current map).
-FileOutcome openMapQuietly(DocumentContext &ctx, const QString &readPath, const OpenAs &as);
+// pane's text as they were (the pane's text has been stored into the current map). On
+// Unreadable, refusedAs (when given) receives the format the file's bytes look like.
+FileOutcome openMapQuietly(DocumentContext &ctx, const QString &readPath, const OpenAs &as,
+                           FormatMark *refusedAs = nullptr);
 
 // Writes the current map to path, ".map" appended first unless it is there (path receives
 // the extended name). Asks before replacing a file, and lets the lifecycle keep the old one

@@ -2,6 +2,7 @@
 
 #include "core/mapstore.h"
 #include "files/fileerror.h"
+#include "files/formatmark.h"
 
 #include <QByteArray>
 #include <QString>
@@ -26,8 +27,9 @@ inline constexpr bool loadsInEditor(const MapData &map)
 // Reads a .map file into a slot that is not live (the lowest free one). The version line is
 // not looked at. Only what the file covers is written; the caller commits the slot (raises
 // mapCount) on success and leaves it invisible on error. Never writes past the capacities.
+// On error, mark (when given) receives the format the file's bytes look like.
 ReadError readMapFile(QByteArrayView bytes, MapSlot &slot);
-ReadError readMapFileAt(const QString &path, MapSlot &slot);
+ReadError readMapFileAt(const QString &path, MapSlot &slot, FormatMark *mark = nullptr);
 
 // The whole file for a slot: "Version = " + version, the settings block, MaxFloor and
 // NowFloor, the level blocks; CP932, every line ended by CR LF. An error (a memo line equal

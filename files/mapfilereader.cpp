@@ -4,7 +4,6 @@
 #include "files/gridcodes.h"
 #include "files/settingsblock.h"
 #include "files/textcursor.h"
-#include "files/textfile.h"
 
 #include <algorithm>
 #include <array>
@@ -175,12 +174,9 @@ ReadError readMapFile(QByteArrayView bytes, MapSlot &slot)
     return MapFileParser(bytes, slot).read();
 }
 
-ReadError readMapFileAt(const QString &path, MapSlot &slot)
+ReadError readMapFileAt(const QString &path, MapSlot &slot, FormatMark *mark)
 {
-    const auto bytes = readFileBytes(path);
-    if (!bytes)
-        return ReadError::CannotOpen;
-    return readMapFile(*bytes, slot);
+    return parseFileAt(path, [&slot](QByteArrayView bytes) { return readMapFile(bytes, slot); }, mark);
 }
 
 } // namespace tess

@@ -1,5 +1,6 @@
 #include "shell/commandline.h"
 
+#include "core/commonoptions.h"
 #include "core/texts.h"
 
 #include <QCommandLineParser>
@@ -10,8 +11,6 @@ namespace tess {
 namespace {
 
 struct EditorOptions {
-    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, texts::helpOptionText()};
-    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")}, texts::versionOptionText()};
     QCommandLineOption exportPng{QStringLiteral("export-png"), texts::exportPngOptionText(),
                                  texts::exportPngValueName()};
     QCommandLineOption doubleView{QStringLiteral("double"), texts::doubleOptionText()};
@@ -26,13 +25,7 @@ QStringList absolute(const QStringList &paths)
     return full;
 }
 
-EditorCommandLine failed(const QString &why)
-{
-    EditorCommandLine line;
-    line.action = EditorCommandLine::Action::Error;
-    line.text = why + QStringLiteral("\n") + texts::seeHelp() + QStringLiteral("\n");
-    return line;
-}
+EditorCommandLine failed(const QString &why) { return mistakenRequest<EditorCommandLine>(why); }
 
 EditorCommandLine exportRequest(const QCommandLineParser &parser, const EditorOptions &o)
 {
@@ -52,28 +45,17 @@ EditorCommandLine exportRequest(const QCommandLineParser &parser, const EditorOp
 EditorCommandLine parseEditorCommandLine(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(texts::editorDescription());
     const EditorOptions o;
-    parser.addOptions({o.help, o.version, o.exportPng, o.doubleView});
     parser.addPositionalArgument(texts::mapFilesArgument(), texts::mapFilesArgumentText(),
                                  texts::mapFilesSyntax());
-    if (!parser.parse(arguments))
-        return failed(parser.errorText());
-    EditorCommandLine line;
-    if (parser.isSet(o.help)) {
-        line.action = EditorCommandLine::Action::Help;
-        line.text = parser.helpText();
-        return line;
-    }
-    if (parser.isSet(o.version)) {
-        line.action = EditorCommandLine::Action::Version;
-        line.text = texts::programTitle() + QStringLiteral(" ") + texts::editorVersion() + QStringLiteral("\n");
-        return line;
-    }
+    const ProgramTexts program{texts::editorDescription(), texts::programTitle(), texts::editorVersion()};
+    if (const auto answer = parseCommonOptions(parser, arguments, program, {o.exportPng, o.doubleView}))
+        return requestFor<EditorCommandLine>(*answer);
     if (parser.isSet(o.exportPng))
         return exportRequest(parser, o);
     if (parser.isSet(o.doubleView))
         return failed(texts::doubleNeedsExport());
+    EditorCommandLine line;
     line.files = absolute(parser.positionalArguments());
     return line;
 }

@@ -1,4 +1,4 @@
-#include "app/convertwindow.h"
+#include "app/converter/convertwindow.h"
 #include "files/mapfile.h"
 #include "files/textfile.h"
 

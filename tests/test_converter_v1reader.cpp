@@ -4,6 +4,8 @@
 #include "converter/v1reader.h"
 #include "files/cp932.h"
 
+#include "testsupport.h"
+
 #include <QtTest>
 
 using namespace tess;
@@ -84,6 +86,7 @@ private slots:
     void writesOnlyWhatTheFileGives();
     void failures_data();
     void failures();
+    void refusedFileTellsItsFormat();
 };
 
 void TestVersion1Reader::codeTables_data()
@@ -344,6 +347,17 @@ void TestVersion1Reader::failures()
     auto map = std::make_unique<ConvertedMap>();
     QCOMPARE(readVersion1(bytes, *map), error);
     QVERIFY(map->memo[2].isEmpty()); // never beyond the levels the file names
+}
+
+// The reader says what the bytes it refused look like, for the message to say why.
+void TestVersion1Reader::refusedFileTellsItsFormat()
+{
+    auto map = std::make_unique<ConvertedMap>();
+    FormatMark found = FormatMark::Neither;
+    QVERIFY(readVersion1At(fixture("map5x5.map"), *map, &found) != ReadError::None);
+    QCOMPARE(found, FormatMark::Current);
+    QCOMPARE(readVersion1At(fixture("absent.map"), *map, &found), ReadError::CannotOpen);
+    QCOMPARE(found, FormatMark::Neither);
 }
 
 QTEST_APPLESS_MAIN(TestVersion1Reader)

@@ -5,6 +5,8 @@
 #include "files/settingsblock.h"
 #include "files/textfile.h"
 
+#include "testsupport.h"
+
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -68,6 +70,8 @@ private slots:
     void failures_data();
     void failures();
     void missingFile();
+    void refusedFileTellsItsFormat_data();
+    void refusedFileTellsItsFormat();
 };
 
 void TestMapFileReader::rowCharacters_data()
@@ -311,6 +315,37 @@ void TestMapFileReader::missingFile()
     QCOMPARE(writeFileBytes(path, bytesOf(mapLines(5, 6, 1))), WriteError::None);
     QCOMPARE(readMapFileAt(path, *slot), ReadError::None);
     QCOMPARE(slot->data.Yoko, quint8(6));
+}
+
+void TestMapFileReader::refusedFileTellsItsFormat_data()
+{
+    QTest::addColumn<std::optional<QByteArray>>("bytes"); // nothing: no such file
+    QTest::addColumn<ReadError>("error");
+    QTest::addColumn<FormatMark>("mark");
+    const QStringList good = mapLines(3, 3, 2);
+    QTest::newRow("current map cut in its grids")
+        << std::optional(bytesOf(good.mid(0, FirstGridLine + 5))) << ReadError::EndOfFile << FormatMark::Current;
+    QTest::newRow("first-version map") << std::optional(fileBytes(fixture("v1_sample.map"))) << ReadError::BadNumber
+                                       << FormatMark::Version1;
+    QTest::newRow("other text") << std::optional(QByteArray("a,b,c\r\n")) << ReadError::EndOfFile
+                                << FormatMark::Neither;
+    QTest::newRow("no such file") << std::optional<QByteArray>() << ReadError::CannotOpen << FormatMark::Neither;
+}
+
+// The reader says what the bytes it refused look like, for the message to say why.
+void TestMapFileReader::refusedFileTellsItsFormat()
+{
+    QFETCH(std::optional<QByteArray>, bytes);
+    QFETCH(ReadError, error);
+    QFETCH(FormatMark, mark);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("refused.map"));
+    if (bytes)
+        putFile(path, *bytes);
+    auto slot = std::make_unique<MapSlot>();
+    FormatMark found = mark == FormatMark::Neither ? FormatMark::Current : FormatMark::Neither;
+    QCOMPARE(readMapFileAt(path, *slot, &found), error);
+    QCOMPARE(found, mark);
 }
 
 QTEST_APPLESS_MAIN(TestMapFileReader)

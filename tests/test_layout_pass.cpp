@@ -1,7 +1,7 @@
 #include "core/constants.h"
-#include "display/layout.h"
-#include "display/splitterdrag.h"
-#include "display/viewsteps.h"
+#include "layout/layout.h"
+#include "layout/splitterdrag.h"
+#include "layout/viewsteps.h"
 
 #include <QTest>
 
@@ -369,4 +369,4 @@ void LayoutTest::viewModes()
 }
 
 QTEST_GUILESS_MAIN(LayoutTest)
-#include "test_display_layout.moc"
+#include "test_layout_pass.moc"

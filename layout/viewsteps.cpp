@@ -1,4 +1,4 @@
-#include "display/viewsteps.h"
+#include "layout/viewsteps.h"
 
 #include "core/constants.h"
 #include "core/rounding.h"

@@ -1,6 +1,7 @@
 // The smallest window the layout pass allows: at it nothing lies over anything else, and
 // one twip less in either direction would.
-#include "display/layout.h"
+#include "layout/layout.h"
+#include "layout/minimumsize.h"
 
 #include <QtTest>
 
@@ -103,4 +104,4 @@ void TestMinimumSize::paneTooLowForTheMemo()
 }
 
 QTEST_APPLESS_MAIN(TestMinimumSize)
-#include "test_display_minimumsize.moc"
+#include "test_layout_minimumsize.moc"

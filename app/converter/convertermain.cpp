@@ -1,4 +1,4 @@
-#include "app/convertwindow.h"
+#include "app/converter/convertwindow.h"
 #include "converter/convertcommandline.h"
 #include "ui/commandlinerun.h"
 #include "ui/qtjapanese.h"

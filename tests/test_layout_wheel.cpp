@@ -1,5 +1,5 @@
 // The mouse wheel over the map: how far each bar moves per turn.
-#include "display/wheelsteps.h"
+#include "layout/wheelsteps.h"
 
 #include <QtTest>
 
@@ -67,4 +67,4 @@ void TestWheel::turningBackStartsAfresh()
 }
 
 QTEST_APPLESS_MAIN(TestWheel)
-#include "test_display_wheel.moc"
+#include "test_layout_wheel.moc"

@@ -1,4 +1,4 @@
-#include "display/splitterdrag.h"
+#include "layout/splitterdrag.h"
 
 #include "core/rounding.h"
 

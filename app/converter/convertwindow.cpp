@@ -1,4 +1,4 @@
-#include "app/convertwindow.h"
+#include "app/converter/convertwindow.h"
 
 #include "converter/convertcommand.h"
 #include "core/rounding.h"

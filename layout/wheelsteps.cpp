@@ -1,4 +1,4 @@
-#include "display/wheelsteps.h"
+#include "layout/wheelsteps.h"
 
 namespace tess {
 
