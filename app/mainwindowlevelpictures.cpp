@@ -1,7 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "core/texts.h"
-#include "display/levelpictures.h"
+#include "export/levelpictures.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "app/mainwindow.h"
 
-#include "display/picturefile.h"
+#include "export/picturefile.h"
 #include "files/tabbartext.h"
 #include "ui/mapcanvas.h"
 #include "app/mapfiledialog.h"

@@ -3,7 +3,7 @@
 #include "core/twips.h"
 #include "core/texts.h"
 #include "display/picturereader.h"
-#include "files/stagingfolder.h"
+#include "export/stagingfolder.h"
 #include "ui/compasslabel.h"
 #include "shell/clocktext.h"
 #include "shell/programfiles.h"

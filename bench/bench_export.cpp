@@ -1,7 +1,7 @@
 // Saving every level of a 100 x 100 map of 101 levels as PNG beside its baseline, the bitmap
 // export of one level done 101 times. Ends with the figure and the sizes of one level's files.
-#include "display/levelpictures.h"
-#include "display/picturefile.h"
+#include "export/levelpictures.h"
+#include "export/picturefile.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -4,7 +4,7 @@
 // all changed, beside the same save. Ends with the two ratios of the medians.
 #include "core/memopane.h"
 #include "files/mapfile.h"
-#include "files/recoverykeeper.h"
+#include "safety/recoverykeeper.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>

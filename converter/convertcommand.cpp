@@ -1,7 +1,7 @@
 #include "converter/convertcommand.h"
 
 #include "core/texts.h"
-#include "files/backups.h"
+#include "safety/backups.h"
 #include "files/datafolder.h"
 #include "files/defaultsfile.h"
 #include "files/dirlisting.h"

@@ -2,7 +2,7 @@
 // levels a map has, comes back the same when written and read again, and what start-up takes
 // from it has only file names' captions and map files' paths, unchanged by a second trip.
 #include "core/constants.h"
-#include "files/recoveryindex.h"
+#include "safety/recoveryindex.h"
 
 #include <cstdlib>
 

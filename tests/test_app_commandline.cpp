@@ -3,7 +3,7 @@
 #include "converter/convertcommand.h"
 #include "core/texts.h"
 #include "display/canvasstyle.h"
-#include "display/levelpictures.h"
+#include "export/levelpictures.h"
 #include "display/tilesheets.h"
 #include "files/mapfile.h"
 #include "scriptedprompts.h"

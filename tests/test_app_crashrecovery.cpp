@@ -7,8 +7,8 @@
 #include "core/memopane.h"
 #include "core/texts.h"
 #include "files/mapfile.h"
-#include "files/mapsafety.h"
-#include "files/recoveryindex.h"
+#include "safety/mapsafety.h"
+#include "safety/recoveryindex.h"
 #include "files/textfile.h"
 
 #include "scriptedprompts.h"

@@ -4,8 +4,8 @@
 #include "core/constants.h"
 #include "core/texts.h"
 #include "editorfixture.h"
-#include "display/levelpictures.h"
-#include "files/ownermark.h"
+#include "export/levelpictures.h"
+#include "export/ownermark.h"
 #include "scriptedprompts.h"
 #include "testsupport.h"
 

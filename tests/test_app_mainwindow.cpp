@@ -1,7 +1,7 @@
 #include "core/constants.h"
 #include "core/mapstore.h"
 #include "core/texts.h"
-#include "display/picturefile.h"
+#include "export/picturefile.h"
 #include "shell/clocktext.h"
 #include "editorfixture.h"
 

@@ -1,7 +1,7 @@
 // The converter's overwrite keeps the file it replaces, and writes nothing without that backup.
 #include "converter/convertcommand.h"
 #include "core/texts.h"
-#include "files/backups.h"
+#include "safety/backups.h"
 
 #include "scriptedprompts.h"
 

@@ -4,8 +4,8 @@
 #include "files/defaultsfile.h"
 #include "files/filecommands.h"
 #include "files/loadsave.h"
-#include "files/mapsafety.h"
-#include "shell/recoverystart.h"
+#include "safety/mapsafety.h"
+#include "safety/recoverystart.h"
 
 namespace tess {
 

@@ -1,4 +1,4 @@
-#include "display/picturefile.h"
+#include "export/picturefile.h"
 
 #include "core/constants.h"
 #include "core/texts.h"

@@ -1,7 +1,7 @@
-#include "files/stagingfolder.h"
+#include "export/stagingfolder.h"
 
 #include "files/fittedname.h"
-#include "files/ownermark.h"
+#include "export/ownermark.h"
 #include "files/textfile.h"
 
 #include <QDir>

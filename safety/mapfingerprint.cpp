@@ -1,4 +1,4 @@
-#include "files/mapfingerprint.h"
+#include "safety/mapfingerprint.h"
 
 #include <QHash>
 

@@ -4,9 +4,9 @@
 #include "core/texts.h"
 #include "display/canvasstyle.h"
 #include "files/mapfile.h"
-#include "files/ownermark.h"
-#include "shell/pngexportrun.h"
-#include "shell/stopsignals.h"
+#include "export/ownermark.h"
+#include "export/pngexportrun.h"
+#include "export/stopsignals.h"
 
 #include "testsupport.h"
 
@@ -134,4 +134,4 @@ void TestExportStop::signalsAreNoted()
 }
 
 QTEST_MAIN(TestExportStop)
-#include "test_shell_exportstop.moc"
+#include "test_export_stop.moc"

@@ -1,12 +1,12 @@
-#include "display/levelpictures.h"
+#include "export/levelpictures.h"
 
 #include "core/constants.h"
 #include "core/texts.h"
 #include "display/enlarge.h"
-#include "display/pngencoder.h"
+#include "export/pngencoder.h"
 #include "display/renderer.h"
 #include "files/fittedname.h"
-#include "files/stagingfolder.h"
+#include "export/stagingfolder.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,11 +4,11 @@
 // index's captions and paths, locks that name no owner, links where files or folders belong.
 #include "core/texts.h"
 #include "files/mapfile.h"
-#include "files/recoveryindex.h"
-#include "files/recoverysession.h"
+#include "safety/recoveryindex.h"
+#include "safety/recoverysession.h"
 #include "files/textfile.h"
-#include "shell/recoveryaside.h"
-#include "shell/recoverystart.h"
+#include "safety/recoveryaside.h"
+#include "safety/recoverystart.h"
 
 #include "scriptedprompts.h"
 
@@ -450,4 +450,4 @@ void TestRecoveryStart::asideNeverThroughLink()
 }
 
 QTEST_GUILESS_MAIN(TestRecoveryStart)
-#include "test_shell_recoverystart.moc"
+#include "test_safety_recoverystart.moc"

@@ -2,8 +2,8 @@
 // memo box's text in a copy without touching the store, and the lock of the owner.
 #include "core/memopane.h"
 #include "files/mapfile.h"
-#include "files/recoveryindex.h"
-#include "files/recoverykeeper.h"
+#include "safety/recoveryindex.h"
+#include "safety/recoverykeeper.h"
 #include "files/textfile.h"
 
 #include <QProcess>
@@ -319,4 +319,4 @@ void TestRecovery::finishWithoutUnsavedWorkLeavesNothing()
 }
 
 QTEST_GUILESS_MAIN(TestRecovery)
-#include "test_files_recovery.moc"
+#include "test_safety_recovery.moc"

@@ -6,9 +6,9 @@
 #include "core/constants.h"
 #include "core/texts.h"
 #include "display/enlarge.h"
-#include "display/levelpictures.h"
-#include "display/picturefile.h"
-#include "display/pngencoder.h"
+#include "export/levelpictures.h"
+#include "export/picturefile.h"
+#include "export/pngencoder.h"
 
 #include <QDir>
 #include <QFile>
@@ -344,4 +344,4 @@ private slots:
 };
 
 QTEST_MAIN(DisplayLevelPicturesTest)
-#include "test_display_levelpictures.moc"
+#include "test_export_levelpictures.moc"

@@ -1,5 +1,5 @@
 // The tile sheets read from beside the program, and the canvas written as a picture file.
-#include "display/picturefile.h"
+#include "export/picturefile.h"
 #include "display/picturereader.h"
 #include "display/tilesheets.h"
 
@@ -202,4 +202,4 @@ private slots:
 };
 
 QTEST_MAIN(DisplayFilesTest)
-#include "test_display_files.moc"
+#include "test_export_files.moc"

@@ -1,4 +1,4 @@
-#include "files/ownermark.h"
+#include "export/ownermark.h"
 
 #include "files/textfile.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/prompts.h"
-#include "files/recoveryindex.h"
+#include "safety/recoveryindex.h"
 
 #include <QLockFile>
 #include <QString>

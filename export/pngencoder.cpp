@@ -1,4 +1,4 @@
-#include "display/pngencoder.h"
+#include "export/pngencoder.h"
 
 #include <QtEndian>
 #include <array>

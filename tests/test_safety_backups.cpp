@@ -2,10 +2,10 @@
 // fails, keeping the old file, when its backup cannot be made.
 #include "core/texts.h"
 #include "fakeeditor.h"
-#include "files/backups.h"
+#include "safety/backups.h"
 #include "files/defaultsfile.h"
 #include "files/loadsave.h"
-#include "files/mapsafety.h"
+#include "safety/mapsafety.h"
 
 #include <QtTest>
 
@@ -165,4 +165,4 @@ void TestBackups::backupThatCannotBeMadeFailsSave()
 }
 
 QTEST_GUILESS_MAIN(TestBackups)
-#include "test_files_backups.moc"
+#include "test_safety_backups.moc"

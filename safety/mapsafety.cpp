@@ -1,7 +1,7 @@
-#include "files/mapsafety.h"
+#include "safety/mapsafety.h"
 
 #include "core/texts.h"
-#include "files/backups.h"
+#include "safety/backups.h"
 #include "files/cutlast.h"
 
 namespace tess {

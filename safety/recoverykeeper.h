@@ -2,8 +2,8 @@
 
 #include "core/mapstore.h"
 #include "core/memopane.h"
-#include "files/recoveryindex.h"
-#include "files/recoverysession.h"
+#include "safety/recoveryindex.h"
+#include "safety/recoverysession.h"
 
 #include <QList>
 #include <QMutex>

@@ -1,12 +1,12 @@
-#include "shell/pngexportrun.h"
+#include "export/pngexportrun.h"
 
 #include "core/constants.h"
 #include "core/texts.h"
-#include "display/levelpictures.h"
+#include "export/levelpictures.h"
 #include "display/tilesheets.h"
 #include "files/cutlast.h"
 #include "files/mapfile.h"
-#include "files/stagingfolder.h"
+#include "export/stagingfolder.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "shell/recoveryaside.h"
+#include "safety/recoveryaside.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,12 +1,12 @@
-#include "shell/recoverystart.h"
+#include "safety/recoverystart.h"
 
 #include "core/constants.h"
 #include "core/memopane.h"
 #include "core/texts.h"
 #include "files/mapfile.h"
-#include "files/recoverysession.h"
+#include "safety/recoverysession.h"
 #include "files/textfile.h"
-#include "shell/recoveryaside.h"
+#include "safety/recoveryaside.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
-#include "files/recoverykeeper.h"
+#include "safety/recoverykeeper.h"
 
 #include "core/texts.h"
 #include "files/cutlast.h"
 #include "files/mapfile.h"
-#include "files/mapfingerprint.h"
+#include "safety/mapfingerprint.h"
 #include "files/textfile.h"
 
 #include <QDebug>

@@ -1,4 +1,4 @@
-#include "files/recoveryindex.h"
+#include "safety/recoveryindex.h"
 
 #include "core/constants.h"
 #include "core/texts.h"

@@ -335,4 +335,4 @@ void HistoryPropertyTest::undoAllRedoAll()
 }
 
 QTEST_MAIN(HistoryPropertyTest)
-#include "test_shell_history.moc"
+#include "test_workspace_history.moc"

@@ -1,4 +1,4 @@
-#include "files/backups.h"
+#include "safety/backups.h"
 
 #include "files/fittedname.h"
 #include "files/textfile.h"

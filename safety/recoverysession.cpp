@@ -1,4 +1,4 @@
-#include "files/recoverysession.h"
+#include "safety/recoverysession.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,7 +1,7 @@
 // Hidden staging folders of an export: marked with their owner while they are filled, and
 // swept away at a later start only when ours and their owner is gone.
-#include "files/ownermark.h"
-#include "files/stagingfolder.h"
+#include "export/ownermark.h"
+#include "export/stagingfolder.h"
 
 #include "testsupport.h"
 
@@ -146,4 +146,4 @@ void TestStagingFolder::stagingFolderLifetime()
 }
 
 QTEST_GUILESS_MAIN(TestStagingFolder)
-#include "test_files_stagingfolder.moc"
+#include "test_export_stagingfolder.moc"

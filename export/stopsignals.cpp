@@ -1,4 +1,4 @@
-#include "shell/stopsignals.h"
+#include "export/stopsignals.h"
 
 namespace tess {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/maplifecycle.h"
-#include "files/recoverykeeper.h"
+#include "safety/recoverykeeper.h"
 
 #include <QDateTime>
 #include <functional>
