@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 #include "app/recoverytimer.h"
+#include "app/writerthread.h"
 #include "ui/commandlinerun.h"
 #include "core/mapstore.h"
 #include "display/canvasstyle.h"
@@ -62,7 +63,8 @@ int main(int argc, char *argv[])
     // The one store of the run, at full capacity from start to exit.
     const auto table = tess::MapTable::create();
     tess::AppState state;
-    tess::Workspace workspace(*table, state, tess::placesOf(programDir));
+    tess::WriterThread writer;
+    tess::Workspace workspace(*table, state, tess::placesOf(programDir), writer);
     tess::MainWindow window(workspace);
     tess::RecoveryTimer recoveryTimer(workspace);
     if (!line.files.isEmpty())

@@ -4,10 +4,12 @@
 // all changed, beside the same save. Ends with the two ratios of the medians.
 #include "core/memopane.h"
 #include "files/mapfile.h"
+#include "app/writerthread.h"
 #include "safety/recoverykeeper.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <atomic>
 #include "medianreporter.h"
 
 #include <benchmark/benchmark.h>
@@ -48,11 +50,26 @@ void fill(MapSlot &slot)
     }
 }
 
+// The program's writer thread, counting the jobs it ran (each copy is one).
+struct CountedJobs : WriteJobs {
+    WriterThread thread;
+    std::atomic<int> run = 0;
+    void post(std::function<void()> job) override
+    {
+        thread.post([this, job = std::move(job)] {
+            job();
+            ++run;
+        });
+    }
+    void waitForAll() override { thread.waitForAll(); }
+};
+
 // A table of `maps` full maps, each opened and then changed, so that all have unsaved work.
 struct Fixture {
     QTemporaryDir dir;
     std::unique_ptr<MapTable> table = MapTable::create();
     Pane pane;
+    CountedJobs jobs;
     std::unique_ptr<RecoveryKeeper> keeper;
 
     explicit Fixture(int maps)
@@ -61,7 +78,7 @@ struct Fixture {
             fill(table->mapSlots[s]);
         table->mapCount = quint8(maps);
         table->currentMap = 1;
-        keeper = std::make_unique<RecoveryKeeper>(*table, pane, dir.filePath(QStringLiteral("recovery")));
+        keeper = std::make_unique<RecoveryKeeper>(*table, pane, dir.filePath(QStringLiteral("recovery")), jobs);
         for (int s = 0; s < maps; ++s)
             keeper->mapOpened(s);
     }
@@ -94,7 +111,7 @@ void recoveryCopy(benchmark::State &state)
         f.change();
         f.keeper->flush();
     }
-    if (f.keeper->copiesWritten() < int(state.iterations()))
+    if (f.jobs.run < int(state.iterations()))
         state.SkipWithError("a copy was not written");
 }
 
@@ -105,10 +122,10 @@ void recoveryCopyOnWorker(benchmark::State &state)
     for (auto _ : state) {
         f.change();
         f.keeper->tick();
-        f.keeper->waitForWrites();
+        f.jobs.waitForAll();
     }
     f.keeper->tick();
-    if (f.keeper->copiesWritten() < int(state.iterations()))
+    if (f.jobs.run < int(state.iterations()))
         state.SkipWithError("a copy was not written");
 }
 

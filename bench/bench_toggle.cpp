@@ -2,6 +2,7 @@
 // every edge walled, until the window has repainted, beside the 2x enlargement of the same
 // canvas alone. Ends with one "<figure> <ratio>" line.
 #include "app/mainwindow.h"
+#include "app/writerthread.h"
 #include "files/places.h"
 #include "workspace/workspace.h"
 #include "core/constants.h"
@@ -31,7 +32,8 @@ constexpr int Extent = 100;
 struct Editor {
     std::unique_ptr<MapTable> table = MapTable::create();
     AppState app;
-    Workspace workspace{*table, app, placesOf(QStringLiteral(TESSAREL_BIN_DIR))};
+    WriterThread writer;
+    Workspace workspace{*table, app, placesOf(QStringLiteral(TESSAREL_BIN_DIR)), writer};
     std::unique_ptr<MainWindow> window = std::make_unique<MainWindow>(workspace);
 
     Editor()

@@ -1,6 +1,7 @@
 // The editor's start-up as its main() runs it, ended at the main window's first paint.
 #include "app/mainwindow.h"
 #include "app/recoverytimer.h"
+#include "app/writerthread.h"
 #include "files/places.h"
 #include "workspace/workspace.h"
 #include "core/mapstore.h"
@@ -18,7 +19,8 @@ int main(int argc, char *argv[])
     const auto table = tess::MapTable::create();
     tess::AppState state;
     // The programs' directory of the build, where the tile sheets and defaults lie.
-    tess::Workspace workspace(*table, state, tess::placesOf(QStringLiteral(TESSAREL_BIN_DIR)));
+    tess::WriterThread writer;
+    tess::Workspace workspace(*table, state, tess::placesOf(QStringLiteral(TESSAREL_BIN_DIR)), writer);
     tess::MainWindow window(workspace);
     tess::RecoveryTimer recoveryTimer(workspace);
     return app.exec();

@@ -6,8 +6,8 @@
 
 namespace tess {
 
-MapSafety::MapSafety(const MapTable &table, const MemoText &pane, const QString &dataDir)
-    : m_table(table), m_dataDir(dataDir), m_keeper(table, pane, recoveryFolder(dataDir)),
+MapSafety::MapSafety(const MapTable &table, const MemoText &pane, const QString &dataDir, WriteJobs &jobs)
+    : m_table(table), m_dataDir(dataDir), m_keeper(table, pane, recoveryFolder(dataDir), jobs),
       m_now([] { return QDateTime::currentDateTime(); })
 {
 }

@@ -12,8 +12,8 @@ namespace tess {
 // the second line of questions about losing them, and the backup of a file a save replaces.
 class MapSafety : public MapLifecycle {
 public:
-    // dataDir holds recovery/ and backup/.
-    MapSafety(const MapTable &table, const MemoText &pane, const QString &dataDir);
+    // dataDir holds recovery/ and backup/; the copies are written by jobs.
+    MapSafety(const MapTable &table, const MemoText &pane, const QString &dataDir, WriteJobs &jobs);
 
     void mapOpened(int slot) override;
     void mapSaved(int slot) override;

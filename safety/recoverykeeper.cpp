@@ -12,13 +12,13 @@
 
 namespace tess {
 
-RecoveryKeeper::RecoveryKeeper(const MapTable &table, const MemoText &pane, const QString &folder)
-    : m_table(table), m_pane(pane), m_session(folder, RecoverySession::newId())
+RecoveryKeeper::RecoveryKeeper(const MapTable &table, const MemoText &pane, const QString &folder, WriteJobs &jobs)
+    : m_table(table), m_pane(pane), m_session(folder, RecoverySession::newId()), m_jobs(jobs)
 {
-    m_worker.setMaxThreadCount(1);
 }
 
-RecoveryKeeper::~RecoveryKeeper() { stopWorker(); }
+// The jobs under way write from this keeper's snapshots and report into it.
+RecoveryKeeper::~RecoveryKeeper() { m_jobs.waitForAll(); }
 
 void RecoveryKeeper::setHistoryModified(std::function<bool(int)> modified) { m_historyModified = std::move(modified); }
 
@@ -122,7 +122,6 @@ void RecoveryKeeper::record(const Outcome &outcome)
             t.copied = outcome.fingerprint;
             t.hasCopied = true;
             t.failures = 0;
-            ++m_copiesWritten;
         } else {
             noteFailure(t);
         }
@@ -147,14 +146,6 @@ void RecoveryKeeper::takeOutcomes()
         record(outcome);
 }
 
-void RecoveryKeeper::post(std::function<void()> job)
-{
-    if (m_inline)
-        job();
-    else
-        m_worker.start(std::move(job));
-}
-
 void RecoveryKeeper::startCopy(int slot, size_t fingerprint)
 {
     Tracked &t = m_maps[slot];
@@ -173,7 +164,7 @@ void RecoveryKeeper::startCopy(int slot, size_t fingerprint)
     const quint64 id = t.id;
     t.pending = true;
     t.onDisk = true;
-    post([this, snapshot, memo, path, id, fingerprint] {
+    m_jobs.post([this, snapshot, memo, path, id, fingerprint] {
         QByteArray bytes;
         const WriteError made = memo ? mapFileBytes(*snapshot, texts::editorVersion(), bytes, *memo)
                                      : mapFileBytes(*snapshot, texts::editorVersion(), bytes);
@@ -191,7 +182,7 @@ void RecoveryKeeper::removeCopy(Tracked &t)
     t.onDisk = false;
     t.hasCopied = false;
     const QString path = m_session.filePath(m_session.copyName(t.id));
-    post([path] { QFile::remove(path); });
+    m_jobs.post([path] { QFile::remove(path); });
 }
 
 // True when anything was asked of the worker.
@@ -246,9 +237,9 @@ void RecoveryKeeper::writeIndex()
         return;
     m_indexBytes = bytes;
     if (entries.isEmpty())
-        post([path] { QFile::remove(path); });
+        m_jobs.post([path] { QFile::remove(path); });
     else
-        post([path, bytes] { writeFileBytes(path, bytes); });
+        m_jobs.post([path, bytes] { writeFileBytes(path, bytes); });
 }
 
 void RecoveryKeeper::tick()
@@ -261,13 +252,11 @@ void RecoveryKeeper::tick()
 
 void RecoveryKeeper::flush()
 {
-    // Writes still under way first: the maps they were for may have changed since. The
-    // caller waits anyway, so this tick's writes run here rather than on the worker.
-    m_worker.waitForDone();
+    // Writes still under way first: the maps they were for may have changed since.
+    m_jobs.waitForAll();
     takeOutcomes();
-    m_inline = true;
     tick();
-    m_inline = false;
+    m_jobs.waitForAll();
     takeOutcomes();
 }
 
@@ -278,7 +267,5 @@ void RecoveryKeeper::finish()
         QFile::remove(m_session.indexPath());
     m_session.release();
 }
-
-void RecoveryKeeper::stopWorker() { m_worker.waitForDone(); }
 
 } // namespace tess

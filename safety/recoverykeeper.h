@@ -4,11 +4,11 @@
 #include "core/memopane.h"
 #include "safety/recoveryindex.h"
 #include "safety/recoverysession.h"
+#include "safety/writejobs.h"
 
 #include <QList>
 #include <QMutex>
 #include <QStringList>
-#include <QThreadPool>
 #include <array>
 #include <functional>
 #include <memory>
@@ -26,7 +26,8 @@ namespace tess {
 // tried again at the next tick; its second failure in a row is logged.
 class RecoveryKeeper {
 public:
-    RecoveryKeeper(const MapTable &table, const MemoText &pane, const QString &folder);
+    // The writes go to jobs, which outlives the keeper.
+    RecoveryKeeper(const MapTable &table, const MemoText &pane, const QString &folder, WriteJobs &jobs);
     ~RecoveryKeeper();
 
     // Whether a map's history is away from its saved state. Unset, the map's content is
@@ -47,14 +48,11 @@ public:
     void tick();
     // A tick that waits until every copy and the index are on disk.
     void flush();
-    // Waits for the writes under way (their outcome is taken at the next tick).
-    void waitForWrites() { m_worker.waitForDone(); }
     // The editor ends: the copies of unsaved maps are written and kept for the next start;
     // with none, every file of this editor in recovery/ goes.
     void finish();
 
     const RecoverySession &session() const { return m_session; }
-    int copiesWritten() const { return m_copiesWritten; }
 
 private:
     struct Tracked {
@@ -88,8 +86,6 @@ private:
     void removeCopy(Tracked &t);
     void writeIndex();
     QList<RecoveryEntry> indexEntries() const;
-    void post(std::function<void()> job);
-    void stopWorker();
 
     const MapTable &m_table;
     const MemoText &m_pane;
@@ -98,11 +94,9 @@ private:
     std::array<Tracked, MaxOpenMaps> m_maps;
     quint64 m_nextId = 1;
     bool m_indexStale = false;
-    bool m_inline = false; // a flush: the jobs run on the caller's thread
     QByteArray m_indexBytes; // what the index file holds (empty: no index)
-    int m_copiesWritten = 0;
 
-    QThreadPool m_worker; // one thread: copies, removals and the index in the order asked
+    WriteJobs &m_jobs; // copies, removals and the index, in the order asked
     QMutex m_outcomesMutex;
     QList<Outcome> m_outcomes;
 };

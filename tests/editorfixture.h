@@ -7,6 +7,7 @@
 
 #include "app/mainwindow.h"
 #include "app/recoverytimer.h"
+#include "app/writerthread.h"
 #include "core/mapstore.h"
 #include "files/places.h"
 #include "workspace/workspace.h"
@@ -29,6 +30,7 @@ struct EditorWindow {
     AppState app;
     ScriptedPrompts prompts;
     int ended = 0;
+    WriterThread writer;
     std::unique_ptr<Workspace> workspace;
     std::unique_ptr<MainWindow> window;
     std::unique_ptr<RecoveryTimer> recoveryTimer;
@@ -39,7 +41,7 @@ struct EditorWindow {
     // recoveryMs.
     void start(int recoveryMs = RecoveryTimer::DefaultIntervalMs)
     {
-        workspace = std::make_unique<Workspace>(*table, app, placesOf(programDir));
+        workspace = std::make_unique<Workspace>(*table, app, placesOf(programDir), writer);
         window = std::make_unique<MainWindow>(*workspace);
         window->setPrompts(&prompts);
         window->setEndProgram([this] { ++ended; });
@@ -53,6 +55,12 @@ struct EditorWindow {
     }
     QAction *action(const char *name) const { return control<QAction>(name); }
     void trigger(const char *name) { action(name)->trigger(); }
+    // One tick of the copy timer, and its writes on disk.
+    void copyNow()
+    {
+        workspace->recoveryTick();
+        writer.waitForAll();
+    }
 };
 
 } // namespace tess::testing

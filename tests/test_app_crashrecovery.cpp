@@ -180,7 +180,7 @@ void TestCrashRecovery::restoredMapSavesTheSameBytes()
     w.window->findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
     QCOMPARE(*readFileBytes(saved), expected);
     QVERIFY(!w.workspace->unsaved(0));
-    w.workspace->safety().keeper().flush();
+    w.copyNow();
     QCOMPARE(recoveryFiles(dir.path()).filter(QStringLiteral(".map")), QStringList{});
 }
 

@@ -137,7 +137,7 @@ void TestUnsavedUi::closeNamesTheMapAndDropsItsCopy()
     Editor e;
     e.open(QStringLiteral("地下迷宮.map"));
     e.paint();
-    e.workspace->safety().keeper().flush();
+    e.copyNow();
     QCOMPARE(e.recovery().filter(QStringLiteral(".map")).size(), 1);
     e.prompts.answers = {false, true};
     e.closeTab();
@@ -145,7 +145,7 @@ void TestUnsavedUi::closeNamesTheMapAndDropsItsCopy()
     const QString asked = withLine(texts::askCloseTab(), {"地下迷宮"});
     QCOMPARE(e.prompts.questions, (QStringList{asked, asked}));
     QCOMPARE(int(e.table->mapCount), 0);
-    e.workspace->safety().keeper().flush();
+    e.copyNow();
     QCOMPARE(e.recovery().filter(QStringLiteral(".map")), QStringList{});
 }
 

@@ -6,6 +6,7 @@
 #include "files/defaultsfile.h"
 #include "files/loadsave.h"
 #include "safety/mapsafety.h"
+#include "jobsatonce.h"
 
 #include <QtTest>
 
@@ -33,7 +34,8 @@ QDateTime at(int second) { return QDateTime(QDate(2026, 12, 20), QTime(13, 5, se
 struct SafeEditor {
     QTemporaryDir dir;
     Editor e;
-    MapSafety safety{*e.table, e.window, dir.path()};
+    testing::JobsAtOnce jobs;
+    MapSafety safety{*e.table, e.window, dir.path(), jobs};
     int second = 0;
 
     SafeEditor()

@@ -4,9 +4,12 @@
 #include "files/mapfile.h"
 #include "safety/recoveryindex.h"
 #include "safety/recoverykeeper.h"
+
+#include "jobsatonce.h"
 #include "files/textfile.h"
 
 #include <QProcess>
+#include <sys/stat.h>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -27,6 +30,7 @@ struct Fixture {
     QTemporaryDir dir;
     std::unique_ptr<MapTable> table = MapTable::create();
     Pane pane;
+    testing::JobsAtOnce jobs;
     std::unique_ptr<RecoveryKeeper> keeper;
 
     Fixture()
@@ -41,7 +45,7 @@ struct Fixture {
         table->currentMap = 1;
         table->mapPath[0] = QStringLiteral("/maps/地下迷宮.map");
         pane.text = memoToBoxText(s.memo[0]);
-        keeper = std::make_unique<RecoveryKeeper>(*table, pane, folder());
+        keeper = std::make_unique<RecoveryKeeper>(*table, pane, folder(), jobs);
         keeper->mapOpened(0);
     }
     QString folder() const { return dir.filePath("recovery"); }
@@ -55,6 +59,13 @@ struct Fixture {
     {
         const QList<RecoveryEntry> entries = index();
         return entries.isEmpty() ? QString() : keeper->session().filePath(entries[0].copyFile);
+    }
+    // The copy as the disk holds it: each write replaces the file by a new one, so a copy
+    // written again has another inode (0 while there is no copy).
+    ino_t copyInode() const
+    {
+        struct stat st {};
+        return ::stat(QFile::encodeName(copyPath()).constData(), &st) == 0 ? st.st_ino : 0;
     }
 };
 
@@ -146,18 +157,18 @@ void TestRecovery::copyOnlyWhenChanged()
     QVERIFY(!QFileInfo::exists(f.folder())); // nothing unsaved: nothing written at all
     f.slot().floorGrid[1][2][3] = 9;
     f.keeper->flush();
-    QCOMPARE(f.keeper->copiesWritten(), 1);
+    const ino_t first = f.copyInode();
+    QVERIFY(first != 0);
     f.keeper->flush();
     f.keeper->flush();
-    QCOMPARE(f.keeper->copiesWritten(), 1);
+    QCOMPARE(f.copyInode(), first); // not written again
     f.slot().data.NowFloor = 1; // a level change is in the copy, though not unsaved work
     f.keeper->flush();
-    QCOMPARE(f.keeper->copiesWritten(), 2);
+    QVERIFY(f.copyInode() != first);
     QCOMPARE(f.index().value(0).shownLevel, 1);
     f.slot().data.NowFloor = 0;
     f.slot().floorGrid[1][2][3] = 0; // back to what was loaded: the copy goes
     f.keeper->flush();
-    QCOMPARE(f.keeper->copiesWritten(), 2);
     QVERIFY(QDir(f.folder()).entryList(QDir::Files).filter(".map").isEmpty());
     QVERIFY(!QFileInfo::exists(f.keeper->session().indexPath()));
 }
@@ -264,7 +275,7 @@ void TestRecovery::failedCopyTriedAgainAndToldOnce()
     f.keeper->flush(); // nor the third
     QVERIFY(QFile::remove(f.folder()));
     f.keeper->flush();
-    QCOMPARE(f.keeper->copiesWritten(), 1);
+    QVERIFY(QFileInfo::exists(f.copyPath()));
     QCOMPARE(f.index().value(0).memoText, QStringLiteral("unsaved"));
 }
 

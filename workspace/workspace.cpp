@@ -9,8 +9,8 @@
 
 namespace tess {
 
-Workspace::Workspace(MapTable &table, AppState &app, const ProgramPlaces &places, QObject *parent)
-    : QObject(parent), m_table(table), m_app(app), m_places(places), m_painter(table, app)
+Workspace::Workspace(MapTable &table, AppState &app, const ProgramPlaces &places, WriteJobs &jobs, QObject *parent)
+    : QObject(parent), m_table(table), m_app(app), m_places(places), m_jobs(jobs), m_painter(table, app)
 {
 }
 
@@ -19,7 +19,7 @@ Workspace::~Workspace() = default;
 void Workspace::attach(EditorRoutines &routines)
 {
     m_routines = &routines;
-    m_safety = std::make_unique<MapSafety>(m_table, routines.memoPane(), m_places.dataDir);
+    m_safety = std::make_unique<MapSafety>(m_table, routines.memoPane(), m_places.dataDir, m_jobs);
     m_safety->keeper().setHistoryModified([this](int slot) { return m_histories.isModified(slot); });
 }
 

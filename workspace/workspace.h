@@ -15,6 +15,7 @@ namespace tess {
 
 class FileDialogHost;
 class MapSafety;
+class WriteJobs;
 struct FoundCopy;
 
 // What the edit menu's undo items show for the current map.
@@ -36,7 +37,9 @@ struct HistoryState {
 class Workspace : public QObject, private MapLifecycle {
     Q_OBJECT
 public:
-    Workspace(MapTable &table, AppState &app, const ProgramPlaces &places, QObject *parent = nullptr);
+    // The recovery copies are written by jobs, which outlives the workspace.
+    Workspace(MapTable &table, AppState &app, const ProgramPlaces &places, WriteJobs &jobs,
+              QObject *parent = nullptr);
     ~Workspace() override;
 
     // The window whose routines the commands call; before any command.
@@ -81,8 +84,6 @@ public:
     bool unsaved(int slot) const;
     HistoryState historyState() const;
 
-    MapSafety &safety() { return *m_safety; }
-
 signals:
     void mapsChanged();                  // a map opened or closed
     void currentMapChanged(int slot);    // -1 when no map is open
@@ -116,6 +117,7 @@ private:
     MapTable &m_table;
     AppState &m_app;
     ProgramPlaces m_places;
+    WriteJobs &m_jobs;
     EditorRoutines *m_routines = nullptr;
     MapHistories m_histories;
     PointerPainter m_painter;
