@@ -8,7 +8,7 @@
 // A writer case puts old files into a folder, runs the writer against it (in the child) and
 // tells what the writer reported. The limits are placed at offsets of the largest file the
 // writer makes: 0, 1, half, size - 1 must fail with the folder left byte for byte (no temporary
-// file, no short backup); exactly the size must succeed as an unlimited run does.
+// file, no short backup); exactly the size must succeed and write what an unlimited run writes.
 
 #include <QByteArray>
 #include <QCryptographicHash>
@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <functional>
@@ -197,8 +198,13 @@ inline void checkUnderLimit(const QString &name, const WriterCase &w, const QStr
         QCOMPARE(now.keys(), old.keys()); // no temporary file, no backup left behind
         QCOMPARE(now, old);
     } else {
+        // The same files as the unlimited run, by their bytes: a backup's name holds the time.
         QCOMPARE(report, w.succeeded);
-        QCOMPARE(now, controlAfter);
+        QByteArrayList made = now.values();
+        QByteArrayList expected = controlAfter.values();
+        std::sort(made.begin(), made.end());
+        std::sort(expected.begin(), expected.end());
+        QCOMPARE(made, expected);
     }
 }
 
