@@ -7,11 +7,11 @@
 #include "display/renderer.h"
 #include "files/fittedname.h"
 #include "export/stagingfolder.h"
+#include "files/textfile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QThread>
 
 #include <algorithm>
@@ -30,18 +30,6 @@ namespace {
 constexpr int PngCompression = 1;
 // Levels drawn and packed at once, each on its own thread; files are written in order.
 constexpr int MaxWorkers = 8;
-
-bool writeBytes(const QByteArray &bytes, const QString &path)
-{
-    QSaveFile file(path);
-    if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
 
 int workerCount()
 {
@@ -153,7 +141,8 @@ LevelPicturesResult writeLevelPictures(const LevelPictureSource &source, const Q
         }
         for (int i = 0; i < count; ++i) {
             names.append(levelPictureName(source.caption, first + i));
-            if (!writeBytes(files[size_t(i)], staging.filePath(names.back())))
+            const QByteArray &bytes = files[size_t(i)];
+            if (bytes.isEmpty() || writeFileBytes(staging.filePath(names.back()), bytes) != WriteError::None)
                 return result;
             if (progress && !progress(first + i + 1, total)) {
                 result.outcome = LevelPicturesOutcome::Cancelled;

@@ -2,10 +2,11 @@
 
 #include "core/constants.h"
 #include "core/texts.h"
+#include "files/textfile.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QImageWriter>
-#include <QSaveFile>
 
 namespace tess {
 
@@ -18,16 +19,13 @@ bool savePicture(const QImage &canvas, const QString &path)
 {
     if (canvas.isNull())
         return false;
-    // Written beside the old file and renamed over it: a failed write leaves the old one.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Made whole in memory first, then written beside the old file and renamed over it: a
+    // failed write leaves the old one.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !QImageWriter(&buffer, "bmp").write(canvas))
         return false;
-    QImageWriter writer(&file, "bmp");
-    if (!writer.write(canvas)) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return writeFileBytes(path, bytes) == WriteError::None;
 }
 
 void exportPicture(qint32 mode, const QImage &canvas, const QString &programDir,

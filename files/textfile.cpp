@@ -64,6 +64,20 @@ std::optional<QByteArray> readAllWithin(int fd, qint64 expected, qint64 limit)
     return bytes;
 }
 
+// A file system that writes back later (a network share) reports a full disk or a failed
+// device only here; commit() syncs too but does not look at the result. A system that cannot
+// sync this kind of file is no failure.
+bool syncedToDisk(int fd)
+{
+    while (::fsync(fd) != 0) {
+        if (errno == EINVAL || errno == EROFS || errno == ENOTSUP)
+            return true;
+        if (errno != EINTR)
+            return false;
+    }
+    return true;
+}
+
 std::optional<QByteArray> readBytes(const QString &path, qint64 limit, bool followLinks)
 {
     if (path.isEmpty())
@@ -113,9 +127,13 @@ WriteError writeFileBytes(const QString &path, const QByteArray &bytes)
     if (path.isEmpty())
         return WriteError::CannotWrite;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so that every byte is handed to the system here, where a full disk or a
+    // size limit is seen: a buffered tail would go out inside commit(), which does not look at
+    // that write's failure and would rename a short file over the old one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return WriteError::CannotWrite;
-    if (file.write(bytes) != bytes.size()) {
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError
+        || !syncedToDisk(file.handle())) {
         file.cancelWriting();
         return WriteError::CannotWrite;
     }

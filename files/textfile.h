@@ -26,7 +26,10 @@ std::optional<QByteArray> readPlainFileBytes(const QString &path, qint64 limit =
 std::optional<QByteArray> encodeLines(const QStringList &lines);
 
 // Replaces the file as a whole through QSaveFile: on any failure the old file stays as it
-// was. A line CP932 cannot hold fails the write before the file is touched.
+// was. A write that fails at any byte (a full disk, a size limit, a failed device), the last
+// ones and the sync to the disk included, is a failure, and nothing is renamed over the old
+// file. A line CP932 cannot hold fails the write before the file is touched. Every whole file
+// the programs write goes through here.
 WriteError writeTextFile(const QString &path, const QStringList &lines);
 WriteError writeFileBytes(const QString &path, const QByteArray &bytes);
 

@@ -138,9 +138,15 @@ void RecoveryKeeper::noteFailure(Tracked &t)
 void RecoveryKeeper::takeOutcomes()
 {
     QList<Outcome> outcomes;
+    bool indexFailed = false;
     {
         QMutexLocker locker(&m_outcomesMutex);
         outcomes.swap(m_outcomes);
+        std::swap(indexFailed, m_indexFailed);
+    }
+    if (indexFailed) {
+        m_indexBytes.reset();
+        m_indexStale = true;
     }
     for (const Outcome &outcome : outcomes)
         record(outcome);
@@ -239,7 +245,12 @@ void RecoveryKeeper::writeIndex()
     if (entries.isEmpty())
         m_jobs.post([path] { QFile::remove(path); });
     else
-        m_jobs.post([path, bytes] { writeFileBytes(path, bytes); });
+        m_jobs.post([this, path, bytes] {
+            if (writeFileBytes(path, bytes) == WriteError::None)
+                return;
+            QMutexLocker locker(&m_outcomesMutex);
+            m_indexFailed = true;
+        });
 }
 
 void RecoveryKeeper::tick()

@@ -12,6 +12,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace tess {
 
@@ -23,7 +24,8 @@ namespace tess {
 // Each tick writes the copy of every such map that changed since its last copy, and the index,
 // from a worker thread over a snapshot, so that the window never waits for a write. A map that
 // has no unsaved work any more, or is closed, loses its copy. A copy that cannot be written is
-// tried again at the next tick; its second failure in a row is logged.
+// tried again at the next tick, the old copy staying as it was; its second failure in a row is
+// logged. An index that cannot be written is written again at the next tick.
 class RecoveryKeeper {
 public:
     // The writes go to jobs, which outlives the keeper.
@@ -94,7 +96,10 @@ private:
     std::array<Tracked, MaxOpenMaps> m_maps;
     quint64 m_nextId = 1;
     bool m_indexStale = false;
-    QByteArray m_indexBytes; // what the index file holds (empty: no index)
+    // What the index file holds (empty: no index); unknown after a failed write, so that the
+    // next tick writes it again.
+    std::optional<QByteArray> m_indexBytes = QByteArray();
+    bool m_indexFailed = false; // set by the worker, taken with the outcomes
 
     WriteJobs &m_jobs; // copies, removals and the index, in the order asked
     QMutex m_outcomesMutex;

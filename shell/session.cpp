@@ -28,11 +28,11 @@ WindowSettings geometryToApply(const WindowSettings &read, const WindowSettings 
     return applied;
 }
 
-void closeSession(const QString &programDir, const WindowSettings &current)
+bool closeSession(const QString &programDir, const WindowSettings &current)
 {
     QFile::remove(memoHtmlPath(programDir));
-    if (const auto bytes = windowSettingsBytes(current))
-        writeFileBytes(settingsFilePath(programDir), *bytes);
+    const auto bytes = windowSettingsBytes(current);
+    return bytes && writeFileBytes(settingsFilePath(programDir), *bytes) == WriteError::None;
 }
 
 void storeWindowSettings(AppState &app, const WindowSettings &settings)

@@ -22,7 +22,8 @@ WindowSettings geometryToApply(const WindowSettings &read, const WindowSettings 
 void storeWindowSettings(AppState &app, const WindowSettings &settings);
 
 // A confirmed exit: deletes memo.html, then writes settings.dat from the values given. Each
-// step is tried whatever became of the other; nothing is reported.
-void closeSession(const QString &programDir, const WindowSettings &current);
+// step is tried whatever became of the other; nothing is shown to the user. False when
+// settings.dat could not be written (the old one then stays as it was).
+bool closeSession(const QString &programDir, const WindowSettings &current);
 
 } // namespace tess

@@ -8,6 +8,7 @@
 #include "files/mapfile.h"
 #include "scriptedprompts.h"
 #include "testsupport.h"
+#include "writelimit.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,9 +28,12 @@ struct Run {
     QString err;
 };
 
-Run run(const char *program, const QStringList &arguments)
+// fileSizeLimit: no file the program writes grows past it (none when below zero).
+Run run(const char *program, const QStringList &arguments, qint64 fileSizeLimit = -1)
 {
     QProcess process;
+    if (fileSizeLimit >= 0)
+        testing::limitChildFileSize(process, fileSizeLimit);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("QT_QPA_PLATFORM")); // the programs choose it themselves
     static QTemporaryDir runtime; // else Qt warns on standard error that it has none
@@ -62,6 +66,23 @@ std::unique_ptr<MapSlot> shippedMap()
 }
 
 QStringList entries(const QString &dir) { return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot); }
+
+const QDir programBackups() { return QDir(QDir(QStringLiteral(TESSAREL_BIN_DIR)).filePath(QStringLiteral("backup"))); }
+
+// The backups a run made beside the program, taken away again; what they held, in name order.
+QByteArrayList takeNewBackups(const QStringList &before)
+{
+    QByteArrayList made;
+    for (const QString &name : entries(programBackups().path())) {
+        if (before.contains(name))
+            continue;
+        made << fileBytes(programBackups().filePath(name));
+        QFile::remove(programBackups().filePath(name));
+    }
+    if (before.isEmpty())
+        QDir().rmdir(programBackups().path());
+    return made;
+}
 
 } // namespace
 
@@ -231,6 +252,85 @@ private slots:
         }
         if (before.isEmpty())
             QDir().rmdir(backups.path());
+    }
+
+    // A full disk, as a file size limit at offsets of the new map: a backup of the old target
+    // (3 bytes) is made whole or not at all, then the map's write fails; the run says so and
+    // the target keeps its bytes. At the map's size the conversion goes through.
+    void converterOnFullDisk_data() { testing::addLimitRows({QStringLiteral("Tessconv --force")}); }
+    void converterOnFullDisk()
+    {
+        QFETCH(QString, writer);
+        QFETCH(QString, offset);
+        QTemporaryDir control;
+        const Run fresh = run("Tessconv", {fixture("v1_sample.map"), control.filePath(QStringLiteral("new.map"))});
+        QCOMPARE(fresh.status, 0);
+        const qint64 size = QFileInfo(control.filePath(QStringLiteral("new.map"))).size();
+        const qint64 limit = testing::limitAt(offset, size);
+
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("target.map"));
+        putFile(target, "old");
+        const QMap<QString, QByteArray> old = testing::folderFiles(dir.path());
+        const QStringList before = entries(programBackups().path());
+        const Run r = run("Tessconv", {fixture("v1_sample.map"), target, QStringLiteral("--force")}, limit);
+        const QByteArrayList backups = takeNewBackups(before);
+        const QMap<QString, QByteArray> now = testing::folderFiles(dir.path());
+        testing::tableLine(writer, offset, limit, size,
+                           QByteArray::number(r.status) + " " + r.err.trimmed().toUtf8() + ", backups made "
+                               + backups.join('|'),
+                           now == old, testing::sha256(fileBytes(target)));
+        QVERIFY(r.out.isEmpty());
+        QCOMPARE(backups, limit >= 3 ? QByteArrayList{"old"} : QByteArrayList{});
+        if (limit < size) {
+            QCOMPARE(r.status, 1);
+            QCOMPARE(r.err, texts::saveFailed() + QLatin1Char('\n'));
+            QCOMPARE(now, old);
+        } else {
+            QCOMPARE(r.status, 0);
+            QCOMPARE(r.err, texts::converted() + QLatin1Char('\n'));
+            QCOMPARE(fileBytes(target), fileBytes(control.filePath(QStringLiteral("new.map"))));
+        }
+    }
+
+    // The same for the export of every level into a folder holding pictures of the same names:
+    // the limit at offsets of the largest picture.
+    void exportOnFullDisk_data() { testing::addLimitRows({QStringLiteral("Tessarel2 --export-png")}); }
+    void exportOnFullDisk()
+    {
+        QFETCH(QString, writer);
+        QFETCH(QString, offset);
+        QTemporaryDir dir;
+        const QString mapPath = dir.filePath(QStringLiteral("small.map"));
+        QCOMPARE(writeMapFile(mapPath, *shippedMap(), texts::editorVersion()), WriteError::None);
+        const QString out = dir.filePath(QStringLiteral("out"));
+        QCOMPARE(run("Tessarel2", {QStringLiteral("--export-png"), dir.filePath(QStringLiteral("control")), mapPath}).status, 0);
+        const qint64 size = testing::largestWritten({}, testing::folderFiles(dir.filePath(QStringLiteral("control"))));
+        QVERIFY(size > 2);
+        QDir(dir.filePath(QStringLiteral("control"))).removeRecursively();
+        QDir().mkpath(out);
+        for (int level = 0; level <= 2; ++level)
+            putFile(QDir(out).filePath(levelPictureName(QStringLiteral("small"), level)), "old picture");
+        const qint64 limit = testing::limitAt(offset, size);
+
+        const QMap<QString, QByteArray> old = testing::folderFiles(dir.path());
+        const Run r = run("Tessarel2", {QStringLiteral("--export-png"), out, mapPath}, limit);
+        const QMap<QString, QByteArray> now = testing::folderFiles(dir.path());
+        testing::tableLine(writer, offset, limit, size, QByteArray::number(r.status) + " " + r.err.trimmed().toUtf8(),
+                           now == old, testing::folderHash(now));
+        if (limit < size) {
+            QCOMPARE(r.status, 1);
+            QVERIFY(r.out.isEmpty());
+            QVERIFY2(r.err.contains(texts::saveFailed()), qPrintable(r.err));
+            QCOMPARE(now.keys(), old.keys()); // no staging folder left
+            QCOMPARE(now, old);
+        } else {
+            QCOMPARE(r.status, 0);
+            QCOMPARE(r.out.count(QLatin1Char('\n')), 3);
+            QCOMPARE(entries(out).size(), 3);
+            for (const QString &name : entries(out))
+                QVERIFY(fileBytes(QDir(out).filePath(name)).startsWith("\x89PNG\r\n\x1a\n"));
+        }
     }
 
     void converterFailures_data()
