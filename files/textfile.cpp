@@ -1,12 +1,17 @@
 #include "files/textfile.h"
 
 #include "files/cp932.h"
+#include "files/fittedname.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <QDir>
+#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -122,18 +127,90 @@ std::optional<QByteArray> encodeLines(const QStringList &lines)
     return out;
 }
 
+namespace {
+
+// Every byte handed to the system, where a full disk or a size limit is seen, then synced.
+bool writtenWhole(QFileDevice &file, const QByteArray &bytes)
+{
+    return file.write(bytes) == bytes.size() && file.flush() && file.error() == QFileDevice::NoError
+        && syncedToDisk(file.handle());
+}
+
+// QSaveFile names its temporary file after the target with ".XXXXXX" added, which a name
+// near the file-name limit has no room for: such a file is written under a short temporary
+// name of its own in the same folder, with the old file's permissions, and renamed over it.
+constexpr qsizetype SaveFileSuffixBytes = 7;
+
+bool roomForSaveFile(const QString &path)
+{
+    return QFile::encodeName(QFileInfo(path).fileName()).size() + SaveFileSuffixBytes <= FileNameByteLimit;
+}
+
+bool writeAllTo(int fd, const QByteArray &bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return syncedToDisk(fd);
+}
+
+// Created as a new file would be (the system's umask applies), or with the old file's mode.
+int createShortTemporary(const QString &folder, const QString &path, QByteArray &name)
+{
+    struct stat old {};
+    const bool replacing = ::stat(QFile::encodeName(path).constData(), &old) == 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = QFile::encodeName(QDir(folder).filePath(
+            QStringLiteral(".tessarel-%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))));
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno == EEXIST)
+            continue;
+        if (fd >= 0 && replacing && ::fchmod(fd, old.st_mode & 07777) != 0) {
+            ::close(fd);
+            ::unlink(name.constData());
+            return -1;
+        }
+        return fd;
+    }
+    return -1;
+}
+
+WriteError writeThroughShortName(const QString &path, const QByteArray &bytes)
+{
+    QByteArray temporary;
+    const int fd = createShortTemporary(QFileInfo(path).absolutePath(), path, temporary);
+    if (fd < 0)
+        return WriteError::CannotWrite;
+    const bool written = writeAllTo(fd, bytes);
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed || ::rename(temporary.constData(), QFile::encodeName(path).constData()) != 0) {
+        ::unlink(temporary.constData());
+        return WriteError::CannotWrite;
+    }
+    return WriteError::None;
+}
+
+} // namespace
+
 WriteError writeFileBytes(const QString &path, const QByteArray &bytes)
 {
     if (path.isEmpty())
         return WriteError::CannotWrite;
+    if (!roomForSaveFile(path))
+        return writeThroughShortName(path, bytes);
     QSaveFile file(path);
-    // Unbuffered, so that every byte is handed to the system here, where a full disk or a
-    // size limit is seen: a buffered tail would go out inside commit(), which does not look at
-    // that write's failure and would rename a short file over the old one.
+    // Unbuffered, so that every byte is handed to the system here: a buffered tail would go
+    // out inside commit(), which does not look at that write's failure and would rename a
+    // short file over the old one.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return WriteError::CannotWrite;
-    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError
-        || !syncedToDisk(file.handle())) {
+    if (!writtenWhole(file, bytes)) {
         file.cancelWriting();
         return WriteError::CannotWrite;
     }

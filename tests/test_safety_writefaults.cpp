@@ -85,12 +85,22 @@ std::unique_ptr<MapSlot> smallMap()
     return slot;
 }
 
+// A file name of 255 bytes, the most a name may hold.
+QString longestName() { return QString(251, QLatin1Char('n')) + QStringLiteral(".dat"); }
+
 const QMap<QString, WriterCase> &writers()
 {
     static const QMap<QString, WriterCase> cases{
         {QStringLiteral("whole file"),
          {[](const QString &dir) { putFile(QDir(dir).filePath("a.dat"), pattern(500, 'a')); },
           [](const QString &dir) { return writeReport(writeFileBytes(QDir(dir).filePath("a.dat"), pattern(1168, 'n'))); },
+          "cannot write", "written"}},
+        // No room beside the name for QSaveFile's temporary suffix: written another way.
+        {QStringLiteral("whole file at the name limit"),
+         {[](const QString &dir) { putFile(QDir(dir).filePath(longestName()), pattern(500, 'a')); },
+          [](const QString &dir) {
+              return writeReport(writeFileBytes(QDir(dir).filePath(longestName()), pattern(1168, 'n')));
+          },
           "cannot write", "written"}},
         {QStringLiteral("map file"),
          {[](const QString &dir) { putFile(mapIn(dir), pattern(3000, 'a')); },
