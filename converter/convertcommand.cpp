@@ -2,7 +2,6 @@
 
 #include "core/texts.h"
 #include "safety/backups.h"
-#include "files/datafolder.h"
 #include "files/defaultsfile.h"
 #include "files/dirlisting.h"
 #include "files/failuremessages.h"
@@ -49,7 +48,7 @@ bool saveConvertedMap(QString path, const ConvertedMap &map, Prompts &prompts, c
     return true;
 }
 
-bool convertMap(const QString &source, const QString &target, const QString &programDir,
+bool convertMap(const QString &source, const QString &target, const ProgramPlaces &places,
                 ConvertedMap &map, Prompts &prompts)
 {
     FormatMark found = FormatMark::Neither;
@@ -58,11 +57,11 @@ bool convertMap(const QString &source, const QString &target, const QString &pro
         prompts.message(readFailedMessage(found, FormatMark::Version1));
         return false;
     }
-    if (!completeFromDefaults(programDir, map)) {
+    if (!completeFromDefaults(places.programDir, map)) {
         prompts.message(texts::defaultsUnreadable());
         return false;
     }
-    if (!saveConvertedMap(target, map, prompts, writableDataDir(programDir)))
+    if (!saveConvertedMap(target, map, prompts, places.dataDir))
         return false;
     prompts.message(texts::converted());
     return true;

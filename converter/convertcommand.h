@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/places.h"
+
 #include "converter/v1reader.h"
 #include "core/prompts.h"
 
@@ -12,7 +14,7 @@ namespace tess {
 // (".map" appended unless it ends so) with the version text "0.07". Every failure is told
 // through prompts and writes nothing; a declined overwrite returns quietly. True when the
 // converted file was written (and the success message shown).
-bool convertMap(const QString &source, const QString &target, const QString &programDir,
+bool convertMap(const QString &source, const QString &target, const ProgramPlaces &places,
                 ConvertedMap &map, Prompts &prompts);
 
 // A click on a file in directory dir proposes it as the source and the same name with the

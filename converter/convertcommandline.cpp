@@ -53,11 +53,11 @@ ConverterCommandLine parseConverterCommandLine(const QStringList &arguments)
     return line;
 }
 
-CommandLineResult convertRun(const ConverterCommandLine &line, const QString &programDir, ConvertedMap &map)
+CommandLineResult convertRun(const ConverterCommandLine &line, const ProgramPlaces &places, ConvertedMap &map)
 {
     CommandLinePrompts prompts(line.force);
     CommandLineResult result;
-    result.status = convertMap(line.source, line.target, programDir, map, prompts) ? 0 : 1;
+    result.status = convertMap(line.source, line.target, places, map, prompts) ? 0 : 1;
     result.errors = prompts.told;
     if (prompts.declined)
         result.errors.append(texts::overwriteNeedsForce());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/places.h"
 #include "converter/v1reader.h"
 #include "core/commandlineresult.h"
 
@@ -23,6 +24,6 @@ ConverterCommandLine parseConverterCommandLine(const QStringList &arguments);
 
 // The convert button's command on the two names, without a window: its messages become
 // error lines, an existing target is replaced only when force is set, status 0 on success.
-CommandLineResult convertRun(const ConverterCommandLine &line, const QString &programDir, ConvertedMap &map);
+CommandLineResult convertRun(const ConverterCommandLine &line, const ProgramPlaces &places, ConvertedMap &map);
 
 } // namespace tess

@@ -5,14 +5,14 @@
 namespace tess {
 
 namespace {
-QString beside(const QString &programDir, const QString &name)
+QString beside(const QString &folder, const QString &name)
 {
-    return QDir(programDir).filePath(name);
+    return QDir(folder).filePath(name);
 }
 } // namespace
 
-QString settingsFilePath(const QString &programDir) { return beside(programDir, QStringLiteral("settings.dat")); }
-QString memoHtmlPath(const QString &programDir) { return beside(programDir, QStringLiteral("memo.html")); }
+QString settingsFilePath(const QString &dataDir) { return beside(dataDir, QStringLiteral("settings.dat")); }
+QString memoHtmlPath(const QString &dataDir) { return beside(dataDir, QStringLiteral("memo.html")); }
 QString helpFilePath(const QString &programDir) { return beside(programDir, QStringLiteral("Readme.htm")); }
 QString indicatorSheetPath(const QString &programDir)
 {

@@ -4,9 +4,9 @@
 
 namespace tess {
 
-// The files the editor keeps beside itself.
-QString settingsFilePath(const QString &programDir); // settings.dat
-QString memoHtmlPath(const QString &programDir);     // memo.html
+// The files the editor writes for the user, in its data folder, and those installed beside it.
+QString settingsFilePath(const QString &dataDir); // settings.dat
+QString memoHtmlPath(const QString &dataDir);     // memo.html
 QString helpFilePath(const QString &programDir);     // Readme.htm
 QString indicatorSheetPath(const QString &programDir); // img/ModeButton.bmp
 

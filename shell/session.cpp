@@ -8,9 +8,9 @@
 
 namespace tess {
 
-WindowSettings loadWindowSettings(const QString &programDir, const WindowSettings &defaults)
+WindowSettings loadWindowSettings(const QString &dataDir, const WindowSettings &defaults)
 {
-    const auto bytes = readFileBytes(settingsFilePath(programDir), SmallFileByteLimit);
+    const auto bytes = readFileBytes(settingsFilePath(dataDir), SmallFileByteLimit);
     if (!bytes)
         return defaults;
     return readWindowSettings(*bytes, defaults);
@@ -28,11 +28,11 @@ WindowSettings geometryToApply(const WindowSettings &read, const WindowSettings 
     return applied;
 }
 
-bool closeSession(const QString &programDir, const WindowSettings &current)
+bool closeSession(const QString &dataDir, const WindowSettings &current)
 {
-    QFile::remove(memoHtmlPath(programDir));
+    QFile::remove(memoHtmlPath(dataDir));
     const auto bytes = windowSettingsBytes(current);
-    return bytes && writeFileBytes(settingsFilePath(programDir), *bytes) == WriteError::None;
+    return bytes && writeFileBytes(settingsFilePath(dataDir), *bytes) == WriteError::None;
 }
 
 void storeWindowSettings(AppState &app, const WindowSettings &settings)

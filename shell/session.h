@@ -9,9 +9,9 @@
 
 namespace tess {
 
-// Start-up: the values of settings.dat in the program directory over the defaults (the
+// Start-up: the values of settings.dat in the data folder over the defaults (the
 // designed geometry, a 1500-twip pane, an empty text). A missing file keeps them all.
-WindowSettings loadWindowSettings(const QString &programDir, const WindowSettings &defaults);
+WindowSettings loadWindowSettings(const QString &dataDir, const WindowSettings &defaults);
 
 // The geometry start-up applies: the one read, unless it would put the window outside every
 // screen; then the designed one. The pane height and the text are kept either way.
@@ -24,6 +24,6 @@ void storeWindowSettings(AppState &app, const WindowSettings &settings);
 // A confirmed exit: deletes memo.html, then writes settings.dat from the values given. Each
 // step is tried whatever became of the other; nothing is shown to the user. False when
 // settings.dat could not be written (the old one then stays as it was).
-bool closeSession(const QString &programDir, const WindowSettings &current);
+bool closeSession(const QString &dataDir, const WindowSettings &current);
 
 } // namespace tess

@@ -213,7 +213,7 @@ private slots:
         const auto map = std::make_unique<ConvertedMap>();
         ScriptedPrompts prompts;
         const QString byWindow = dir.filePath(QStringLiteral("window.map"));
-        QVERIFY(convertMap(fixture("v1_sample.map"), byWindow, QStringLiteral(TESSAREL_BIN_DIR), *map, prompts));
+        QVERIFY(convertMap(fixture("v1_sample.map"), byWindow, placesOf(QStringLiteral(TESSAREL_BIN_DIR)), *map, prompts));
         QCOMPARE(fileBytes(target + QStringLiteral(".map")), fileBytes(byWindow));
         QVERIFY(fileBytes(byWindow).startsWith("Version = 0.07\r\n"));
     }

@@ -32,7 +32,7 @@ struct Converter {
         QFile::copy(fixture("conv_v1.map"), workDir.filePath(QStringLiteral("old.map.bak")));
         QFile(workDir.filePath(QStringLiteral("notes.txt"))).open(QIODevice::WriteOnly);
         QDir::setCurrent(workDir.path());
-        window = std::make_unique<ConvertWindow>(programDir.path());
+        window = std::make_unique<ConvertWindow>(placesOf(programDir.path()));
         window->setPrompts(&prompts);
     }
     template <typename T> T *child(const char *name) { return window->findChild<T *>(QLatin1String(name)); }

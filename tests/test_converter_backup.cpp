@@ -59,7 +59,7 @@ void TestConverterBackup::overwriteKeepsOldFile()
     auto map = std::make_unique<ConvertedMap>();
     ScriptedPrompts prompts;
     prompts.answers = {true};
-    const bool converted = convertMap(QStringLiteral(TESSAREL_TEST_DATA "/v1_sample.map"), target, dir.path(), *map, prompts);
+    const bool converted = convertMap(QStringLiteral(TESSAREL_TEST_DATA "/v1_sample.map"), target, placesOf(dir.path()), *map, prompts);
     QCOMPARE(converted, !blocked);
     QCOMPARE(prompts.questions, QStringList{texts::askOverwrite()});
     if (blocked) {

@@ -39,7 +39,7 @@ void TestConversion::convertsToCurrentFormat()
     map->memo[0] = QStringLiteral("earlier");
     ScriptedPrompts prompts;
     const QString target = programDir.filePath(QStringLiteral("（変換済）sample.map"));
-    QVERIFY(convertMap(fixture("v1_sample.map"), target, programDir.path(), *map, prompts));
+    QVERIFY(convertMap(fixture("v1_sample.map"), target, placesOf(programDir.path()), *map, prompts));
     QCOMPARE(prompts.messages, QStringList{texts::converted()});
     QCOMPARE(fileBytes(target), fileBytes(fixture("v1_sample_converted.map")));
 
@@ -98,7 +98,7 @@ void TestConversion::shownLevel()
     auto map = std::make_unique<ConvertedMap>();
     ScriptedPrompts prompts;
     const QString target = programDir.filePath(QStringLiteral("new.map"));
-    QCOMPARE(convertMap(sourcePath, target, programDir.path(), *map, prompts), converted);
+    QCOMPARE(convertMap(sourcePath, target, placesOf(programDir.path()), *map, prompts), converted);
     QCOMPARE(prompts.messages, QStringList{converted ? texts::converted() : texts::readFailed()});
     QCOMPARE(QFileInfo::exists(target), converted);
     if (converted) {
@@ -130,7 +130,7 @@ void TestConversion::specialSourceWritesNothing()
     auto map = std::make_unique<ConvertedMap>();
     ScriptedPrompts prompts;
     const QString target = programDir.filePath(QStringLiteral("new.map"));
-    QVERIFY(!convertMap(sourcePath, target, programDir.path(), *map, prompts));
+    QVERIFY(!convertMap(sourcePath, target, placesOf(programDir.path()), *map, prompts));
     QCOMPARE(prompts.messages, QStringList{texts::readFailed()});
     QVERIFY(!QFileInfo::exists(target));
 }

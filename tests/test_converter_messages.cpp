@@ -41,7 +41,7 @@ void TestConverterMessages::unreadableSourceSaysWhy()
     auto map = std::make_unique<ConvertedMap>();
     ScriptedPrompts prompts;
     const QString target = programDir.filePath(QStringLiteral("out.map"));
-    QVERIFY(!convertMap(source, target, programDir.path(), *map, prompts));
+    QVERIFY(!convertMap(source, target, placesOf(programDir.path()), *map, prompts));
     QCOMPARE(prompts.messages, QStringList{message});
     QVERIFY(!QFile::exists(target));
 }

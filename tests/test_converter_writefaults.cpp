@@ -26,7 +26,7 @@ QByteArray convertReport(const QString &dir)
     auto map = std::make_unique<ConvertedMap>();
     ScriptedPrompts prompts;
     prompts.answers = {true};
-    const bool converted = convertMap(fixture("v1_sample.map"), targetIn(dir), dir, *map, prompts);
+    const bool converted = convertMap(fixture("v1_sample.map"), targetIn(dir), placesOf(dir), *map, prompts);
     return QByteArray(converted ? "converted " : "not converted ") + prompts.messages.join(QLatin1Char(',')).toUtf8();
 }
 

@@ -1,5 +1,6 @@
 #include "app/converter/convertwindow.h"
 #include "converter/convertcommandline.h"
+#include "files/places.h"
 #include "ui/commandlinerun.h"
 #include "ui/qtjapanese.h"
 
@@ -16,6 +17,8 @@ int main(int argc, char *argv[])
     QTranslator qtJapanese;
     tess::installQtJapanese(qtJapanese);
 
+    // Decided once: where the program's files lie and where it keeps what it writes.
+    const tess::ProgramPlaces places = tess::placesOf(QCoreApplication::applicationDirPath());
     const tess::ConverterCommandLine line = tess::parseConverterCommandLine(QCoreApplication::arguments());
     using Action = tess::ConverterCommandLine::Action;
     switch (line.action) {
@@ -26,12 +29,12 @@ int main(int argc, char *argv[])
         return tess::printText(line.text, 1);
     case Action::Convert: {
         const auto map = std::make_unique<tess::ConvertedMap>();
-        return tess::printResult(tess::convertRun(line, QCoreApplication::applicationDirPath(), *map));
+        return tess::printResult(tess::convertRun(line, places, *map));
     }
     case Action::Window:
         break;
     }
-    tess::ConvertWindow window(QCoreApplication::applicationDirPath());
+    tess::ConvertWindow window(places);
     window.show();
     return app.exec();
 }

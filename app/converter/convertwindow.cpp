@@ -19,10 +19,10 @@
 
 namespace tess {
 
-ConvertWindow::ConvertWindow(const QString &programDir, QWidget *parent)
+ConvertWindow::ConvertWindow(const ProgramPlaces &places, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_programDir(programDir),
+      m_places(places),
       m_map(std::make_unique<ConvertedMap>()),
       m_ownPrompts(std::make_unique<MessageBoxPrompts>(this, texts::converterTitle())),
       m_prompts(m_ownPrompts.get())
@@ -74,7 +74,7 @@ void ConvertWindow::onFileClicked(const QString &name)
 void ConvertWindow::onConvert()
 {
     // The converted file is listed at once, where the user looks for it next.
-    if (convertMap(m_source->text(), m_target->text(), m_programDir, *m_map, *m_prompts))
+    if (convertMap(m_source->text(), m_target->text(), m_places, *m_map, *m_prompts))
         m_file->refresh();
 }
 

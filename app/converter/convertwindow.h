@@ -1,6 +1,7 @@
 #pragma once
 
 #include "converter/v1reader.h"
+#include "files/places.h"
 #include "core/prompts.h"
 
 #include <QWidget>
@@ -20,7 +21,7 @@ class FileList;
 class ConvertWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit ConvertWindow(const QString &programDir, QWidget *parent = nullptr);
+    explicit ConvertWindow(const ProgramPlaces &places, QWidget *parent = nullptr);
     ~ConvertWindow() override;
 
     // Tests answer the questions and messages themselves.
@@ -31,7 +32,7 @@ private:
     void onFileClicked(const QString &name);
     void onConvert();
 
-    QString m_programDir;
+    ProgramPlaces m_places;
     std::unique_ptr<ConvertedMap> m_map; // kept for the whole run, never cleared
     std::unique_ptr<Prompts> m_ownPrompts;
     Prompts *m_prompts = nullptr;
