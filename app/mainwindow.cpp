@@ -1,26 +1,36 @@
 #include "app/mainwindow.h"
 
-#include "core/rounding.h"
+#include "app/keypreview.h"
+#include "app/mainmenu.h"
+#include "app/mapfiledialog.h"
+#include "app/mapview.h"
+#include "app/memobox.h"
+#include "app/memopanel.h"
+#include "app/memoview.h"
+#include "app/splitterbar.h"
 #include "core/texts.h"
-#include "ui/pointercodes.h"
-#include "ui/uifonts.h"
+#include "core/twips.h"
+#include "display/modeindicator.h"
+#include "export/picturefile.h"
+#include "editing/modetable.h"
+#include "editing/palette.h"
+#include "editing/palettedrawing.h"
+#include "files/filecommands.h"
+#include "shell/programfiles.h"
+#include "ui/compasslabel.h"
+#include "ui/imagesurface.h"
 #include "ui/mapcanvas.h"
 #include "ui/mapviewport.h"
-#include "editing/palettedrawing.h"
-#include "ui/compasslabel.h"
-#include "ui/nametip.h"
-#include "ui/imagesurface.h"
-#include "app/mapfiledialog.h"
-#include "app/keypreview.h"
-#include "app/memobox.h"
-#include "app/memoview.h"
 #include "ui/messageboxprompts.h"
-#include "app/splitterbar.h"
-#include "display/modeindicator.h"
+#include "ui/nametip.h"
+#include "ui/pointercodes.h"
+#include "ui/uifonts.h"
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDesktopServices>
-#include <QLineEdit>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
@@ -29,18 +39,10 @@
 
 namespace tess {
 
-namespace {
-
-constexpr QRgb LevelTextGrey = 0xFFE0E0E0;
-
-QWidget *emptyPage() { return new QWidget; }
-
-} // namespace
-
 MainWindow::MainWindow(Workspace &workspace, QWidget *parent)
     : QMainWindow(parent), m_workspace(workspace), m_table(workspace.table()), m_app(workspace.app()),
       m_places(workspace.places()), m_canvasStyle(canvasStyleFromPalette(palette())), m_layout(designedLayout()),
-      m_messagePrompts(std::make_unique<MessageBoxPrompts>(this, texts::programTitle())),
+      m_placement(*this), m_messagePrompts(std::make_unique<MessageBoxPrompts>(this, texts::programTitle())),
       m_prompts(m_messagePrompts.get()), m_endProgram([] { QCoreApplication::exit(0); }),
       m_openDocument([](const QUrl &url) { return QDesktopServices::openUrl(url); })
 {
@@ -49,10 +51,14 @@ MainWindow::MainWindow(Workspace &workspace, QWidget *parent)
     setFont(gothicFont(9));
     createControls();
     m_workspace.attach(*this); // before the file dialog is first built: it keeps the commands' context
-    createMenu();
+    m_menu = std::make_unique<MainMenu>(menuBar());
+    connectMenu();
     connectControls();
     m_keyPreview = new KeyPreview(this);
-    connect(m_keyPreview, &KeyPreview::keyDown, this, &MainWindow::onKeyDown);
+    connect(m_keyPreview, &KeyPreview::keyDown, this, [this](int key) {
+        if (const auto toggle = keyToggle(key))
+            changeModeButton(*toggle);
+    });
     startUp();
     // After the normal start-up, once the window is shown and its owner can answer.
     QTimer::singleShot(0, this, [this] { m_workspace.offerRecoveryAtStart(); });
@@ -74,85 +80,13 @@ void MainWindow::createControls()
     m_client->setObjectName(QStringLiteral("client"));
     setCentralWidget(m_client);
     // Stacking: later siblings lie over earlier ones.
-    createMapArea(m_client);
-    createBottomPane(m_client);
+    m_view = std::make_unique<MapView>(m_client, m_canvasStyle.background, this);
+    m_hBar = new SplitterBar(m_client);
+    m_hBar->setObjectName(QStringLiteral("hBar"));
+    m_memo = std::make_unique<MemoPanel>(m_client, m_layout);
     createLeftColumn(m_client);
     m_explain = new NameTip(m_client);
     m_client->installEventFilter(this);
-}
-
-void MainWindow::createMapArea(QWidget *client)
-{
-    m_mainTab = new QTabWidget(client);
-    m_mainTab->setObjectName(QStringLiteral("mainTab"));
-    // A release anywhere over the strip counts, on a tab or beside the tabs.
-    m_mainTab->tabBar()->installEventFilter(this);
-    m_mainTab->installEventFilter(this);
-    m_mainTab->hide();
-
-    m_displayBox = new MapViewport(client);
-    m_displayBox->setObjectName(QStringLiteral("DisplayBox"));
-    // A picture box: the control face shows around a canvas smaller than the viewport.
-    QPalette face = m_displayBox->palette();
-    face.setColor(QPalette::Window, QColor::fromRgb(m_canvasStyle.background));
-    m_displayBox->setPalette(face);
-    m_displayBox->setAutoFillBackground(true);
-    m_mainDisplay = new MapCanvas(m_canvasStyle.background, m_displayBox);
-    m_mainDisplay->setObjectName(QStringLiteral("mainDisplay"));
-    m_mainDisplay->setGeometry(0, 0, 0, 0);
-
-    m_hScroll = new QScrollBar(Qt::Horizontal, m_displayBox);
-    m_hScroll->setObjectName(QStringLiteral("HScroll1"));
-    m_vScroll = new QScrollBar(Qt::Vertical, m_displayBox);
-    m_vScroll->setObjectName(QStringLiteral("VScroll1"));
-    for (QScrollBar *bar : {m_hScroll, m_vScroll}) {
-        bar->setRange(0, 0);
-        bar->setSingleStep(1);
-        bar->setPageStep(1);
-        // A change is reported when the thumb is let go, never while it is dragged.
-        bar->setTracking(false);
-        bar->hide();
-    }
-    m_hScroll->setGeometry(0, 0, 0, twipsToPixels(ScrollBarThickness));
-    m_vScroll->setGeometry(0, 0, twipsToPixels(ScrollBarThickness), 0);
-
-    m_hBar = new SplitterBar(client);
-    m_hBar->setObjectName(QStringLiteral("hBar"));
-}
-
-void MainWindow::createBottomPane(QWidget *client)
-{
-    m_tabs = new QTabWidget(client);
-    m_tabs->setObjectName(QStringLiteral("tabs"));
-    m_tabs->addTab(emptyPage(), texts::memoTextTab());
-    m_tabs->addTab(emptyPage(), texts::memoHtmlTab());
-    m_tabs->setCurrentIndex(0);
-
-    m_txtMemo = new MemoBox(client);
-    m_memoWeb = new MemoView(client);
-    m_memoWeb->hide();
-
-    const std::array<QString, 4> captions = {QStringLiteral("<<"), QStringLiteral("<"), QStringLiteral(">"),
-                                             QStringLiteral(">>")};
-    for (int i = 0; i < 4; ++i) {
-        m_cmdCngFloor[i] = new QPushButton(captions[i], client);
-        m_cmdCngFloor[i]->setObjectName(QStringLiteral("cmdCngFloor%1").arg(i));
-        m_cmdCngFloor[i]->setGeometry(pixels(m_layout.cmdCngFloor[i]));
-        m_cmdCngFloor[i]->setFocusPolicy(Qt::TabFocus);
-    }
-    m_txtCngFloor = new QLineEdit(m_layout.levelText, client);
-    m_txtCngFloor->setObjectName(QStringLiteral("txtCngFloor"));
-    m_txtCngFloor->setReadOnly(true);
-    m_txtCngFloor->setAlignment(Qt::AlignCenter);
-    QPalette grey = m_txtCngFloor->palette();
-    grey.setColor(QPalette::Base, QColor::fromRgb(LevelTextGrey));
-    m_txtCngFloor->setPalette(grey);
-    m_txtCngFloor->setGeometry(pixels(m_layout.txtCngFloor));
-    // Each level button lies over the control to its left, the level text over button 1.
-    m_cmdCngFloor[1]->raise();
-    m_txtCngFloor->raise();
-    m_cmdCngFloor[2]->raise();
-    m_cmdCngFloor[3]->raise();
 }
 
 void MainWindow::createLeftColumn(QWidget *client)
@@ -176,51 +110,87 @@ void MainWindow::createLeftColumn(QWidget *client)
     m_modeButton->hide();
 }
 
+void MainWindow::connectMenu()
+{
+    const MainMenu &m = *m_menu;
+    connect(m.newMap, &QAction::triggered, &m_workspace, &Workspace::newMap);
+    connect(m.open, &QAction::triggered, this, [this] { openCommand(fileDialog()); });
+    connect(m.save, &QAction::triggered, this, [this] { m_workspace.save(fileDialog()); });
+    connect(m.saveAs, &QAction::triggered, this, [this] { m_workspace.saveAs(fileDialog()); });
+    connect(m.savePicture, &QAction::triggered, this, [this] {
+        exportPicture(m_app.mode, m_view->mainDisplay->image(), m_places.dataDir, QDateTime::currentDateTime(),
+                      *m_prompts);
+    });
+    connect(m.saveAllLevels, &QAction::triggered, this, &MainWindow::onSaveAllLevels);
+    connect(m.exit, &QAction::triggered, this, [this] { close(); });
+    connect(m.clearLevel, &QAction::triggered, &m_workspace, &Workspace::clearLevel);
+    connect(m.undo, &QAction::triggered, &m_workspace, &Workspace::undo);
+    connect(m.redo, &QAction::triggered, &m_workspace, &Workspace::redo);
+    connect(&m_workspace, &Workspace::historyChanged, this, &MainWindow::applyHistory);
+    applyHistory(m_workspace.historyState());
+    connect(m.viewDouble, &QAction::triggered, this, &MainWindow::onViewDouble);
+    connect(m.settings, &QAction::triggered, this, &MainWindow::onSettings);
+    connect(m.help, &QAction::triggered, this, &MainWindow::openHelp);
+}
+
 void MainWindow::connectControls()
 {
-    connect(m_hScroll, &QScrollBar::valueChanged, this, [this] { SetPosition(); });
-    connect(m_vScroll, &QScrollBar::valueChanged, this, [this] { SetPosition(); });
+    connect(m_view->hScroll, &QScrollBar::valueChanged, this, [this] { SetPosition(); });
+    connect(m_view->vScroll, &QScrollBar::valueChanged, this, [this] { SetPosition(); });
 
-    connect(m_mainPalet, &ImageSurface::pointerPressed, this,
-            [this](int button, int, double x, double y) { onPalettePressed(button, x, y); });
+    connect(m_mainPalet, &ImageSurface::pointerPressed, this, [this](int button, int, double x, double y) {
+        if (pressPalette(m_app, button, x, y))
+            SetPalet();
+    });
     connect(m_mainPalet, &ImageSurface::pointerMoved, this,
             [this](int, int, double x, double y) { onPaletteMoved(x, y); });
-    connect(m_modeButton, &ImageSurface::pointerPressed, this,
-            [this](int button, int, double, double y) { onIndicatorPressed(button, y); });
-    connect(m_hBar, &SplitterBar::pointerPressed, this, &MainWindow::onSplitterPressed);
+    connect(m_modeButton, &ImageSurface::pointerPressed, this, [this](int button, int, double, double y) {
+        if (const auto toggle = indicatorToggle(m_app.mode, button, y))
+            changeModeButton(*toggle);
+    });
+    connect(m_hBar, &SplitterBar::pointerPressed, this, [this](int button, double y) {
+        if (button == 1)
+            m_splitterDrag.pressed(y);
+    });
     connect(m_hBar, &SplitterBar::pointerMoved, this, &MainWindow::onSplitterMoved);
 
-    connect(m_tabs, &QTabWidget::currentChanged, this, [this] { onMemoTabChosen(); });
-    connect(m_tabs, &QTabWidget::tabBarClicked, this, [this](int index) {
-        if (index == m_tabs->currentIndex())
-            onMemoTabChosen(); // choosing the shown tab again writes the page afresh
+    QTabWidget *tabs = m_memo->tabs;
+    const auto showMemoTab = [this] { m_memo->showChosenTab(memoHtmlPath(m_places.dataDir)); };
+    connect(tabs, &QTabWidget::currentChanged, this, showMemoTab);
+    connect(tabs, &QTabWidget::tabBarClicked, this, [tabs, showMemoTab](int index) {
+        if (index == tabs->currentIndex())
+            showMemoTab(); // choosing the shown tab again writes the page afresh
     });
-
     for (int i = 0; i < 4; ++i)
-        connect(m_cmdCngFloor[i], &QPushButton::clicked, this, [this, i] { m_workspace.levelButton(i); });
+        connect(m_memo->cmdCngFloor[i], &QPushButton::clicked, this, [this, i] { m_workspace.levelButton(i); });
+    connectCanvas();
+}
 
-    connect(m_mainDisplay, &MapCanvas::pointerMoved, this, [this](int b, int s, double x, double y) {
+void MainWindow::connectCanvas()
+{
+    MapCanvas *canvas = m_view->mainDisplay;
+    connect(canvas, &MapCanvas::pointerMoved, this, [this](int b, int s, double x, double y) {
         m_explain->hide();
         applyPointerEffects(m_workspace.canvasMoved(b, s, x, y));
     });
-    connect(m_mainDisplay, &MapCanvas::pointerPressed, this, [this](int b, int s, double x, double y) {
+    connect(canvas, &MapCanvas::pointerPressed, this, [this](int b, int s, double x, double y) {
         applyPointerEffects(m_workspace.canvasPressed(b, s, x, y));
     });
-    connect(m_mainDisplay, &MapCanvas::pointerReleased, &m_workspace, &Workspace::canvasReleased);
-    connect(m_mainDisplay, &MapCanvas::filesDropped, &m_workspace, &Workspace::filesDropped);
-    connect(m_displayBox, &MapViewport::filesDropped, &m_workspace, &Workspace::filesDropped);
-    connect(m_displayBox, &MapViewport::wheelTurned, this, &MainWindow::onWheelTurned);
+    connect(canvas, &MapCanvas::pointerReleased, &m_workspace, &Workspace::canvasReleased);
+    connect(canvas, &MapCanvas::filesDropped, &m_workspace, &Workspace::filesDropped);
+    connect(m_view->displayBox, &MapViewport::filesDropped, &m_workspace, &Workspace::filesDropped);
+    connect(m_view->displayBox, &MapViewport::wheelTurned, this, &MainWindow::onWheelTurned);
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    QTabWidget *strip = m_view ? m_view->mainTab : nullptr;
     if (watched == m_client && event->type() == QEvent::Resize)
         SetPosition();
-    if (event->type() == QEvent::MouseButtonRelease && (watched == m_mainTab->tabBar() || watched == m_mainTab)) {
+    if (strip && event->type() == QEvent::MouseButtonRelease && (watched == strip->tabBar() || watched == strip)) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         // A release the tab bar passes on to the strip has been handled on the tab bar.
-        const bool passedOn = watched == m_mainTab
-            && m_mainTab->tabBar()->geometry().contains(mouse->position().toPoint());
+        const bool passedOn = watched == strip && strip->tabBar()->geometry().contains(mouse->position().toPoint());
         if (!passedOn)
             m_workspace.mapTabReleased(buttonCode(mouse->button()));
     }
@@ -231,13 +201,13 @@ void MainWindow::setPrompts(Prompts *prompts) { m_prompts = prompts ? prompts : 
 void MainWindow::setEndProgram(std::function<void()> endProgram) { m_endProgram = std::move(endProgram); }
 void MainWindow::setDocumentOpener(std::function<bool(const QUrl &)> opener)
 {
-    m_memoWeb->setLinkOpener(opener);
+    m_memo->memoWeb->setLinkOpener(opener);
     m_openDocument = std::move(opener);
 }
 
-const QImage &MainWindow::canvasImage() const { return m_mainDisplay->image(); }
+const QImage &MainWindow::canvasImage() const { return m_view->mainDisplay->image(); }
 const QImage &MainWindow::paletteImage() const { return m_mainPalet->image(); }
-MemoText &MainWindow::memoPane() { return *m_txtMemo; }
+MemoText &MainWindow::memoPane() { return *m_memo->txtMemo; }
 Prompts &MainWindow::prompts() { return *m_prompts; }
 
 } // namespace tess

@@ -1,46 +1,35 @@
 #pragma once
 
+#include "app/windowplacement.h"
 #include "core/mapstore.h"
 #include "core/routines.h"
-#include "display/redrawrecord.h"
-#include "layout/layout.h"
-#include "display/tilesheets.h"
 #include "display/canvasstyle.h"
+#include "display/redrawrecord.h"
+#include "display/tilesheets.h"
+#include "layout/layout.h"
 #include "layout/splitterdrag.h"
 #include "layout/wheelsteps.h"
-#include "editing/pointer.h"
-#include "shell/windowsettings.h"
 #include "workspace/workspace.h"
 
-#include <QImage>
 #include <QMainWindow>
 #include <QTimer>
 #include <QUrl>
-#include <array>
 #include <functional>
 #include <memory>
-
-class QAction;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QScrollBar;
-class QTabWidget;
 
 namespace tess {
 
 class CompassLabel;
+class ImageSurface;
+class KeyPreview;
 class MapFileDialog;
 class MapSettingsDialog;
-class KeyPreview;
-class MapCanvas;
-class MapViewport;
-class MemoBox;
-class MemoView;
+class MapView;
+class MemoPanel;
 class MessageBoxPrompts;
 class NameTip;
-class ImageSurface;
 class SplitterBar;
+struct MainMenu;
 
 // The editor's main window: the map area with its tabs, viewport and scroll bars, the
 // palette and the mode indicator at the left, the splitter and the memo pane below, and the
@@ -60,6 +49,7 @@ public:
     void SetPalet() override;
     void SetPosition() override;
     void DrawLevel() override;
+    void DrawAround(int col, int row) override;
     void DrawModeIndicator() override;
     void SetView() override;
     void setLargeSteps(int horizontal, int vertical) override;
@@ -69,13 +59,10 @@ public:
     void selectMapTab(int number) override;
     int selectedMapTab() const override;
     void setMapTabCaption(int number, const QString &caption) override;
-    // Map number's caption as it was given; its tab shows it through tabBarText.
-    QString mapTabCaptionOf(int number) const;
     void hideMapTabs() override;
     void hideFileDialog() override;
     MemoText &memoPane() override;
     Prompts &prompts() override;
-    void DrawAround(int col, int row) override;
 
     void changeModeButton(int changeButton);
 
@@ -98,45 +85,22 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // Building the window.
     void createControls();
-    void createMapArea(QWidget *client);
-    void createBottomPane(QWidget *client);
     void createLeftColumn(QWidget *client);
-    void createMenu();
+    void connectMenu();
     void connectControls();
-
-    // Start-up and the clock.
+    void connectCanvas();
     void startUp();
-    WindowSettings designedSettings() const;
-    void applyGeometry(const WindowSettings &settings);
-    void settleFrame();
     void tickClock();
     void openHelp();
-
-    // Layout.
     LayoutInputs layoutInputs() const;
-    void readControls();
     void applyLayout();
-    void resizeCanvas(const QSize &sizePx);
-    void applySplitter();
-    void applyBottomPane();
     void applyMinimumSize();
     void onWheelTurned(QPoint angleDelta, bool shift);
-
-    // Palette, indicator, splitter, memo tabs, view and picture export.
-    void onPalettePressed(int button, double xTw, double yTw);
     void onPaletteMoved(double xTw, double yTw);
-    void onIndicatorPressed(int button, double yTw);
-    void onKeyDown(int key);
-    void onSplitterPressed(int button, double yTw);
     void onSplitterMoved(int buttons, double yTw);
-    void onMemoTabChosen();
     void onViewDouble(bool checked);
-    void onSavePicture();
     void onSaveAllLevels();
-
-    // The user commands that need a dialog of the window; the rest go to the workspace.
     void onSettings();
     MapFileDialog &fileDialog();
     void applyPointerEffects(const PointerEffects &effects);
@@ -148,20 +112,16 @@ private:
     const ProgramPlaces &m_places;
 
     CanvasStyle m_canvasStyle; // the canvas's colours and label font
-    TileSheets m_sheets;   // FloorPalet and WallPalet
+    TileSheets m_sheets;       // FloorPalet and WallPalet
     FullRedrawRecord m_lastRedraw;
-    QImage m_modeSheet;    // modeButtonPalet
+    QImage m_modeSheet; // modeButtonPalet
     WindowLayout m_layout;
     bool m_inLayout = false;
     bool m_enlargeAtResize = false; // set while the double view is being laid out
     SplitterDrag m_splitterDrag;
     WheelSteps m_wheel;
-    // The saved outer geometry in pixels, and the frame assumed when it was applied: a window
-    // manager adds its frame only once the window is shown.
-    QRect m_outerWanted;
-    QSize m_frameAssumed;
-    bool m_settleFrame = false;
-    MapFileDialog *m_fileDialog = nullptr; // made at its first use, only hidden afterwards
+    WindowPlacement m_placement;
+    MapFileDialog *m_fileDialog = nullptr;         // made at its first use, only hidden afterwards
     MapSettingsDialog *m_settingsDialog = nullptr; // created at its first opening
 
     std::unique_ptr<MessageBoxPrompts> m_messagePrompts;
@@ -170,28 +130,15 @@ private:
     std::function<bool(const QUrl &)> m_openDocument;
     QTimer m_clock;
     KeyPreview *m_keyPreview = nullptr;
-
     QWidget *m_client = nullptr;
-    QTabWidget *m_mainTab = nullptr;
-    MapViewport *m_displayBox = nullptr;
-    MapCanvas *m_mainDisplay = nullptr;
-    QScrollBar *m_hScroll = nullptr;
-    QScrollBar *m_vScroll = nullptr;
+    std::unique_ptr<MapView> m_view;
     SplitterBar *m_hBar = nullptr;
-    QTabWidget *m_tabs = nullptr;
-    MemoBox *m_txtMemo = nullptr;
-    MemoView *m_memoWeb = nullptr;
-    std::array<QPushButton *, 4> m_cmdCngFloor{};
-    QLineEdit *m_txtCngFloor = nullptr;
+    std::unique_ptr<MemoPanel> m_memo;
     ImageSurface *m_mainPalet = nullptr;
     CompassLabel *m_lblDir = nullptr;
     ImageSurface *m_modeButton = nullptr;
     NameTip *m_explain = nullptr;
-
-    QAction *m_viewDouble = nullptr;
-    QAction *m_undo = nullptr;
-    QAction *m_redo = nullptr;
-    QAction *m_showTime = nullptr;
+    std::unique_ptr<MainMenu> m_menu;
 };
 
 } // namespace tess

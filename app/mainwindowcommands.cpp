@@ -1,13 +1,17 @@
 #include "app/mainwindow.h"
 
+#include "app/mainmenu.h"
 #include "app/mapfiledialog.h"
 #include "app/mapsettingsdialog.h"
+#include "app/mapview.h"
 #include "ui/nametip.h"
 
 #include <QAction>
+#include <QTabWidget>
 
-// The user commands that open a dialog of the window, and what the window shows after the
-// workspace has run a command.
+// The user commands that open a dialog of the window, what the window shows after the
+// workspace has run a command, and the map tab strip and the file dialog as the commands see
+// them.
 
 namespace tess {
 
@@ -35,8 +39,21 @@ void MainWindow::applyPointerEffects(const PointerEffects &effects)
 
 void MainWindow::applyHistory(const HistoryState &state)
 {
-    m_undo->setEnabled(state.canUndo);
-    m_redo->setEnabled(state.canRedo);
+    m_menu->undo->setEnabled(state.canUndo);
+    m_menu->redo->setEnabled(state.canRedo);
+}
+
+void MainWindow::addMapTab(const QString &caption) { m_view->addTab(caption); }
+void MainWindow::removeMapTab(int number) { m_view->removeTab(number); }
+void MainWindow::selectMapTab(int number) { m_view->selectTab(number); }
+int MainWindow::selectedMapTab() const { return m_view->selectedTab(); }
+void MainWindow::setMapTabCaption(int number, const QString &caption) { m_view->setCaption(number, caption); }
+void MainWindow::hideMapTabs() { m_view->mainTab->hide(); }
+
+void MainWindow::hideFileDialog()
+{
+    if (m_fileDialog)
+        m_fileDialog->hideFileDialog();
 }
 
 } // namespace tess

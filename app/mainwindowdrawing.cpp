@@ -1,14 +1,15 @@
 #include "app/mainwindow.h"
 
-#include "core/rounding.h"
-#include "ui/mapcanvas.h"
+#include "app/mapview.h"
+#include "core/twips.h"
+#include "display/modeindicator.h"
+#include "display/renderer.h"
 #include "editing/modetable.h"
 #include "editing/palette.h"
 #include "editing/palettedrawing.h"
-#include "ui/nametip.h"
 #include "ui/imagesurface.h"
-#include "display/modeindicator.h"
-#include "display/renderer.h"
+#include "ui/mapcanvas.h"
+#include "ui/nametip.h"
 
 #include <QTabWidget>
 
@@ -32,15 +33,15 @@ void MainWindow::DrawLevel()
     if (!m_table.hasCurrent())
         return;
     const MapSlot &slot = m_table.current();
-    QImage &canvas = m_mainDisplay->image();
+    QImage &canvas = m_view->mainDisplay->image();
     // A level switch redraws twice (its own redraw, then the view's); the second would repeat
     // the first pixel for pixel.
     if (!m_lastRedraw.wouldRepeat(canvas, m_sheets, slot, slot.data.NowFloor, m_canvasStyle)) {
         tess::paintLevel(canvas, m_sheets, slot, slot.data.NowFloor, m_canvasStyle);
         m_lastRedraw.drawn(canvas, m_sheets, slot, slot.data.NowFloor, m_canvasStyle);
     }
-    m_mainDisplay->update();
-    m_mainTab->show();
+    m_view->mainDisplay->update();
+    m_view->mainTab->show();
 }
 
 void MainWindow::DrawAround(int col, int row)
@@ -48,12 +49,12 @@ void MainWindow::DrawAround(int col, int row)
     if (!m_table.hasCurrent())
         return;
     const MapSlot &slot = m_table.current();
-    const QRect touched = tess::paintAround(m_mainDisplay->image(), m_sheets, slot, slot.data.NowFloor, col, row,
+    const QRect touched = tess::paintAround(m_view->mainDisplay->image(), m_sheets, slot, slot.data.NowFloor, col, row,
                                             m_canvasStyle);
-    m_mainDisplay->update(touched);
+    m_view->mainDisplay->update(touched);
 }
 
-void MainWindow::clearCanvas() { m_mainDisplay->clear(); }
+void MainWindow::clearCanvas() { m_view->mainDisplay->clear(); }
 
 void MainWindow::DrawModeIndicator()
 {
@@ -63,31 +64,12 @@ void MainWindow::DrawModeIndicator()
     m_modeButton->update();
 }
 
-
 void MainWindow::changeModeButton(int changeButton)
 {
     if (changeButton < 0 || changeButton > 1)
         return;
     m_app.mode = changedMode(m_app.mode, changeButton);
     DrawModeIndicator();
-}
-
-void MainWindow::onIndicatorPressed(int button, double yTw)
-{
-    if (const auto toggle = indicatorToggle(m_app.mode, button, yTw))
-        changeModeButton(*toggle);
-}
-
-void MainWindow::onKeyDown(int key)
-{
-    if (const auto toggle = keyToggle(key))
-        changeModeButton(*toggle);
-}
-
-void MainWindow::onPalettePressed(int button, double xTw, double yTw)
-{
-    if (pressPalette(m_app, button, xTw, yTw))
-        SetPalet();
 }
 
 void MainWindow::onPaletteMoved(double xTw, double yTw)

@@ -1,24 +1,21 @@
 #include "app/mainwindow.h"
 
-#include "core/rounding.h"
+#include "app/mainmenu.h"
+#include "app/mapview.h"
+#include "app/memopanel.h"
+#include "app/splitterbar.h"
 #include "core/texts.h"
+#include "core/twips.h"
+#include "display/enlarge.h"
 #include "layout/minimumsize.h"
 #include "layout/viewsteps.h"
-#include "ui/mapcanvas.h"
-#include "ui/mapviewport.h"
 #include "ui/compasslabel.h"
-#include "app/memobox.h"
-#include "app/memoview.h"
-#include "app/splitterbar.h"
-#include "display/enlarge.h"
+#include "ui/mapcanvas.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QTabWidget>
 #include <utility>
 
 namespace tess {
@@ -26,16 +23,6 @@ namespace tess {
 namespace {
 
 constexpr QRgb SplitterLine = 0xFFFFFFFF;
-
-
-void applyBar(QScrollBar *bar, const ScrollBarLayout &l)
-{
-    bar->setGeometry(pixels(l.rect));
-    bar->setMaximum(l.maximum);
-    bar->setValue(l.position);
-    bar->setVisible(l.shown);
-    bar->raise();
-}
 
 } // namespace
 
@@ -50,17 +37,8 @@ LayoutInputs MainWindow::layoutInputs() const
         const MapData &d = m_table.current().data;
         in.map = LayoutMap{d.Tate, d.Yoko, d.Setting[0], d.NowFloor, d.MaxFloor};
     }
-    in.doubleView = m_viewDouble->isChecked();
+    in.doubleView = m_menu->viewDouble->isChecked();
     return in;
-}
-
-// The bars' state as the user left it: shown or hidden, and where their thumbs are.
-void MainWindow::readControls()
-{
-    m_layout.hScroll.shown = !m_hScroll->isHidden();
-    m_layout.hScroll.position = m_hScroll->value();
-    m_layout.vScroll.shown = !m_vScroll->isHidden();
-    m_layout.vScroll.position = m_vScroll->value();
 }
 
 void MainWindow::SetPosition()
@@ -70,7 +48,7 @@ void MainWindow::SetPosition()
     if (m_inLayout)
         return;
     m_inLayout = true;
-    readControls();
+    m_view->readBars(m_layout);
     m_layout = layOutWindow(layoutInputs(), m_layout);
     applyLayout();
     m_inLayout = false;
@@ -79,31 +57,12 @@ void MainWindow::SetPosition()
 void MainWindow::applyLayout()
 {
     m_lblDir->setVisible(m_layout.compassShown);
-    m_mainTab->setGeometry(pixels(m_layout.mainTab));
-    m_displayBox->setGeometry(pixels(m_layout.displayBox));
-    const QRect canvas = pixels(m_layout.mainDisplay);
-    resizeCanvas(canvas.size());
-    m_mainDisplay->setGeometry(canvas);
-    applyBar(m_vScroll, m_layout.vScroll);
-    applyBar(m_hScroll, m_layout.hScroll);
-    applySplitter();
-    applyBottomPane();
+    if (m_view->apply(m_layout, m_enlargeAtResize))
+        m_enlargeAtResize = false;
+    m_hBar->setGeometry(pixels(m_layout.hBar));
+    m_hBar->drawTopLine(SplitterLine);
+    m_memo->apply(m_layout);
     applyMinimumSize();
-}
-
-// A new canvas size keeps the drawing at the top-left corner, or, when the double view is
-// being entered, shows it enlarged: the same pixels as resizing and then enlarging, drawn
-// into the canvas's spare picture without filling or copying it first.
-void MainWindow::resizeCanvas(const QSize &sizePx)
-{
-    if (sizePx == m_mainDisplay->image().size())
-        return;
-    if (!std::exchange(m_enlargeAtResize, false)) {
-        m_mainDisplay->resizeImage(sizePx);
-        return;
-    }
-    enlarge2xInto(m_mainDisplay->image(), m_mainDisplay->spareImage(), sizePx, m_mainDisplay->background());
-    m_mainDisplay->showSpare();
 }
 
 // The window cannot be made so small that the bottom pane covers the palette or the mode
@@ -126,46 +85,30 @@ void MainWindow::applyMinimumSize()
 // pass through its change event.
 void MainWindow::onWheelTurned(QPoint angleDelta, bool shift)
 {
-    const WheelMove move = m_wheel.turned(angleDelta, shift, QApplication::wheelScrollLines(),
-                                          m_hScroll->singleStep(), m_vScroll->singleStep());
-    for (const auto &[bar, units] : {std::pair{m_hScroll, move.horizontal}, std::pair{m_vScroll, move.vertical}})
+    QScrollBar *h = m_view->hScroll;
+    QScrollBar *v = m_view->vScroll;
+    const WheelMove move =
+        m_wheel.turned(angleDelta, shift, QApplication::wheelScrollLines(), h->singleStep(), v->singleStep());
+    for (const auto &[bar, units] : {std::pair{h, move.horizontal}, std::pair{v, move.vertical}})
         if (units != 0 && !bar->isHidden())
             bar->setValue(bar->value() + units);
 }
 
-
-void MainWindow::applySplitter()
-{
-    m_hBar->setGeometry(pixels(m_layout.hBar));
-    m_hBar->drawTopLine(SplitterLine);
-}
-
-void MainWindow::applyBottomPane()
-{
-    m_tabs->setGeometry(pixels(m_layout.tabs));
-    m_txtMemo->setGeometry(pixels(m_layout.txtMemo));
-    m_memoWeb->setGeometry(pixels(m_layout.memoWeb));
-    for (int i = 0; i < 4; ++i)
-        m_cmdCngFloor[i]->setGeometry(pixels(m_layout.cmdCngFloor[i]));
-    m_txtCngFloor->setGeometry(pixels(m_layout.txtCngFloor));
-    m_txtCngFloor->setText(m_layout.levelText);
-}
-
 void MainWindow::setLargeSteps(int horizontal, int vertical)
 {
-    m_hScroll->setPageStep(horizontal);
-    m_vScroll->setPageStep(vertical);
+    m_view->hScroll->setPageStep(horizontal);
+    m_view->vScroll->setPageStep(vertical);
 }
 
 void MainWindow::SetView()
 {
-    const bool doubleView = m_viewDouble->isChecked();
+    const bool doubleView = m_menu->viewDouble->isChecked();
     const ViewChange change =
         viewChange(doubleView, m_table.hasCurrent() ? &m_table.current().data : nullptr, m_app.mode);
     if (change.steps) {
         setLargeSteps(change.steps->horizontalLarge, change.steps->verticalLarge);
-        m_hScroll->setSingleStep(change.steps->small);
-        m_vScroll->setSingleStep(change.steps->small);
+        m_view->hScroll->setSingleStep(change.steps->small);
+        m_view->vScroll->setSingleStep(change.steps->small);
     }
     // The double view is laid out before the mode changes, the normal view after.
     if (doubleView) {
@@ -175,30 +118,24 @@ void MainWindow::SetView()
         SetPosition();
         m_app.mode = change.mode;
         if (std::exchange(m_enlargeAtResize, false))
-            enlarge2x(m_mainDisplay->image());
+            enlarge2x(m_view->mainDisplay->image());
     } else {
         m_app.mode = change.mode;
         SetPosition();
         DrawLevel();
     }
-    m_mainDisplay->update();
+    m_view->mainDisplay->update();
 }
 
 void MainWindow::onViewDouble(bool checked)
 {
     if (m_app.mode == ModeNoMap) {
-        const QSignalBlocker keep(m_viewDouble);
-        m_viewDouble->setChecked(!checked); // the check mark stays as it was
+        const QSignalBlocker keep(m_menu->viewDouble);
+        m_menu->viewDouble->setChecked(!checked); // the check mark stays as it was
         m_prompts->message(texts::noMapShown());
         return;
     }
     SetView();
-}
-
-void MainWindow::onSplitterPressed(int button, double yTw)
-{
-    if (button == 1)
-        m_splitterDrag.pressed(yTw);
 }
 
 void MainWindow::onSplitterMoved(int buttons, double yTw)

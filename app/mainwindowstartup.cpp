@@ -1,21 +1,21 @@
 #include "app/mainwindow.h"
 
-#include "core/twips.h"
+#include "app/mainmenu.h"
+#include "app/mapview.h"
 #include "core/texts.h"
 #include "display/picturereader.h"
 #include "export/stagingfolder.h"
-#include "ui/compasslabel.h"
 #include "shell/clocktext.h"
 #include "shell/programfiles.h"
 #include "shell/session.h"
-#include "app/splitterbar.h"
+#include "ui/compasslabel.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLayout>
-#include <QMenuBar>
 #include <QScreen>
 #include <QTabWidget>
 
@@ -35,55 +35,10 @@ QList<QRect> screenRects()
 
 } // namespace
 
-// The outer geometry that results from the designed client area: the frame and the menu bar
-// lie outside it.
-WindowSettings MainWindow::designedSettings() const
-{
-    const QRect inner = geometry();
-    const QRect outer = frameGeometry();
-    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                         outer.bottom() - inner.bottom());
-    const int menuTw = toTwips(menuBar()->sizeHint().height());
-    WindowSettings s;
-    s.left = DesignedClientLeftTw - toTwips(frame.left());
-    s.top = DesignedClientTopTw - menuTw - toTwips(frame.top());
-    s.width = DesignedClientWidthTw + toTwips(frame.left() + frame.right());
-    s.height = DesignedClientHeightTw + menuTw + toTwips(frame.top() + frame.bottom());
-    return s;
-}
-
-void MainWindow::applyGeometry(const WindowSettings &s)
-{
-    m_frameAssumed = frameGeometry().size() - geometry().size();
-    m_outerWanted = QRect(twipsToPixels(s.left), twipsToPixels(s.top), twipsToPixels(s.width),
-                          twipsToPixels(s.height));
-    move(m_outerWanted.topLeft()); // a window's position is its frame's
-    resize(m_outerWanted.size() - m_frameAssumed);
-}
-
-// Once the window manager has framed the window, a saved outer size is applied again with
-// the real frame, so that the window does not grow by its frame from one run to the next.
-void MainWindow::settleFrame()
-{
-    const QSize frame = frameGeometry().size() - geometry().size();
-    if (frame == m_frameAssumed)
-        return;
-    m_settleFrame = false;
-    move(m_outerWanted.topLeft());
-    resize(m_outerWanted.size() - frame);
-}
-
-// The frame arrives some time after the window is shown, without an event of its own: look
-// for it a few times during the first seconds.
 bool MainWindow::event(QEvent *event)
 {
-    if (m_settleFrame && event->type() == QEvent::Show) {
-        for (int ms : {50, 150, 300, 600, 1200, 2500})
-            QTimer::singleShot(ms, this, [this] {
-                if (m_settleFrame)
-                    settleFrame();
-            });
-    }
+    if (event->type() == QEvent::Show)
+        m_placement.shown();
     return QMainWindow::event(event);
 }
 
@@ -94,16 +49,15 @@ void MainWindow::startUp()
     // The platform window exists from here on, so that the frame around the client area is
     // known when the outer geometry is worked out and applied.
     winId();
-    const WindowSettings designed = designedSettings();
+    const WindowSettings designed = m_placement.designed();
     // What an export killed in an earlier run left half made.
     removeAbandonedStagingFolders(m_places.dataDir);
     const WindowSettings read = loadWindowSettings(m_places.dataDir, designed);
     // A saved place off every screen gives way to the designed one.
     const WindowSettings applied = geometryToApply(read, designed, screenRects());
     storeWindowSettings(m_app, applied);
-    applyGeometry(applied);
     // The designed place is a client area: the frame goes around it wherever it falls.
-    m_settleFrame = !(applied == designed);
+    m_placement.apply(applied, !(applied == designed));
 
     m_app.floorKinds = KindsOffered;
     m_app.wallKinds = KindsOffered;
@@ -115,7 +69,7 @@ void MainWindow::startUp()
     SetPosition();
 
     m_app.mode = ModeNoMap;
-    m_mainTab->clear();
+    m_view->mainTab->clear();
     m_table.mapCount = 0;
 
     tickClock();
@@ -130,8 +84,8 @@ void MainWindow::startUp()
 void MainWindow::tickClock()
 {
     const QString now = clockText(QLocale::system(), QTime::currentTime());
-    if (m_showTime->text() != now)
-        m_showTime->setText(now);
+    if (m_menu->showTime->text() != now)
+        m_menu->showTime->setText(now);
 }
 
 void MainWindow::openHelp()
@@ -144,12 +98,7 @@ void MainWindow::openHelp()
 
 WindowSettings MainWindow::currentSettings() const
 {
-    const QRect outer = frameGeometry();
-    WindowSettings s;
-    s.left = toTwips(outer.left());
-    s.top = toTwips(outer.top());
-    s.width = toTwips(outer.width());
-    s.height = toTwips(outer.height());
+    WindowSettings s = m_placement.current();
     s.paneHeight = m_app.memoPaneHeight;
     s.text = m_app.settingsText;
     return s;

@@ -146,7 +146,6 @@ private slots:
         Editor e;
         e.showMap(caption);
         QCOMPARE(e.window->findChild<QTabWidget *>(QStringLiteral("mainTab"))->tabText(0), tabText);
-        QCOMPARE(e.window->mapTabCaptionOf(1), caption);
         const QStringList before = e.folders();
         e.action("mnuSaveAllLevels")->trigger();
         QStringList made = e.folders();
