@@ -50,7 +50,15 @@ void MapCanvas::paintEvent(QPaintEvent *event)
     QPainter p(this);
     p.fillRect(event->rect(), QColor::fromRgb(m_background));
     p.drawImage(event->rect().topLeft(), m_image, event->rect());
+    for (const Overlay &overlay : m_overlays) {
+        p.save();
+        p.setClipRect(event->rect());
+        overlay(p, event->rect());
+        p.restore();
+    }
 }
+
+void MapCanvas::addOverlay(Overlay overlay) { m_overlays.push_back(std::move(overlay)); }
 
 void MapCanvas::mouseMoveEvent(QMouseEvent *event)
 {

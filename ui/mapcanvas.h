@@ -3,6 +3,10 @@
 #include <QImage>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
+#include <vector>
+
+class QPainter;
 
 namespace tess {
 
@@ -25,6 +29,12 @@ public:
     void showSpare();
     void clear();
 
+    // Something drawn over the picture on screen only (a selection, a preview, a cursor),
+    // never into the picture itself, so that exports and redraws do not see it. It paints in
+    // the picture's pixels; dirty is the part being painted. Overlays paint in the order added.
+    using Overlay = std::function<void(QPainter &painter, const QRect &dirty)>;
+    void addOverlay(Overlay overlay);
+
 signals:
     void pointerMoved(int buttons, int shift, double xTw, double yTw);
     void pointerPressed(int button, int shift, double xTw, double yTw);
@@ -44,6 +54,7 @@ private:
     QRgb m_background;
     QImage m_image;
     QImage m_spare;
+    std::vector<Overlay> m_overlays;
 };
 
 } // namespace tess
