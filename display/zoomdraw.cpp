@@ -1,5 +1,7 @@
 #include "display/zoomdraw.h"
 
+#include "display/pixelvector.h"
+
 #include <algorithm>
 
 namespace tess {
@@ -11,18 +13,47 @@ using Pixel = quint32;
 int floorMod(int value, int divisor) { return ((value % divisor) + divisor) % divisor; }
 
 // One source row as the zoomed row needs it: whole-pixel repeats of the canvas row, or the
-// background where the row or the column lies outside the canvas.
-void enlargeRow(const Pixel *src, int srcWidth, int factor, int originX, Pixel *out, int width, Pixel background)
+// background where the column lies outside the canvas. The factor is a template argument so
+// that each step's inner loop is unrolled into plain stores.
+template <int Factor>
+void enlargeRow(const Pixel *src, int srcWidth, int originX, Pixel *out, int width, Pixel background)
 {
     int x = 0;
-    while (x < width) {
-        const int zx = originX + x;
-        const int sx = zx / factor;
-        // The run of output pixels that come from the same canvas pixel.
-        const int run = std::min(width - x, factor - floorMod(zx, factor));
-        const Pixel value = zx >= 0 && sx < srcWidth ? src[sx] : background;
-        std::fill_n(out + x, run, value);
-        x += run;
+    for (; x < width && originX + x < 0; ++x)
+        out[x] = background;
+    if (x == width)
+        return;
+    int sx = (originX + x) / Factor;
+    // The first canvas pixel may be cut by the left edge of the part.
+    for (int k = (originX + x) % Factor; k < Factor && x < width; ++k)
+        out[x++] = sx < srcWidth ? src[sx] : background;
+    ++sx;
+    const int whole = std::min((width - x) / Factor, std::max(0, srcWidth - sx));
+    Pixel *to = out + x;
+    for (int i = 0; i < whole; ++i, to += Factor) {
+        const Pixel value = src[sx + i];
+        if constexpr (Factor == 4) {
+            storePixels(to, splatPixel(value));
+        } else {
+            for (int k = 0; k < Factor; ++k)
+                to[k] = value;
+        }
+    }
+    // The rest: a canvas pixel cut by the right edge of the part, and what lies past the
+    // canvas.
+    for (x += whole * Factor; x < width; ++x) {
+        const int last = (originX + x) / Factor;
+        out[x] = last < srcWidth ? src[last] : background;
+    }
+}
+
+void enlargeRow(const Pixel *src, int srcWidth, int factor, int originX, Pixel *out, int width, Pixel background)
+{
+    switch (factor) {
+    case 2: enlargeRow<2>(src, srcWidth, originX, out, width, background); break;
+    case 3: enlargeRow<3>(src, srcWidth, originX, out, width, background); break;
+    case 4: enlargeRow<4>(src, srcWidth, originX, out, width, background); break;
+    default: enlargeRow<1>(src, srcWidth, originX, out, width, background); break;
     }
 }
 
