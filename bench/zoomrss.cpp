@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <cstdlib>
 #include <memory>
 
@@ -52,7 +53,9 @@ int main(int argc, char *argv[])
     auto table = MapTable::create();
     AppState state;
     WriterThread writer;
-    Workspace workspace(*table, state, placesOf(QStringLiteral(TESSAREL_BIN_DIR)), writer);
+    // A data folder of its own: the step kept between these runs stays out of the build's.
+    QTemporaryDir data;
+    Workspace workspace(*table, state, ProgramPlaces{QStringLiteral(TESSAREL_BIN_DIR), data.path()}, writer);
     auto window = std::make_unique<MainWindow>(workspace);
     fillMap(*table);
     EditorRoutines &routines = *window;
@@ -65,7 +68,7 @@ int main(int argc, char *argv[])
     window->resize(1700, 1300);
     window->show();
     QApplication::processEvents();
-    window->findChild<QAction *>(QStringLiteral("ViewZoomActual"))->trigger(); // whatever step was kept
+    window->findChild<QAction *>(QStringLiteral("ViewZoomActual"))->trigger();
     for (int i = 0; i < steps; ++i)
         window->findChild<QAction *>(QStringLiteral("ViewZoomIn"))->trigger();
     auto *h = window->findChild<QScrollBar *>(QStringLiteral("HScroll1"));
@@ -76,5 +79,6 @@ int main(int argc, char *argv[])
         window->repaint();
         QApplication::processEvents();
     }
+    data.remove(); // before the quick exit, which runs no destructors
     std::_Exit(0);
 }

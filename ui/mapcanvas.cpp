@@ -7,6 +7,7 @@
 #include <QDropEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace tess {
@@ -67,10 +68,16 @@ void MapCanvas::paintEvent(QPaintEvent *event)
     }
 }
 
+// The part is drawn in bands of rows through one small picture: a whole viewport at once
+// would hold as much memory again as the window's own screen buffer.
 void MapCanvas::paintZoomed(QPainter &p, const QRect &rect)
 {
-    m_drawZoomed(m_image, m_zoom, rect.topLeft(), m_zoomed, rect.size(), m_background);
-    p.drawImage(rect.topLeft(), m_zoomed, QRect(QPoint(0, 0), rect.size()));
+    constexpr int BandRows = 64;
+    for (int top = rect.top(); top <= rect.bottom(); top += BandRows) {
+        const QRect band(rect.left(), top, rect.width(), std::min(BandRows, rect.bottom() + 1 - top));
+        m_drawZoomed(m_image, m_zoom, band.topLeft(), m_zoomed, band.size(), m_background);
+        p.drawImage(band.topLeft(), m_zoomed, QRect(QPoint(0, 0), band.size()));
+    }
 }
 
 void MapCanvas::addOverlay(Overlay overlay) { m_overlays.push_back(std::move(overlay)); }

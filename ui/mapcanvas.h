@@ -36,10 +36,10 @@ public:
     void addOverlay(Overlay overlay);
 
     // The zoomed editing view. The picture stays at 100 %: the widget is percent / 100 times
-    // its size and shows, at each paint, only the part on screen, drawn by drawZoomed into one
-    // reused picture; overlays paint with the painter scaled, still in the picture's pixels.
-    // Pointer positions are reported unzoomed. The drawing routine is handed in because the
-    // shared widgets do not link the drawing library.
+    // its size and shows, at each paint, only the part on screen, drawn by drawZoomed band by
+    // band through one small reused picture; overlays paint with the painter scaled, still in
+    // the picture's pixels. Pointer positions are reported unzoomed. The drawing routine is
+    // handed in because the shared widgets do not link the drawing library.
     using ZoomedDrawing = std::function<void(const QImage &picture, int percent, QPoint origin, QImage &to,
                                              QSize size, QRgb background)>;
     void setZoomedDrawing(ZoomedDrawing draw) { m_drawZoomed = std::move(draw); }
@@ -73,7 +73,7 @@ private:
     std::vector<Overlay> m_overlays;
     int m_zoom = 100;
     ZoomedDrawing m_drawZoomed;
-    QImage m_zoomed; // the part on screen at the zoom, grown as needed and then kept
+    QImage m_zoomed; // a band of the part on screen at the zoom, grown as needed and then kept
 
     void paintZoomed(QPainter &p, const QRect &rect);
     double unzoomed(double pixels) const { return pixels * 100.0 / m_zoom; }
