@@ -64,6 +64,13 @@ MainMenu::MainMenu(QMenuBar *bar)
     QMenu *view = dropDown(bar, "View", QStringLiteral("表示(&V)"));
     viewDouble = command(view, "ViewDouble", QStringLiteral("2倍表示"));
     viewDouble->setCheckable(true);
+    separator(view, "ViewBar1");
+    zoomIn = command(view, "ViewZoomIn", texts::zoomInMenu());
+    // Ctrl++ is typed with Shift on most layouts: Ctrl+= is the same key without it.
+    zoomIn->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    zoomOut = command(view, "ViewZoomOut", texts::zoomOutMenu(), QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    zoomActual = command(view, "ViewZoomActual", texts::zoomActualMenu(), QKeySequence(Qt::CTRL | Qt::Key_0));
+    zoomFit = command(view, "ViewZoomFit", texts::zoomFitMenu());
 
     settings = onBar(bar, "Setting", QStringLiteral("設定(&S)"));
     help = onBar(bar, "hlp", QStringLiteral("ヘルプ(&H)"));

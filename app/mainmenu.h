@@ -21,6 +21,10 @@ struct MainMenu {
     QAction *undo = nullptr;
     QAction *redo = nullptr;
     QAction *viewDouble = nullptr;
+    QAction *zoomIn = nullptr;
+    QAction *zoomOut = nullptr;
+    QAction *zoomActual = nullptr;
+    QAction *zoomFit = nullptr;
     QAction *settings = nullptr;
     QAction *help = nullptr;
     QAction *showTime = nullptr; // the clock; choosing it does nothing

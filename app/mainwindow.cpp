@@ -42,7 +42,7 @@ namespace tess {
 MainWindow::MainWindow(Workspace &workspace, QWidget *parent)
     : QMainWindow(parent), m_workspace(workspace), m_table(workspace.table()), m_app(workspace.app()),
       m_places(workspace.places()), m_canvasStyle(canvasStyleFromPalette(palette())), m_layout(designedLayout()),
-      m_placement(*this), m_messagePrompts(std::make_unique<MessageBoxPrompts>(this, texts::programTitle())),
+      m_preferences(m_places.dataDir), m_placement(*this), m_messagePrompts(std::make_unique<MessageBoxPrompts>(this, texts::programTitle())),
       m_prompts(m_messagePrompts.get()), m_endProgram([] { QCoreApplication::exit(0); }),
       m_openDocument([](const QUrl &url) { return QDesktopServices::openUrl(url); })
 {
@@ -54,6 +54,7 @@ MainWindow::MainWindow(Workspace &workspace, QWidget *parent)
     m_menu = std::make_unique<MainMenu>(menuBar());
     connectMenu();
     connectControls();
+    connectZoom();
     m_keyPreview = new KeyPreview(this);
     connect(m_keyPreview, &KeyPreview::keyDown, this, [this](int key) {
         if (const auto toggle = keyToggle(key))

@@ -9,6 +9,7 @@
 #include "layout/layout.h"
 #include "layout/splitterdrag.h"
 #include "layout/wheelsteps.h"
+#include "shell/preferences.h"
 #include "workspace/workspace.h"
 
 #include <QMainWindow>
@@ -100,6 +101,14 @@ private:
     void onPaletteMoved(double xTw, double yTw);
     void onSplitterMoved(int buttons, double yTw);
     void onViewDouble(bool checked);
+    // The zoom of the editing view (app/mainwindowzoom.cpp).
+    void connectZoom();
+    int shownZoom() const;
+    void setZoom(int percent, QPoint pointer);
+    void setZoomAtCentre(int percent);
+    void onZoomTurned(int notches, QPoint pointer);
+    void applyZoomSteps();
+    void enableZoomItems();
     void onSaveAllLevels();
     void onSettings();
     MapFileDialog &fileDialog();
@@ -120,6 +129,8 @@ private:
     bool m_enlargeAtResize = false; // set while the double view is being laid out
     SplitterDrag m_splitterDrag;
     WheelSteps m_wheel;
+    Preferences m_preferences;
+    int m_zoomPercent = 100; // the step set, kept while the double view shows 100 %
     WindowPlacement m_placement;
     MapFileDialog *m_fileDialog = nullptr;         // made at its first use, only hidden afterwards
     MapSettingsDialog *m_settingsDialog = nullptr; // created at its first opening

@@ -51,7 +51,7 @@ void MainWindow::DrawAround(int col, int row)
     const MapSlot &slot = m_table.current();
     const QRect touched = tess::paintAround(m_view->mainDisplay->image(), m_sheets, slot, slot.data.NowFloor, col, row,
                                             m_canvasStyle);
-    m_view->mainDisplay->update(touched);
+    m_view->mainDisplay->updatePicture(touched);
 }
 
 void MainWindow::clearCanvas() { m_view->mainDisplay->clear(); }

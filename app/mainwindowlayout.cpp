@@ -9,6 +9,7 @@
 #include "display/enlarge.h"
 #include "layout/minimumsize.h"
 #include "layout/viewsteps.h"
+#include "layout/zoomsteps.h"
 #include "ui/compasslabel.h"
 #include "ui/mapcanvas.h"
 
@@ -38,6 +39,7 @@ LayoutInputs MainWindow::layoutInputs() const
         in.map = LayoutMap{d.Tate, d.Yoko, d.Setting[0], d.NowFloor, d.MaxFloor};
     }
     in.doubleView = m_menu->viewDouble->isChecked();
+    in.zoomPercent = m_zoomPercent;
     return in;
 }
 
@@ -57,7 +59,7 @@ void MainWindow::SetPosition()
 void MainWindow::applyLayout()
 {
     m_lblDir->setVisible(m_layout.compassShown);
-    if (m_view->apply(m_layout, m_enlargeAtResize))
+    if (m_view->apply(m_layout, m_enlargeAtResize, shownZoom()))
         m_enlargeAtResize = false;
     m_hBar->setGeometry(pixels(m_layout.hBar));
     m_hBar->drawTopLine(SplitterLine);
@@ -96,6 +98,10 @@ void MainWindow::onWheelTurned(QPoint angleDelta, bool shift)
 
 void MainWindow::setLargeSteps(int horizontal, int vertical)
 {
+    if (shownZoom() != UnzoomedPercent) {
+        applyZoomSteps(); // the zoomed view's steps, scaled from the same 100 % ones
+        return;
+    }
     m_view->hScroll->setPageStep(horizontal);
     m_view->vScroll->setPageStep(vertical);
 }
@@ -105,8 +111,12 @@ void MainWindow::SetView()
     const bool doubleView = m_menu->viewDouble->isChecked();
     const ViewChange change =
         viewChange(doubleView, m_table.hasCurrent() ? &m_table.current().data : nullptr, m_app.mode);
-    if (change.steps) {
-        setLargeSteps(change.steps->horizontalLarge, change.steps->verticalLarge);
+    enableZoomItems();
+    if (change.steps && !doubleView && m_zoomPercent != UnzoomedPercent) {
+        applyZoomSteps();
+    } else if (change.steps) {
+        m_view->hScroll->setPageStep(change.steps->horizontalLarge);
+        m_view->vScroll->setPageStep(change.steps->verticalLarge);
         m_view->hScroll->setSingleStep(change.steps->small);
         m_view->vScroll->setSingleStep(change.steps->small);
     }

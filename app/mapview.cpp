@@ -2,6 +2,7 @@
 
 #include "core/twips.h"
 #include "display/enlarge.h"
+#include "display/zoomdraw.h"
 #include "files/tabbartext.h"
 #include "ui/mapcanvas.h"
 #include "ui/mapviewport.h"
@@ -36,6 +37,14 @@ QScrollBar *scrollBar(Qt::Orientation orientation, const char *name, QWidget *pa
     return bar;
 }
 
+// The 100 % picture behind a canvas of this size on screen.
+QSize pictureSize(QSize canvas, int zoomPercent)
+{
+    if (zoomPercent <= 0 || zoomPercent == 100)
+        return canvas;
+    return QSize(canvas.width() * 100 / zoomPercent, canvas.height() * 100 / zoomPercent);
+}
+
 } // namespace
 
 MapView::MapView(QWidget *client, QRgb background, QObject *tabFilter)
@@ -57,6 +66,7 @@ MapView::MapView(QWidget *client, QRgb background, QObject *tabFilter)
     mainDisplay = new MapCanvas(background, displayBox);
     mainDisplay->setObjectName(QStringLiteral("mainDisplay"));
     mainDisplay->setGeometry(0, 0, 0, 0);
+    mainDisplay->setZoomedDrawing(drawZoomed);
 
     hScroll = scrollBar(Qt::Horizontal, "HScroll1", displayBox);
     vScroll = scrollBar(Qt::Vertical, "VScroll1", displayBox);
@@ -72,20 +82,22 @@ void MapView::readBars(WindowLayout &layout) const
     layout.vScroll.position = vScroll->value();
 }
 
-bool MapView::apply(const WindowLayout &layout, bool enlarge)
+bool MapView::apply(const WindowLayout &layout, bool enlarge, int zoomPercent)
 {
     mainTab->setGeometry(pixels(layout.mainTab));
     displayBox->setGeometry(pixels(layout.displayBox));
     const QRect canvas = pixels(layout.mainDisplay);
-    const bool resized = canvas.size() != mainDisplay->image().size();
+    const QSize picture = pictureSize(canvas.size(), zoomPercent);
+    const bool resized = picture != mainDisplay->image().size();
     if (resized && enlarge) {
         // The same pixels as resizing and then enlarging, drawn into the canvas's spare
         // picture without filling or copying it first.
         enlarge2xInto(mainDisplay->image(), mainDisplay->spareImage(), canvas.size(), mainDisplay->background());
         mainDisplay->showSpare();
     } else if (resized) {
-        mainDisplay->resizeImage(canvas.size());
+        mainDisplay->resizeImage(picture);
     }
+    mainDisplay->setZoom(enlarge ? 100 : zoomPercent);
     mainDisplay->setGeometry(canvas);
     applyBar(vScroll, layout.vScroll);
     applyBar(hScroll, layout.hScroll);

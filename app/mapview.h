@@ -33,7 +33,9 @@ public:
     void readBars(WindowLayout &layout) const;
     // The pass's geometry. A new canvas size keeps the drawing at the top-left corner, or,
     // with enlarge (the double view being entered), shows it enlarged; true when it did that.
-    bool apply(const WindowLayout &layout, bool enlarge);
+    // The canvas is zoomPercent / 100 times its picture on screen; the picture keeps its
+    // 100 % size.
+    bool apply(const WindowLayout &layout, bool enlarge, int zoomPercent = 100);
 
     void addTab(const QString &caption);
     void removeTab(int number);

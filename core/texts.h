@@ -90,6 +90,11 @@ inline QString enterFileName() { return QStringLiteral("ファイル名を入力
 inline QString helpUnavailable(const QString &path) { return QStringLiteral("ヘルプを開けませんでした\n") + path; }
 
 // Undo and redo of map edits: the two items of the edit menu.
+// The zoom items of the view menu.
+inline QString zoomInMenu() { return QStringLiteral("拡大(&I)"); }
+inline QString zoomOutMenu() { return QStringLiteral("縮小(&O)"); }
+inline QString zoomActualMenu() { return QStringLiteral("等倍(&Z)"); }
+inline QString zoomFitMenu() { return QStringLiteral("全体を表示(&W)"); }
 inline QString undoMenu() { return QStringLiteral("元に戻す(&U)"); }
 inline QString redoMenu() { return QStringLiteral("やり直し(&R)"); }
 // Every level saved as pictures: the folder named in the message, the menu item after the

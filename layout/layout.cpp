@@ -155,8 +155,10 @@ WindowLayout layOutWindow(const LayoutInputs &in, WindowLayout l)
     const int f = in.doubleView ? 2 : 1;
 
     if (in.map) {
-        l.mainDisplay.width = f * (2 * MarginTw + in.map->yoko * CellTw);
-        l.mainDisplay.height = f * (2 * MarginTw + in.map->tate * CellTw);
+        // The zoomed canvas is as long as its picture on screen; the bars count its cells.
+        const int zoom = in.doubleView ? 100 : in.zoomPercent;
+        l.mainDisplay.width = f * (2 * MarginTw + in.map->yoko * CellTw) * zoom / 100;
+        l.mainDisplay.height = f * (2 * MarginTw + in.map->tate * CellTw) * zoom / 100;
     }
 
     const TwipsRect &view = l.displayBox;

@@ -71,6 +71,7 @@ struct LayoutInputs {
     int paneHeight = 0;   // P, the bottom pane
     std::optional<LayoutMap> map; // nothing while no map is current
     bool doubleView = false;
+    int zoomPercent = 100; // the editing view's zoom step; the double view is never zoomed
 };
 
 // The whole layout pass: compass label, map tab strip, viewport, canvas size, both scroll

@@ -175,7 +175,7 @@ void MainWindowTest::menuTree()
     QCOMPARE(edit[0]->objectName(), QStringLiteral("EdtClear"));
     QCOMPARE(edit[0]->text(), QStringLiteral("マップを初期化(&C)"));
     const QList<QAction *> view = bar[2]->menu()->actions();
-    QCOMPARE(view.size(), 1);
+    QVERIFY(!view.isEmpty()); // the zoom items follow (test_app_zoom)
     QCOMPARE(view[0]->objectName(), QStringLiteral("ViewDouble"));
     QCOMPARE(view[0]->text(), QStringLiteral("2倍表示"));
     QVERIFY(view[0]->isCheckable());

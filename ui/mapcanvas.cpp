@@ -7,6 +7,8 @@
 #include <QDropEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 namespace tess {
 
@@ -48,34 +50,86 @@ void MapCanvas::clear()
 void MapCanvas::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
-    p.fillRect(event->rect(), QColor::fromRgb(m_background));
-    p.drawImage(event->rect().topLeft(), m_image, event->rect());
+    const QRect rect = event->rect();
+    if (m_zoom == 100 || !m_drawZoomed) {
+        p.fillRect(rect, QColor::fromRgb(m_background));
+        p.drawImage(rect.topLeft(), m_image, rect);
+    } else {
+        paintZoomed(p, rect);
+    }
+    const QRect dirty = pictureRect(rect);
     for (const Overlay &overlay : m_overlays) {
         p.save();
-        p.setClipRect(event->rect());
-        overlay(p, event->rect());
+        p.setClipRect(rect);
+        if (m_zoom != 100)
+            p.scale(m_zoom / 100.0, m_zoom / 100.0);
+        overlay(p, dirty);
         p.restore();
+    }
+}
+
+// The part is drawn in bands of rows through one small picture: a whole viewport at once
+// would hold as much memory again as the window's own screen buffer.
+void MapCanvas::paintZoomed(QPainter &p, const QRect &rect)
+{
+    constexpr int BandRows = 64;
+    for (int top = rect.top(); top <= rect.bottom(); top += BandRows) {
+        const QRect band(rect.left(), top, rect.width(), std::min(BandRows, rect.bottom() + 1 - top));
+        m_drawZoomed(m_image, m_zoom, band.topLeft(), m_zoomed, band.size(), m_background);
+        p.drawImage(band.topLeft(), m_zoomed, QRect(QPoint(0, 0), band.size()));
     }
 }
 
 void MapCanvas::addOverlay(Overlay overlay) { m_overlays.push_back(std::move(overlay)); }
 
+void MapCanvas::setZoom(int percent)
+{
+    if (percent <= 0 || percent == m_zoom)
+        return;
+    m_zoom = percent;
+    update();
+}
+
+QRect MapCanvas::widgetRect(const QRect &pictureRect) const
+{
+    if (m_zoom == 100)
+        return pictureRect;
+    // Whole widget pixels that show any of the part: at 50 % a block half inside counts.
+    auto low = [this](int v) { return int(std::floor(v * m_zoom / 100.0)); };
+    auto high = [this](int v) { return int(std::ceil(v * m_zoom / 100.0)); };
+    return QRect(QPoint(low(pictureRect.left()), low(pictureRect.top())),
+                 QPoint(high(pictureRect.right() + 1) - 1, high(pictureRect.bottom() + 1) - 1));
+}
+
+QRect MapCanvas::pictureRect(const QRect &widgetRect) const
+{
+    if (m_zoom == 100)
+        return widgetRect;
+    auto low = [this](int v) { return int(std::floor(unzoomed(v))); };
+    auto high = [this](int v) { return int(std::ceil(unzoomed(v))); };
+    return QRect(QPoint(low(widgetRect.left()), low(widgetRect.top())),
+                 QPoint(high(widgetRect.right() + 1) - 1, high(widgetRect.bottom() + 1) - 1));
+}
+
+void MapCanvas::updatePicture(const QRect &pictureRect) { update(widgetRect(pictureRect)); }
+
 void MapCanvas::mouseMoveEvent(QMouseEvent *event)
 {
     emit pointerMoved(buttonsCode(event->buttons()), shiftCode(event->modifiers()),
-                      pixelsToTwips(event->position().x()), pixelsToTwips(event->position().y()));
+                      pixelsToTwips(unzoomed(event->position().x())), pixelsToTwips(unzoomed(event->position().y())));
 }
 
 void MapCanvas::mousePressEvent(QMouseEvent *event)
 {
     emit pointerPressed(buttonCode(event->button()), shiftCode(event->modifiers()),
-                        pixelsToTwips(event->position().x()), pixelsToTwips(event->position().y()));
+                        pixelsToTwips(unzoomed(event->position().x())), pixelsToTwips(unzoomed(event->position().y())));
 }
 
 void MapCanvas::mouseReleaseEvent(QMouseEvent *event)
 {
     emit pointerReleased(buttonCode(event->button()), shiftCode(event->modifiers()),
-                         pixelsToTwips(event->position().x()), pixelsToTwips(event->position().y()));
+                         pixelsToTwips(unzoomed(event->position().x())),
+                         pixelsToTwips(unzoomed(event->position().y())));
 }
 
 void MapCanvas::dragEnterEvent(QDragEnterEvent *event) { answerFileDrag(event); }

@@ -35,6 +35,22 @@ public:
     using Overlay = std::function<void(QPainter &painter, const QRect &dirty)>;
     void addOverlay(Overlay overlay);
 
+    // The zoomed editing view. The picture stays at 100 %: the widget is percent / 100 times
+    // its size and shows, at each paint, only the part on screen, drawn by drawZoomed band by
+    // band through one small reused picture; overlays paint with the painter scaled, still in
+    // the picture's pixels. Pointer positions are reported unzoomed. The drawing routine is
+    // handed in because the shared widgets do not link the drawing library.
+    using ZoomedDrawing = std::function<void(const QImage &picture, int percent, QPoint origin, QImage &to,
+                                             QSize size, QRgb background)>;
+    void setZoomedDrawing(ZoomedDrawing draw) { m_drawZoomed = std::move(draw); }
+    void setZoom(int percent);
+    int zoom() const { return m_zoom; }
+    // Repaints a part of the picture (in its pixels) wherever the zoom puts it on screen.
+    void updatePicture(const QRect &pictureRect);
+    // A part of the picture in the widget's pixels, and back (the smallest covering part).
+    QRect widgetRect(const QRect &pictureRect) const;
+    QRect pictureRect(const QRect &widgetRect) const;
+
 signals:
     void pointerMoved(int buttons, int shift, double xTw, double yTw);
     void pointerPressed(int button, int shift, double xTw, double yTw);
@@ -55,6 +71,12 @@ private:
     QImage m_image;
     QImage m_spare;
     std::vector<Overlay> m_overlays;
+    int m_zoom = 100;
+    ZoomedDrawing m_drawZoomed;
+    QImage m_zoomed; // a band of the part on screen at the zoom, grown as needed and then kept
+
+    void paintZoomed(QPainter &p, const QRect &rect);
+    double unzoomed(double pixels) const { return pixels * 100.0 / m_zoom; }
 };
 
 } // namespace tess

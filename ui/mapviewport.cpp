@@ -20,10 +20,22 @@ void MapViewport::dropEvent(QDropEvent *event)
         emit filesDropped(paths);
 }
 
-void MapViewport::wheelEvent(QWheelEvent *event)
+void MapViewport::wheelEvent(QWheelEvent *event) { turned(event, event->position().toPoint()); }
+
+void MapViewport::turned(QWheelEvent *event, QPoint pointer)
 {
-    emit wheelTurned(event->angleDelta(), event->modifiers().testFlag(Qt::ShiftModifier));
     event->accept();
+    if (!event->modifiers().testFlag(Qt::ControlModifier)) {
+        m_zoomTurn = 0;
+        emit wheelTurned(event->angleDelta(), event->modifiers().testFlag(Qt::ShiftModifier));
+        return;
+    }
+    m_zoomTurn += event->angleDelta().y();
+    const int notches = m_zoomTurn / 120;
+    if (notches == 0)
+        return;
+    m_zoomTurn -= notches * 120;
+    emit zoomTurned(notches, pointer);
 }
 
 void MapViewport::childEvent(QChildEvent *event)
@@ -38,7 +50,9 @@ bool MapViewport::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::Wheel || qobject_cast<QScrollBar *>(watched))
         return QWidget::eventFilter(watched, event);
-    wheelEvent(static_cast<QWheelEvent *>(event));
+    auto *wheel = static_cast<QWheelEvent *>(event);
+    const QPoint pointer = static_cast<QWidget *>(watched)->mapTo(this, wheel->position().toPoint());
+    turned(wheel, pointer);
     return true;
 }
 

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QWidget>
 
+class QWheelEvent;
+
 namespace tess {
 
 // The viewport DisplayBox: holds the canvas and its scroll bars and takes dropped files too.
@@ -16,6 +18,9 @@ signals:
     void filesDropped(const QStringList &paths);
     // The wheel turned over the viewport or the canvas in it, as Qt reports it.
     void wheelTurned(QPoint angleDelta, bool shift);
+    // Ctrl + wheel: one notch (120 eighths of a degree, summed from finer turns) up or down,
+    // with the pointer's place in the viewport.
+    void zoomTurned(int notches, QPoint pointer);
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -26,6 +31,10 @@ protected:
     // they are delivered. The scroll bars keep their own wheel handling.
     void childEvent(QChildEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void turned(QWheelEvent *event, QPoint pointer);
+    int m_zoomTurn = 0; // the part of a notch turned with Ctrl so far
 };
 
 } // namespace tess
