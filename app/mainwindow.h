@@ -20,6 +20,7 @@
 namespace tess {
 
 class CompassLabel;
+class GhostOverlay;
 class ImageSurface;
 class KeyPreview;
 class MapFileDialog;
@@ -139,6 +140,7 @@ private:
     ImageSurface *m_modeButton = nullptr;
     NameTip *m_explain = nullptr;
     std::unique_ptr<MainMenu> m_menu;
+    std::unique_ptr<GhostOverlay> m_ghosts; // the adjacent levels shown faintly
 };
 
 } // namespace tess

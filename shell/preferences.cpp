@@ -1,0 +1,86 @@
+#include "shell/preferences.h"
+
+#include "files/textfile.h"
+
+#include <QDir>
+
+namespace tess {
+
+namespace {
+
+constexpr qint64 PreferencesByteLimit = 64 * 1024;
+
+// Names and values stay on their line and keep the "=" apart, so the file reads back the same.
+bool writable(const QString &text, bool isName)
+{
+    for (QChar c : text)
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || (isName && (c == QLatin1Char('=') || c == QLatin1Char('['))))
+            return false;
+    return !isName || !text.trimmed().isEmpty();
+}
+
+} // namespace
+
+Preferences::Preferences(const QString &dataDir) : m_path(QDir(dataDir).filePath(fileName()))
+{
+    if (const auto bytes = readPlainFileBytes(m_path, PreferencesByteLimit))
+        m_values = valuesOf(*bytes);
+}
+
+QString Preferences::value(const QString &name, const QString &fallback) const
+{
+    return m_values.value(name, fallback);
+}
+
+bool Preferences::flag(const QString &name, bool fallback) const
+{
+    const QString v = m_values.value(name);
+    if (v == QLatin1String("true"))
+        return true;
+    if (v == QLatin1String("false"))
+        return false;
+    return fallback;
+}
+
+bool Preferences::setValue(const QString &name, const QString &value)
+{
+    if (!writable(name, true) || !writable(value, false))
+        return false;
+    if (m_values.value(name) == value && m_values.contains(name))
+        return true;
+    m_values.insert(name, value);
+    return writeFileBytes(m_path, bytesOf(m_values)) == WriteError::None;
+}
+
+bool Preferences::setFlag(const QString &name, bool on)
+{
+    return setValue(name, on ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+QByteArray Preferences::bytesOf(const QMap<QString, QString> &values)
+{
+    QByteArray bytes = "[General]\n";
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        bytes += it.key().toUtf8() + '=' + it.value().toUtf8() + '\n';
+    return bytes;
+}
+
+QMap<QString, QString> Preferences::valuesOf(const QByteArray &bytes)
+{
+    QMap<QString, QString> values;
+    bool general = true;
+    for (const QByteArray &raw : bytes.split('\n')) {
+        const QString line = QString::fromUtf8(raw).trimmed();
+        if (line.startsWith(QLatin1Char('['))) {
+            general = line == QLatin1String("[General]");
+            continue;
+        }
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (!general || eq <= 0)
+            continue;
+        values.insert(line.left(eq).trimmed(), line.mid(eq + 1).trimmed());
+    }
+    return values;
+}
+
+} // namespace tess

@@ -1,0 +1,65 @@
+// preferences.ini: values read back across runs, written when they change, a missing or
+// garbled file leaving the defaults, and text that would break the file refused.
+
+#include "shell/preferences.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tess;
+
+class PreferencesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void lastsAcrossRuns();
+    void garbledFileKeepsDefaults();
+    void refusesTextThatBreaksTheFile();
+};
+
+void PreferencesTest::lastsAcrossRuns()
+{
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("preferences.ini"));
+    {
+        Preferences p(dir.path());
+        QVERIFY(!p.flag(QStringLiteral("showLevelBelow")));
+        QVERIFY(!QFile::exists(path)); // nothing written before a change
+        QVERIFY(p.setFlag(QStringLiteral("showLevelBelow"), true));
+        QVERIFY(p.setValue(QStringLiteral("zoom"), QStringLiteral("150")));
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("[General]\nshowLevelBelow=true\nzoom=150\n"));
+    Preferences again(dir.path());
+    QVERIFY(again.flag(QStringLiteral("showLevelBelow")));
+    QCOMPARE(again.value(QStringLiteral("zoom")), QStringLiteral("150"));
+}
+
+void PreferencesTest::garbledFileKeepsDefaults()
+{
+    QTemporaryDir dir;
+    QFile file(QDir(dir.path()).filePath(QStringLiteral("preferences.ini")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("\xff\xfe") + QByteArray(1, '\0')
+               + QByteArray("junk\n=nothing\n[Other]\nshowLevelAbove=true\n[General]\nshowLevelBelow=maybe\n"));
+    file.close();
+    Preferences p(dir.path());
+    QVERIFY(!p.flag(QStringLiteral("showLevelAbove")));
+    QVERIFY(p.flag(QStringLiteral("showLevelBelow"), true)); // not a flag: the fallback
+    QVERIFY(!p.flag(QStringLiteral("showLevelBelow"), false));
+}
+
+void PreferencesTest::refusesTextThatBreaksTheFile()
+{
+    QTemporaryDir dir;
+    Preferences p(dir.path());
+    QVERIFY(!p.setValue(QStringLiteral("a=b"), QStringLiteral("1")));
+    QVERIFY(!p.setValue(QStringLiteral("name"), QStringLiteral("two\nlines")));
+    QVERIFY(p.value(QStringLiteral("name")).isEmpty());
+    QVERIFY(!QFile::exists(QDir(dir.path()).filePath(QStringLiteral("preferences.ini"))));
+}
+
+QTEST_GUILESS_MAIN(PreferencesTest)
+#include "test_shell_preferences.moc"
