@@ -6,6 +6,9 @@
 #include "editorfixture.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -65,6 +68,7 @@ private slots:
     void shiftDialogByKeys();
     void goToLevelByKeys();
     void copyToAnotherMap();
+    void adjacentLevelsShownFaintlyAndRemembered();
 };
 
 void LevelsUiTest::greying()
@@ -190,6 +194,42 @@ void LevelsUiTest::copyToAnotherMap()
     QCOMPARE(first.memo[1], QStringLiteral("写す階"));
     QVERIFY(e.workspace->unsaved(0));
     QCOMPARE(e.levelText(), QStringLiteral("1/1")); // the current map is unchanged
+}
+
+// The faint level below is laid over the canvas on screen only: the canvas's picture stays a
+// plain redraw of the shown level; the choice is written to preferences.ini at once and the
+// next start reads it.
+void LevelsUiTest::adjacentLevelsShownFaintlyAndRemembered()
+{
+    QTemporaryDir folder;
+    copyShippedFiles(folder.path(), {"floor/standard.bmp", "floor/stone.bmp", "wall/standard.bmp", "wall/stone.bmp",
+                                     "img/ModeButton.bmp", "defalut.dat"});
+    {
+        testing::EditorWindow e(folder.path());
+        e.start();
+        e.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(e.window.get()));
+        e.trigger("mnu_new");
+        e.table->current().vWallGrid[0][2][3] = 1;
+        e.control<QPushButton>("cmdCngFloor2")->click();
+        QVERIFY(!e.action("ViewGhostBelow")->isChecked());
+        const QImage plain = e.window->canvasImage().copy();
+        QWidget *canvas = e.control("mainDisplay");
+        const QImage screenPlain = canvas->grab().toImage();
+        e.trigger("ViewGhostBelow");
+        QVERIFY(e.action("ViewGhostBelow")->isChecked());
+        QCOMPARE(e.window->canvasImage(), plain);
+        QVERIFY(canvas->grab().toImage() != screenPlain);
+        QFile file(QDir(folder.path()).filePath(QStringLiteral("preferences.ini")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("[General]\nshowLevelAbove=false\nshowLevelBelow=true\n"));
+        e.control<QPushButton>("cmdCngFloor1")->click(); // nothing below level 1
+        QCOMPARE(canvas->grab().toImage(), e.window->canvasImage().copy().convertToFormat(canvas->grab().toImage().format()));
+    }
+    testing::EditorWindow again(folder.path());
+    again.start();
+    QVERIFY(again.action("ViewGhostBelow")->isChecked());
+    QVERIFY(!again.action("ViewGhostAbove")->isChecked());
 }
 
 QTEST_MAIN(LevelsUiTest)

@@ -7,6 +7,7 @@
 #include "core/texts.h"
 #include "editing/levelcommands.h"
 #include "fakeeditor.h"
+#include "files/mapfile.h"
 
 #include <QTest>
 
@@ -101,6 +102,7 @@ private slots:
     void goToLevel();
     void copyToAnotherMapClipsAndUndoes();
     void fullMapsTakeNoLevel();
+    void sittingSavesOrdinaryFiles();
 };
 
 void LevelsTest::menuState_data()
@@ -339,6 +341,67 @@ void LevelsTest::fullMapsTakeNoLevel()
     QVERIFY(!copyLevelToMapCommand(f.ctx, f.histories, 1));
     QVERIFY(sameSlot(f.slot(), *before));
     QCOMPARE(f.histories.of(0)->count() + f.histories.of(1)->count(), 0);
+}
+
+namespace {
+
+QByteArray fileOf(const MapSlot &slot)
+{
+    QByteArray bytes;
+    if (mapFileBytes(slot, QStringLiteral("0.11"), bytes) != WriteError::None)
+        return {};
+    return bytes;
+}
+
+QByteArray line(const QByteArray &file, const QByteArray &start)
+{
+    for (const QByteArray &l : file.split('\n'))
+        if (l.startsWith(start))
+            return l.trimmed();
+    return {};
+}
+
+} // namespace
+
+// A sitting as a user goes through it: insert a level in the middle, move one, shift one,
+// copy one to a second map, delete one; each saved file reads back as the same map and says
+// MaxFloor and NowFloor as the levels stand; undoing each gives the file of the step before,
+// byte for byte.
+void LevelsTest::sittingSavesOrdinaryFiles()
+{
+    Levels f(3, 1);
+    f.open(1, 1, 4, 4);
+    f.window.pane = QStringLiteral("L1"); // the box shows level 1's own memo
+    QList<QByteArray> files{fileOf(f.slot())};
+    auto step = [&](bool done) {
+        QVERIFY(done);
+        files << fileOf(f.slot());
+        auto back = std::make_unique<MapSlot>();
+        QCOMPARE(readMapFile(files.last(), *back), ReadError::None);
+        QCOMPARE(fileOf(*back), files.last());
+    };
+    step(insertLevelCommand(f.ctx, f.histories));
+    QCOMPARE(line(files.last(), "MaxFloor"), QByteArray("MaxFloor = 3"));
+    QCOMPARE(line(files.last(), "NowFloor"), QByteArray("NowFloor = 1"));
+    step(moveLevelCommand(f.ctx, f.histories, +1));
+    QCOMPARE(line(files.last(), "NowFloor"), QByteArray("NowFloor = 2"));
+    step(shiftLevelCommand(f.ctx, f.histories, 1, 1));
+    const QByteArray target = fileOf(f.slot(1));
+    QVERIFY(copyLevelToMapCommand(f.ctx, f.histories, 1));
+    QCOMPARE(line(fileOf(f.slot(1)), "MaxFloor"), QByteArray("MaxFloor = 1"));
+    f.window.answers = {true};
+    step(deleteLevelCommand(f.ctx, f.histories));
+    QCOMPARE(line(files.last(), "MaxFloor"), QByteArray("MaxFloor = 2"));
+    QCOMPARE(f.order(), (QList<int>{0, 1, 2}));
+
+    for (qsizetype i = files.size() - 2; i >= 0; --i) {
+        f.undo();
+        QCOMPARE(fileOf(f.slot()), files[i]);
+    }
+    f.table->currentMap = 2;
+    f.window.pane = f.slot(1).memo[0];
+    f.undo();
+    QCOMPARE(fileOf(f.slot(1)), target);
 }
 
 QTEST_GUILESS_MAIN(LevelsTest)
