@@ -19,25 +19,26 @@ GhostOverlay::GhostOverlay(MapCanvas &canvas, const MapTable &table, const QStri
     QObject::connect(m_below, &QAction::toggled, &m_canvas, [this] { chosen(); });
     QObject::connect(m_above, &QAction::toggled, &m_canvas, [this] { chosen(); });
     m_canvas.addOverlay([this](QPainter &painter, const QRect &dirty) {
-        if (m_picture.isNull() || m_picture.width() == 0)
+        const QImage &picture = m_ghost.picture();
+        if (picture.isNull() || picture.width() == 0)
             return;
         // In the double view the canvas holds the picture doubled.
-        const int scale = std::max(1, m_canvas.image().width() / m_picture.width());
+        const int scale = std::max(1, m_canvas.image().width() / picture.width());
         painter.save();
         painter.scale(scale, scale);
         const QRect source(dirty.topLeft() / scale, dirty.bottomRight() / scale + QPoint(1, 1));
-        painter.drawImage(source.topLeft(), m_picture, source & m_picture.rect());
+        painter.drawImage(source.topLeft(), picture, source & picture.rect());
         painter.restore();
     });
 }
 
 void GhostOverlay::refresh()
 {
-    if (m_table.hasCurrent())
-        paintGhosts(m_picture, m_table.current(), m_choice);
-    else
-        m_picture = QImage();
-    m_canvas.update();
+    const bool changed = m_table.hasCurrent() ? m_ghost.update(m_table.current(), m_choice) : !picture().isNull();
+    if (!m_table.hasCurrent())
+        m_ghost.clear();
+    if (changed)
+        m_canvas.update();
 }
 
 void GhostOverlay::chosen()

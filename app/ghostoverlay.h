@@ -24,7 +24,7 @@ public:
     GhostOverlay(MapCanvas &canvas, const MapTable &table, const QString &dataDir, QAction *below, QAction *above);
 
     void refresh();
-    const QImage &picture() const { return m_picture; }
+    const QImage &picture() const { return m_ghost.picture(); }
     GhostChoice choice() const { return m_choice; }
 
 private:
@@ -36,7 +36,7 @@ private:
     QAction *m_below;
     QAction *m_above;
     GhostChoice m_choice;
-    QImage m_picture;
+    GhostPicture m_ghost;
 };
 
 } // namespace tess

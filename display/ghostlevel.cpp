@@ -14,13 +14,27 @@ constexpr int OutlineThickness = 1; // a floor outline: a thin line inside the e
 int cellX(int col) { return MarginPx + col * CellPx; }
 int cellY(int row) { return MarginPx + row * CellPx; }
 
+// The picture's pixels, taken once: scanLine() would check for sharing on every row.
+struct Pixels {
+    QRgb *bits;
+    qsizetype stride; // pixels per row
+    QRect bounds;
+
+    explicit Pixels(QImage &image)
+        : bits(reinterpret_cast<QRgb *>(image.bits())), stride(image.bytesPerLine() / 4), bounds(image.rect())
+    {
+    }
+};
+
 // Fills a rectangle of the premultiplied picture, clipped to it.
-void fill(QImage &ghost, QRect rect, QRgb premultiplied)
+void fill(Pixels &ghost, QRect rect, QRgb premultiplied)
 {
-    rect &= ghost.rect();
+    rect &= ghost.bounds;
+    const int width = rect.width();
     for (int y = rect.top(); y <= rect.bottom(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(ghost.scanLine(y));
-        std::fill(line + rect.left(), line + rect.right() + 1, premultiplied);
+        QRgb *line = ghost.bits + y * ghost.stride + rect.left();
+        for (int x = 0; x < width; ++x)
+            line[x] = premultiplied;
     }
 }
 
@@ -40,7 +54,7 @@ bool floorAt(const MapSlot &map, int level, int row, int col)
     return row >= 0 && col >= 0 && row < d.Tate && col < d.Yoko && map.floorGrid[level][row][col] != 0;
 }
 
-void paintOutline(QImage &ghost, const MapSlot &map, int level, QRgb colour)
+void paintOutline(Pixels &ghost, const MapSlot &map, int level, QRgb colour)
 {
     const MapData &d = map.data;
     for (int r = 0; r < d.Tate; ++r) {
@@ -59,7 +73,7 @@ void paintOutline(QImage &ghost, const MapSlot &map, int level, QRgb colour)
     }
 }
 
-void paintWalls(QImage &ghost, const MapSlot &map, int level, QRgb colour)
+void paintWalls(Pixels &ghost, const MapSlot &map, int level, QRgb colour)
 {
     const MapData &d = map.data;
     for (int r = 0; r <= d.Tate; ++r)
@@ -80,8 +94,9 @@ void paintGhostLevel(QImage &ghost, const MapSlot &map, int level, QRgb tint)
         return;
     const QRgb colour = qPremultiply(tint);
     const QRgb outline = qPremultiply(qRgba(qRed(tint), qGreen(tint), qBlue(tint), qAlpha(tint) * 3 / 4));
-    paintOutline(ghost, map, level, outline);
-    paintWalls(ghost, map, level, colour);
+    Pixels pixels(ghost);
+    paintOutline(pixels, map, level, outline);
+    paintWalls(pixels, map, level, colour);
 }
 
 void paintGhosts(QImage &ghost, const MapSlot &map, GhostChoice choice)
@@ -102,6 +117,69 @@ void paintGhosts(QImage &ghost, const MapSlot &map, GhostChoice choice)
         paintGhostLevel(ghost, map, shown - 1, GhostBelowTint);
     if (above)
         paintGhostLevel(ghost, map, shown + 1, GhostAboveTint);
+}
+
+// The adjacent levels' grids as they were drawn, and what else decides the picture.
+struct GhostPicture::Shown {
+    GhostChoice choice;
+    int rows = 0;
+    int cols = 0;
+    int below = -1; // the levels drawn, -1 for none
+    int above = -1;
+    FloorLevel floors[2];
+    VWallLevel vWalls[2];
+    HWallLevel hWalls[2];
+
+    void take(const MapSlot &map, int index, int level)
+    {
+        if (level < 0)
+            return;
+        floors[index] = map.floorGrid[level];
+        vWalls[index] = map.vWallGrid[level];
+        hWalls[index] = map.hWallGrid[level];
+    }
+    bool same(const MapSlot &map, int index, int level) const
+    {
+        return level < 0
+            || (floors[index] == map.floorGrid[level] && vWalls[index] == map.vWallGrid[level]
+                && hWalls[index] == map.hWallGrid[level]);
+    }
+};
+
+GhostPicture::GhostPicture() = default;
+GhostPicture::~GhostPicture() = default;
+
+bool GhostPicture::update(const MapSlot &map, GhostChoice choice)
+{
+    const MapData &d = map.data;
+    const int below = choice.below && d.NowFloor >= 1 && d.NowFloor - 1 <= d.MaxFloor ? d.NowFloor - 1 : -1;
+    const int above = choice.above && d.NowFloor + 1 <= d.MaxFloor ? d.NowFloor + 1 : -1;
+    if (below < 0 && above < 0) {
+        const bool had = !m_picture.isNull();
+        clear();
+        return had;
+    }
+    if (m_shown && m_shown->choice == choice && m_shown->rows == d.Tate && m_shown->cols == d.Yoko
+        && m_shown->below == below && m_shown->above == above && m_shown->same(map, 0, below)
+        && m_shown->same(map, 1, above))
+        return false;
+    if (!m_shown)
+        m_shown = std::make_unique<Shown>();
+    m_shown->choice = choice;
+    m_shown->rows = d.Tate;
+    m_shown->cols = d.Yoko;
+    m_shown->below = below;
+    m_shown->above = above;
+    m_shown->take(map, 0, below);
+    m_shown->take(map, 1, above);
+    paintGhosts(m_picture, map, choice);
+    return true;
+}
+
+void GhostPicture::clear()
+{
+    m_picture = QImage();
+    m_shown.reset();
 }
 
 } // namespace tess

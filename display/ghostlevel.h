@@ -3,6 +3,7 @@
 #include "core/mapstore.h"
 
 #include <QImage>
+#include <memory>
 
 namespace tess {
 
@@ -29,6 +30,24 @@ struct GhostChoice {
 // the level below and the level above painted where chosen and present. A null picture
 // when nothing is to be shown.
 void paintGhosts(QImage &ghost, const MapSlot &map, GhostChoice choice);
+
+// The faint picture kept between redraws: rebuilt only when what it shows changed (another
+// level shown, a choice switched, the map's size, or the grids of an adjacent level), so a
+// redraw after an edit of the shown level costs a comparison of the two adjacent levels.
+class GhostPicture {
+public:
+    GhostPicture();
+    ~GhostPicture();
+    // True when the picture was rebuilt.
+    bool update(const MapSlot &map, GhostChoice choice);
+    void clear();
+    const QImage &picture() const { return m_picture; }
+
+private:
+    struct Shown;
+    QImage m_picture;
+    std::unique_ptr<Shown> m_shown; // what the picture was built from; null when nothing
+};
 
 // One level's walls and floor outline in tint, over what ghost holds.
 void paintGhostLevel(QImage &ghost, const MapSlot &map, int level, QRgb tint);

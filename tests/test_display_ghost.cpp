@@ -41,6 +41,7 @@ private slots:
     void belowAndAboveInTheirTints();
     void nothingWithoutAnAdjacentLevel_data();
     void nothingWithoutAnAdjacentLevel();
+    void keptPictureFollowsTheAdjacentLevels();
 };
 
 void GhostTest::belowAndAboveInTheirTints()
@@ -83,6 +84,27 @@ void GhostTest::nothingWithoutAnAdjacentLevel()
     QImage ghost(10, 10, QImage::Format_ARGB32_Premultiplied);
     paintGhosts(ghost, *m.slot, GhostChoice{below, above});
     QVERIFY(ghost.isNull());
+}
+
+// The kept picture is rebuilt for another shown level or an edit of an adjacent level, and
+// stays for an edit of the shown level alone.
+void GhostTest::keptPictureFollowsTheAdjacentLevels()
+{
+    ThreeLevels m;
+    GhostPicture kept;
+    const GhostChoice both{true, true};
+    QVERIFY(kept.update(*m.slot, both));
+    m.slot->vWallGrid[1][3][3] = 1; // the shown level
+    QVERIFY(!kept.update(*m.slot, both));
+    m.slot->vWallGrid[0][3][3] = 1; // the level below
+    QVERIFY(kept.update(*m.slot, both));
+    QCOMPARE(at(kept.picture(), wallPoint(3, 3)), held(GhostBelowTint));
+    m.slot->data.NowFloor = 2;
+    QVERIFY(kept.update(*m.slot, both));
+    QCOMPARE(at(kept.picture(), wallPoint(1, 1)), held(GhostBelowTint)); // level 1's wall now
+    m.slot->data.NowFloor = 0;
+    QVERIFY(kept.update(*m.slot, GhostChoice{true, false}));
+    QVERIFY(kept.picture().isNull());
 }
 
 QTEST_GUILESS_MAIN(GhostTest)
