@@ -223,6 +223,16 @@ void LevelsUiTest::adjacentLevelsShownFaintlyAndRemembered()
         QFile file(QDir(folder.path()).filePath(QStringLiteral("preferences.ini")));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("[General]\nshowLevelAbove=false\nshowLevelBelow=true\n"));
+        // In the double view the faint wall lies over the doubled picture, twice as far in.
+        const QPoint wall(MarginPx + 3 * CellPx, MarginPx + 2 * CellPx + CellPx / 2);
+        const QColor onScreen = canvas->grab().toImage().pixelColor(wall);
+        QVERIFY(onScreen.blue() > onScreen.red() + 40);
+        e.trigger("ViewDouble");
+        const QImage doubled = canvas->grab().toImage();
+        const QColor twice = doubled.pixelColor(wall * 2);
+        QVERIFY(twice.blue() > twice.red() + 40);
+        QVERIFY(e.window->canvasImage().pixelColor(wall * 2) != twice);
+        e.trigger("ViewDouble");
         e.control<QPushButton>("cmdCngFloor1")->click(); // nothing below level 1
         QCOMPARE(canvas->grab().toImage(), e.window->canvasImage().copy().convertToFormat(canvas->grab().toImage().format()));
     }
