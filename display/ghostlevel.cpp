@@ -76,14 +76,40 @@ void paintOutline(Pixels &ghost, const MapSlot &map, int level, QRgb colour)
 void paintWalls(Pixels &ghost, const MapSlot &map, int level, QRgb colour)
 {
     const MapData &d = map.data;
-    for (int r = 0; r <= d.Tate; ++r)
-        for (int c = 0; c < d.Yoko; ++c)
-            if (map.hWallGrid[level][r][c] != 0)
-                fill(ghost, horizontalEdge(r, c, WallThickness), colour);
-    for (int r = 0; r < d.Tate; ++r)
-        for (int c = 0; c <= d.Yoko; ++c)
-            if (map.vWallGrid[level][r][c] != 0)
-                fill(ghost, verticalEdge(r, c, WallThickness), colour);
+    // Horizontal walls in runs along their row: one band per run.
+    for (int r = 0; r <= d.Tate; ++r) {
+        const auto &walls = map.hWallGrid[level][r];
+        for (int c = 0; c < d.Yoko;) {
+            if (walls[c] == 0) {
+                ++c;
+                continue;
+            }
+            const int first = c;
+            while (c < d.Yoko && walls[c] != 0)
+                ++c;
+            QRect band = horizontalEdge(r, first, WallThickness);
+            band.setRight(cellX(c));
+            fill(ghost, band, colour);
+        }
+    }
+    // Vertical walls a cell row at a time: each pixel row of it crosses every wall of the row.
+    const QRect all = ghost.bounds;
+    for (int r = 0; r < d.Tate; ++r) {
+        const auto &walls = map.vWallGrid[level][r];
+        const int top = std::max(cellY(r), all.top());
+        const int bottom = std::min(cellY(r) + CellPx, all.bottom());
+        for (int y = top; y <= bottom; ++y) {
+            QRgb *line = ghost.bits + y * ghost.stride;
+            for (int c = 0; c <= d.Yoko; ++c) {
+                if (walls[c] == 0)
+                    continue;
+                const int left = std::max(cellX(c) - WallThickness / 2, all.left());
+                const int right = std::min(cellX(c) - WallThickness / 2 + WallThickness - 1, all.right());
+                for (int x = left; x <= right; ++x)
+                    line[x] = colour;
+            }
+        }
+    }
 }
 
 } // namespace
