@@ -71,6 +71,23 @@ MainMenu::MainMenu(QMenuBar *bar)
     zoomOut = command(view, "ViewZoomOut", texts::zoomOutMenu(), QKeySequence(Qt::CTRL | Qt::Key_Minus));
     zoomActual = command(view, "ViewZoomActual", texts::zoomActualMenu(), QKeySequence(Qt::CTRL | Qt::Key_0));
     zoomFit = command(view, "ViewZoomFit", texts::zoomFitMenu());
+    separator(view, "ViewBarGhost");
+    ghostBelow = command(view, "ViewGhostBelow", texts::ghostBelowItem());
+    ghostBelow->setCheckable(true);
+    ghostAbove = command(view, "ViewGhostAbove", texts::ghostAboveItem());
+    ghostAbove->setCheckable(true);
+
+    level = dropDown(bar, "Level", texts::levelMenu());
+    insertLevel = command(level, "LevelInsert", texts::insertLevelItem());
+    duplicateLevel = command(level, "LevelDuplicate", texts::duplicateLevelItem());
+    deleteLevel = command(level, "LevelDelete", texts::deleteLevelItem());
+    separator(level, "LevelBar1");
+    moveLevelUp = command(level, "LevelMoveUp", texts::moveLevelUpItem());
+    moveLevelDown = command(level, "LevelMoveDown", texts::moveLevelDownItem());
+    shiftLevel = command(level, "LevelShift", texts::shiftLevelItem());
+    separator(level, "LevelBar2");
+    goToLevel = command(level, "LevelGoTo", texts::goToLevelItem(), QKeySequence(Qt::CTRL | Qt::Key_G));
+    copyLevel = command(level, "LevelCopyToMap", texts::copyLevelItem());
 
     settings = onBar(bar, "Setting", QStringLiteral("設定(&S)"));
     help = onBar(bar, "hlp", QStringLiteral("ヘルプ(&H)"));

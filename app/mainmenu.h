@@ -1,6 +1,7 @@
 #pragma once
 
 class QAction;
+class QMenu;
 class QMenuBar;
 
 namespace tess {
@@ -25,6 +26,19 @@ struct MainMenu {
     QAction *zoomOut = nullptr;
     QAction *zoomActual = nullptr;
     QAction *zoomFit = nullptr;
+    // The adjacent levels shown faintly (checkable).
+    QAction *ghostBelow = nullptr;
+    QAction *ghostAbove = nullptr;
+    // 階: the level commands on the shown level.
+    QMenu *level = nullptr;
+    QAction *insertLevel = nullptr;
+    QAction *duplicateLevel = nullptr;
+    QAction *deleteLevel = nullptr;
+    QAction *moveLevelUp = nullptr;
+    QAction *moveLevelDown = nullptr;
+    QAction *shiftLevel = nullptr;
+    QAction *goToLevel = nullptr;
+    QAction *copyLevel = nullptr;
     QAction *settings = nullptr;
     QAction *help = nullptr;
     QAction *showTime = nullptr; // the clock; choosing it does nothing

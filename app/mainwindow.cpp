@@ -1,6 +1,8 @@
 #include "app/mainwindow.h"
 
+#include "app/ghostoverlay.h"
 #include "app/keypreview.h"
+#include "app/levelmenu.h"
 #include "app/mainmenu.h"
 #include "app/mapfiledialog.h"
 #include "app/mapview.h"
@@ -132,6 +134,14 @@ void MainWindow::connectMenu()
     connect(m.viewDouble, &QAction::triggered, this, &MainWindow::onViewDouble);
     connect(m.settings, &QAction::triggered, this, &MainWindow::onSettings);
     connect(m.help, &QAction::triggered, this, &MainWindow::openHelp);
+    new LevelMenu(m, m_workspace, [this] {
+        QStringList captions;
+        for (int i = 0; i < m_view->mainTab->count(); ++i)
+            captions << m_view->mainTab->tabText(i);
+        return captions;
+    }, this);
+    m_ghosts = std::make_unique<GhostOverlay>(*m_view->mainDisplay, m_table, m_places.dataDir, m.ghostBelow,
+                                              m.ghostAbove);
 }
 
 void MainWindow::connectControls()

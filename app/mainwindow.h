@@ -21,6 +21,7 @@
 namespace tess {
 
 class CompassLabel;
+class GhostOverlay;
 class ImageSurface;
 class KeyPreview;
 class MapFileDialog;
@@ -150,6 +151,7 @@ private:
     ImageSurface *m_modeButton = nullptr;
     NameTip *m_explain = nullptr;
     std::unique_ptr<MainMenu> m_menu;
+    std::unique_ptr<GhostOverlay> m_ghosts; // the adjacent levels shown faintly
 };
 
 } // namespace tess

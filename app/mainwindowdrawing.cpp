@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 
+#include "app/ghostoverlay.h"
 #include "app/mapview.h"
 #include "core/twips.h"
 #include "display/modeindicator.h"
@@ -42,6 +43,8 @@ void MainWindow::DrawLevel()
     }
     m_view->mainDisplay->update();
     m_view->mainTab->show();
+    if (m_ghosts)
+        m_ghosts->refresh();
 }
 
 void MainWindow::DrawAround(int col, int row)
@@ -54,7 +57,12 @@ void MainWindow::DrawAround(int col, int row)
     m_view->mainDisplay->updatePicture(touched);
 }
 
-void MainWindow::clearCanvas() { m_view->mainDisplay->clear(); }
+void MainWindow::clearCanvas()
+{
+    m_view->mainDisplay->clear();
+    if (m_ghosts)
+        m_ghosts->refresh();
+}
 
 void MainWindow::DrawModeIndicator()
 {

@@ -155,6 +155,30 @@ inline QString recoveryCopyFailed(const QString &path)
 {
     return QStringLiteral("復元用のコピーを書き込めませんでした: ") + path;
 }
+// The level menu and its dialogs.
+inline QString levelMenu() { return QStringLiteral("階(&L)"); }
+inline QString insertLevelItem() { return QStringLiteral("階を挿入(&I)"); }
+inline QString duplicateLevelItem() { return QStringLiteral("階を複製(&D)"); }
+inline QString deleteLevelItem() { return QStringLiteral("階を削除(&X)"); }
+inline QString moveLevelUpItem() { return QStringLiteral("階を上へ移動(&U)"); }
+inline QString moveLevelDownItem() { return QStringLiteral("階を下へ移動(&W)"); }
+inline QString shiftLevelItem() { return QStringLiteral("階の内容をずらす(&S)..."); }
+inline QString goToLevelItem() { return QStringLiteral("階へ移動(&G)..."); }
+inline QString copyLevelItem() { return QStringLiteral("他のマップへ階をコピー(&M)..."); }
+inline QString askDeleteLevel(int number) { return QString::number(number) + QStringLiteral("階を削除しますか？"); }
+inline QString shiftTitle() { return QStringLiteral("階の内容をずらす"); }
+inline QString shiftColumns() { return QStringLiteral("横（列、負は左）:"); }
+inline QString shiftRows() { return QStringLiteral("縦（行、負は上）:"); }
+inline QString shiftLosesWarning() { return QStringLiteral("マップの外に出る床や壁は失われます"); }
+inline QString goToLevelTitle() { return QStringLiteral("階へ移動"); }
+inline QString goToLevelLabel(int levels)
+{
+    return QStringLiteral("階（1～") + QString::number(levels) + QStringLiteral("）:");
+}
+inline QString copyLevelTitle() { return QStringLiteral("他のマップへ階をコピー"); }
+inline QString copyLevelLabel() { return QStringLiteral("コピー先のマップ:"); }
+inline QString ghostBelowItem() { return QStringLiteral("下の階を重ねて表示(&B)"); }
+inline QString ghostAboveItem() { return QStringLiteral("上の階を重ねて表示(&N)"); }
 } // namespace texts
 
 } // namespace tess

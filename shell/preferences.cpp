@@ -3,71 +3,90 @@
 #include "files/textfile.h"
 
 #include <QDir>
-#include <QMap>
-#include <QStringList>
 
 namespace tess {
 
 namespace {
 
-const QString Section = QStringLiteral("[General]");
+constexpr qint64 PreferencesByteLimit = 64 * 1024;
 
-// "[General]" and one "key=value" line each, UTF-8: the INI file QSettings reads and writes
-// for plain values, written here through the checked writer so that a full disk is a failure.
-QMap<QString, QString> readEntries(const QString &path)
+// Names and values stay on their line and keep the "=" apart, so the file reads back the same.
+bool writable(const QString &text, bool isName)
 {
-    QMap<QString, QString> entries;
-    const auto bytes = readFileBytes(path, SmallFileByteLimit);
-    if (!bytes)
-        return entries;
-    for (const QString &line : QString::fromUtf8(*bytes).split(QLatin1Char('\n'))) {
-        const QString trimmed = line.trimmed();
-        const qsizetype eq = trimmed.indexOf(QLatin1Char('='));
-        if (trimmed.startsWith(QLatin1Char('[')) || eq <= 0)
-            continue;
-        entries.insert(trimmed.left(eq).trimmed(), trimmed.mid(eq + 1).trimmed());
-    }
-    return entries;
-}
-
-QByteArray entriesBytes(const QMap<QString, QString> &entries)
-{
-    QString text = Section + QLatin1Char('\n');
-    for (auto it = entries.cbegin(); it != entries.cend(); ++it)
-        text += it.key() + QLatin1Char('=') + it.value() + QLatin1Char('\n');
-    return text.toUtf8();
-}
-
-// Keys and values are the program's own: plain words, numbers and true/false.
-bool plain(const QString &text)
-{
-    return !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('='));
+    for (QChar c : text)
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || (isName && (c == QLatin1Char('=') || c == QLatin1Char('['))))
+            return false;
+    return !isName || !text.trimmed().isEmpty();
 }
 
 } // namespace
 
-Preferences::Preferences(const QString &dataDir)
-    : m_path(QDir(dataDir).filePath(QStringLiteral("preferences.ini")))
+Preferences::Preferences(const QString &dataDir) : m_path(QDir(dataDir).filePath(fileName())) {}
+
+QMap<QString, QString> Preferences::values() const
 {
+    const auto bytes = readPlainFileBytes(m_path, PreferencesByteLimit);
+    return bytes ? valuesOf(*bytes) : QMap<QString, QString>();
 }
 
-QVariant Preferences::value(const QString &key, const QVariant &fallback) const
+QVariant Preferences::value(const QString &name, const QVariant &fallback) const
 {
-    const QMap<QString, QString> entries = readEntries(m_path);
-    const auto it = entries.constFind(key);
-    return it == entries.cend() ? fallback : QVariant(*it);
+    const QMap<QString, QString> all = values();
+    const auto it = all.constFind(name);
+    return it == all.cend() ? fallback : QVariant(*it);
 }
 
-bool Preferences::setValue(const QString &key, const QVariant &value)
+bool Preferences::flag(const QString &name, bool fallback) const
+{
+    const QString v = values().value(name);
+    if (v == QLatin1String("true"))
+        return true;
+    if (v == QLatin1String("false"))
+        return false;
+    return fallback;
+}
+
+bool Preferences::setValue(const QString &name, const QVariant &value)
 {
     const QString text = value.toString();
-    if (!plain(key) || key.isEmpty() || !plain(text))
+    if (!writable(name, true) || !writable(text, false))
         return false;
-    QMap<QString, QString> entries = readEntries(m_path);
-    if (entries.value(key, QString()) == text && entries.contains(key))
+    QMap<QString, QString> all = values();
+    if (all.contains(name) && all.value(name) == text && QFile::exists(m_path))
         return true; // nothing changed: the file is left as it is
-    entries.insert(key, text);
-    return writeFileBytes(m_path, entriesBytes(entries)) == WriteError::None;
+    all.insert(name, text);
+    return writeFileBytes(m_path, bytesOf(all)) == WriteError::None;
+}
+
+bool Preferences::setFlag(const QString &name, bool on)
+{
+    return setValue(name, on ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+QByteArray Preferences::bytesOf(const QMap<QString, QString> &values)
+{
+    QByteArray bytes = "[General]\n";
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        bytes += it.key().toUtf8() + '=' + it.value().toUtf8() + '\n';
+    return bytes;
+}
+
+QMap<QString, QString> Preferences::valuesOf(const QByteArray &bytes)
+{
+    QMap<QString, QString> values;
+    bool general = true;
+    for (const QByteArray &raw : bytes.split('\n')) {
+        const QString line = QString::fromUtf8(raw).trimmed();
+        if (line.startsWith(QLatin1Char('['))) {
+            general = line == QLatin1String("[General]");
+            continue;
+        }
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (!general || eq <= 0)
+            continue;
+        values.insert(line.left(eq).trimmed(), line.mid(eq + 1).trimmed());
+    }
+    return values;
 }
 
 } // namespace tess

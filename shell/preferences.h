@@ -1,23 +1,39 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
 #include <QVariant>
 
 namespace tess {
 
-// The editor's own preferences, named values in preferences.ini (INI) in the data folder,
-// apart from settings.dat, whose lines are fixed. A value is written as soon as it changes.
+// The editor's own choices that last across runs (the zoom step, which adjacent levels are
+// shown, and whatever later needs the same), kept apart from settings.dat in preferences.ini
+// in the data folder: an INI file of one [General] section, one "name=value" line each. A
+// value is written to the file as soon as it changes. A missing or unreadable file leaves
+// every value at its default; a line that is not "name=value" is skipped. The file is read
+// afresh for each value and each change, so that several holders of it never write over
+// each other's values.
 class Preferences {
 public:
     explicit Preferences(const QString &dataDir);
 
-    QVariant value(const QString &key, const QVariant &fallback = QVariant()) const;
-    // False when the file could not be written; the value still holds for this run.
-    bool setValue(const QString &key, const QVariant &value);
-
+    static QString fileName() { return QStringLiteral("preferences.ini"); }
     QString path() const { return m_path; }
 
+    QVariant value(const QString &name, const QVariant &fallback = QVariant()) const;
+    bool flag(const QString &name, bool fallback = false) const;
+    // False when the file could not be written or the text would not read back the same
+    // ("=" or "[" in a name, a line end anywhere); the file is then left as it was.
+    bool setValue(const QString &name, const QVariant &value);
+    bool setFlag(const QString &name, bool on);
+
+    // The file's bytes for these values, and the values read from such bytes.
+    static QByteArray bytesOf(const QMap<QString, QString> &values);
+    static QMap<QString, QString> valuesOf(const QByteArray &bytes);
+
 private:
+    QMap<QString, QString> values() const;
+
     QString m_path;
 };
 

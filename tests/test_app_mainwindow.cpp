@@ -135,15 +135,15 @@ void MainWindowTest::menuTree()
 {
     Editor e;
     const QList<QAction *> bar = e.window->menuBar()->actions();
-    QCOMPARE(bar.size(), 6);
-    const QStringList barTexts = {"ファイル(&F)", "編集(&E)", "表示(&V)", "設定(&S)", "ヘルプ(&H)"};
-    for (int i = 0; i < 5; ++i)
+    QCOMPARE(bar.size(), 7);
+    const QStringList barTexts = {"ファイル(&F)", "編集(&E)", "表示(&V)", "階(&L)", "設定(&S)", "ヘルプ(&H)"};
+    for (int i = 0; i < 6; ++i)
         QCOMPARE(bar[i]->text(), barTexts[i]);
-    QCOMPARE(bar[5], e.action("ShowTime"));
-    for (int i : {3, 4, 5})
+    QCOMPARE(bar[6], e.action("ShowTime"));
+    for (int i : {4, 5, 6})
         QVERIFY2(!bar[i]->menu(), "commands on the bar itself");
-    QCOMPARE(bar[3], e.action("Setting"));
-    QCOMPARE(bar[4], e.action("hlp"));
+    QCOMPARE(bar[4], e.action("Setting"));
+    QCOMPARE(bar[5], e.action("hlp"));
 
     struct Item {
         const char *name;
@@ -175,11 +175,36 @@ void MainWindowTest::menuTree()
     QCOMPARE(edit[0]->objectName(), QStringLiteral("EdtClear"));
     QCOMPARE(edit[0]->text(), QStringLiteral("マップを初期化(&C)"));
     const QList<QAction *> view = bar[2]->menu()->actions();
-    QVERIFY(!view.isEmpty()); // the zoom items follow (test_app_zoom)
+    QCOMPARE(view.size(), 9); // 2倍表示, the zoom items and the adjacent levels, each group after a separator
     QCOMPARE(view[0]->objectName(), QStringLiteral("ViewDouble"));
     QCOMPARE(view[0]->text(), QStringLiteral("2倍表示"));
     QVERIFY(view[0]->isCheckable());
     QVERIFY(!view[0]->isChecked());
+    QVERIFY(view[1]->isSeparator() && view[6]->isSeparator());
+    QCOMPARE(view[2]->objectName(), QStringLiteral("ViewZoomIn")); // the zoom items: test_app_zoom
+    QCOMPARE(view[7]->text(), QStringLiteral("下の階を重ねて表示(&B)"));
+    QCOMPARE(view[8]->text(), QStringLiteral("上の階を重ねて表示(&N)"));
+    for (int i : {7, 8})
+        QVERIFY(view[i]->isCheckable() && !view[i]->isChecked());
+    const QList<Item> level = {
+        {"LevelInsert", "階を挿入(&I)", {}},
+        {"LevelDuplicate", "階を複製(&D)", {}},
+        {"LevelDelete", "階を削除(&X)", {}},
+        {"LevelBar1", "", {}},
+        {"LevelMoveUp", "階を上へ移動(&U)", {}},
+        {"LevelMoveDown", "階を下へ移動(&W)", {}},
+        {"LevelShift", "階の内容をずらす(&S)...", {}},
+        {"LevelBar2", "", {}},
+        {"LevelGoTo", "階へ移動(&G)...", QKeySequence(QStringLiteral("Ctrl+G"))},
+        {"LevelCopyToMap", "他のマップへ階をコピー(&M)...", {}},
+    };
+    const QList<QAction *> levelActions = bar[3]->menu()->actions();
+    QCOMPARE(levelActions.size(), level.size());
+    for (int i = 0; i < level.size(); ++i) {
+        QCOMPARE(levelActions[i]->objectName(), QString::fromLatin1(level[i].name));
+        QCOMPARE(levelActions[i]->text(), level[i].text);
+        QCOMPARE(levelActions[i]->shortcut(), level[i].shortcut);
+    }
 
     // Choosing the clock does nothing: no question, no message, no change of mode.
     e.action("ShowTime")->trigger();

@@ -1,9 +1,10 @@
-// The preferences file: values kept across instances, a fallback for what is missing, an
-// unchanged value not rewritten, and a folder that cannot be written reported.
+// preferences.ini: values read back across runs, written when they change, a missing or
+// garbled file leaving the defaults, and text that would break the file refused.
+
 #include "shell/preferences.h"
 
+#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -12,50 +13,81 @@ using namespace tess;
 class PreferencesTest : public QObject {
     Q_OBJECT
 private slots:
-    void keptAcrossInstances();
-    void unchangedValueLeavesTheFile();
+    void lastsAcrossRuns();
+    void garbledFileKeepsDefaults();
+    void refusesTextThatBreaksTheFile();
+    void holdersKeepEachOthersValues();
     void unwritableFolderIsReported();
 };
 
-void PreferencesTest::keptAcrossInstances()
+void PreferencesTest::lastsAcrossRuns()
 {
     QTemporaryDir dir;
-    Preferences first(dir.path());
-    QCOMPARE(first.value(QStringLiteral("view/zoom"), 100).toInt(), 100);
-    QVERIFY(first.setValue(QStringLiteral("view/zoom"), 300));
-    QVERIFY(first.setValue(QStringLiteral("other"), QStringLiteral("a")));
-    const Preferences second(dir.path());
-    QCOMPARE(second.value(QStringLiteral("view/zoom"), 100).toInt(), 300);
-    QCOMPARE(second.value(QStringLiteral("other")).toString(), QStringLiteral("a"));
-    QCOMPARE(second.path(), dir.filePath(QStringLiteral("preferences.ini")));
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("preferences.ini"));
+    {
+        Preferences p(dir.path());
+        QVERIFY(!p.flag(QStringLiteral("showLevelBelow")));
+        QVERIFY(!QFile::exists(path)); // nothing written before a change
+        QVERIFY(p.setFlag(QStringLiteral("showLevelBelow"), true));
+        QVERIFY(p.setValue(QStringLiteral("zoom"), QStringLiteral("150")));
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("[General]\nshowLevelBelow=true\nzoom=150\n"));
+    Preferences again(dir.path());
+    QVERIFY(again.flag(QStringLiteral("showLevelBelow")));
+    QCOMPARE(again.value(QStringLiteral("zoom")).toInt(), 150);
 }
 
-void PreferencesTest::unchangedValueLeavesTheFile()
+void PreferencesTest::garbledFileKeepsDefaults()
 {
     QTemporaryDir dir;
-    Preferences prefs(dir.path());
-    QVERIFY(prefs.setValue(QStringLiteral("view/zoom"), 200));
-    QFile::remove(prefs.path());
-    QVERIFY(prefs.setValue(QStringLiteral("view/zoom"), 200)); // gone: written again
-    QVERIFY(QFileInfo::exists(prefs.path()));
-    QFile file(prefs.path());
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Append));
-    file.write("; a note of the user's\n");
+    QFile file(QDir(dir.path()).filePath(QStringLiteral("preferences.ini")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("\xff\xfe") + QByteArray(1, '\0')
+               + QByteArray("junk\n=nothing\n[Other]\nshowLevelAbove=true\n[General]\nshowLevelBelow=maybe\n"));
     file.close();
-    const qint64 size = QFileInfo(prefs.path()).size();
-    QVERIFY(prefs.setValue(QStringLiteral("view/zoom"), 200));
-    QCOMPARE(QFileInfo(prefs.path()).size(), size);
+    Preferences p(dir.path());
+    QVERIFY(!p.flag(QStringLiteral("showLevelAbove")));
+    QVERIFY(p.flag(QStringLiteral("showLevelBelow"), true)); // not a flag: the fallback
+    QVERIFY(!p.flag(QStringLiteral("showLevelBelow"), false));
+}
+
+void PreferencesTest::refusesTextThatBreaksTheFile()
+{
+    QTemporaryDir dir;
+    Preferences p(dir.path());
+    QVERIFY(!p.setValue(QStringLiteral("a=b"), QStringLiteral("1")));
+    QVERIFY(!p.setValue(QStringLiteral("name"), QStringLiteral("two\nlines")));
+    QVERIFY(p.value(QStringLiteral("name")).toString().isEmpty());
+    QVERIFY(!QFile::exists(QDir(dir.path()).filePath(QStringLiteral("preferences.ini"))));
+}
+
+// The window and the adjacent-level display each hold the preferences: a change through one
+// never drops what the other wrote.
+void PreferencesTest::holdersKeepEachOthersValues()
+{
+    QTemporaryDir dir;
+    Preferences zoom(dir.path());
+    Preferences levels(dir.path());
+    QVERIFY(zoom.setValue(QStringLiteral("view/zoom"), 300));
+    QVERIFY(levels.setFlag(QStringLiteral("showLevelAbove"), true));
+    QVERIFY(zoom.setValue(QStringLiteral("view/zoom"), 200));
+    const Preferences next(dir.path());
+    QCOMPARE(next.value(QStringLiteral("view/zoom"), 100).toInt(), 200);
+    QVERIFY(next.flag(QStringLiteral("showLevelAbove")));
 }
 
 void PreferencesTest::unwritableFolderIsReported()
 {
     QTemporaryDir dir;
     // A plain file stands where the folder would be.
-    QFile blocker(dir.filePath(QStringLiteral("data")));
+    QFile blocker(QDir(dir.path()).filePath(QStringLiteral("data")));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     Preferences prefs(blocker.fileName());
     QVERIFY(!prefs.setValue(QStringLiteral("view/zoom"), 400));
+    QCOMPARE(prefs.value(QStringLiteral("view/zoom"), 100).toInt(), 100);
 }
 
 QTEST_GUILESS_MAIN(PreferencesTest)

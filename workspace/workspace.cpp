@@ -1,6 +1,7 @@
 #include "workspace/workspace.h"
 
 #include "core/historycommands.h"
+#include "editing/levelcommands.h"
 #include "files/defaultsfile.h"
 #include "files/filecommands.h"
 #include "files/loadsave.h"
@@ -59,6 +60,43 @@ void Workspace::levelButton(int index)
     commitStroke();
     DocumentContext ctx = context();
     changeLevel(ctx, m_histories, index);
+    tell();
+}
+
+void Workspace::insertLevel() { levelCommand([this](DocumentContext &ctx) { insertLevelCommand(ctx, m_histories); }); }
+
+void Workspace::duplicateLevel()
+{
+    levelCommand([this](DocumentContext &ctx) { duplicateLevelCommand(ctx, m_histories); });
+}
+
+void Workspace::deleteLevel() { levelCommand([this](DocumentContext &ctx) { deleteLevelCommand(ctx, m_histories); }); }
+
+void Workspace::moveLevel(int direction)
+{
+    levelCommand([&](DocumentContext &ctx) { moveLevelCommand(ctx, m_histories, direction); });
+}
+
+void Workspace::shiftLevel(int cols, int rows)
+{
+    levelCommand([&](DocumentContext &ctx) { shiftLevelCommand(ctx, m_histories, cols, rows); });
+}
+
+void Workspace::goToLevel(int number)
+{
+    levelCommand([&](DocumentContext &ctx) { goToLevelCommand(ctx, number); });
+}
+
+void Workspace::copyLevelToMap(int targetSlot)
+{
+    levelCommand([&](DocumentContext &ctx) { copyLevelToMapCommand(ctx, m_histories, targetSlot); });
+}
+
+void Workspace::levelCommand(const std::function<void(DocumentContext &)> &command)
+{
+    commitStroke();
+    DocumentContext ctx = context();
+    command(ctx);
     tell();
 }
 

@@ -58,6 +58,15 @@ public:
     void saveAs(FileDialogHost &dialog);
     void clearLevel();
     void levelButton(int index);
+    // The level menu (editing/levelcommands.h): direction +1 up, -1 down; number from 1;
+    // targetSlot a slot of another open map.
+    void insertLevel();
+    void duplicateLevel();
+    void deleteLevel();
+    void moveLevel(int direction);
+    void shiftLevel(int cols, int rows);
+    void goToLevel(int number);
+    void copyLevelToMap(int targetSlot);
     void mapTabReleased(int button);
     void filesDropped(const QStringList &paths);
     void undo();
@@ -103,6 +112,8 @@ private:
     // A drag under way when a command comes (a key during the drag): what it painted so far
     // is one step, before the command's own.
     void commitStroke();
+    // A level menu command: the drag under way committed first, the notices after.
+    void levelCommand(const std::function<void(DocumentContext &)> &command);
     // Compares what the notices tell with what was told last, and tells what changed.
     void tell();
 

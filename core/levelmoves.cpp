@@ -1,0 +1,141 @@
+#include "core/levelmoves.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace tess {
+
+namespace {
+
+// Every array of per-level storage, rotated or swapped alike.
+template <typename Apply>
+void forEachLevelArray(MapSlot &slot, Apply apply)
+{
+    apply(slot.floorGrid);
+    apply(slot.vWallGrid);
+    apply(slot.hWallGrid);
+    apply(slot.memo);
+}
+
+// The range first..last of levels rotated so that the level at middle comes first.
+void rotateLevels(MapSlot &slot, int first, int middle, int last)
+{
+    forEachLevelArray(slot, [&](auto &levels) {
+        std::rotate(levels.begin() + first, levels.begin() + middle, levels.begin() + last);
+    });
+}
+
+// Each grid's extent within a map of rows by cols, and the moves of one entry.
+struct GridBounds {
+    int rows;
+    int cols;
+};
+
+template <typename Grid, typename Visit>
+void forEachEntry(Grid &grid, GridBounds b, Visit visit)
+{
+    for (int r = 0; r < b.rows; ++r)
+        for (int c = 0; c < b.cols; ++c)
+            visit(grid[size_t(r)][size_t(c)], r, c);
+}
+
+template <typename Grid>
+bool gridLoses(const Grid &grid, GridBounds b, int cols, int rows)
+{
+    bool loses = false;
+    forEachEntry(grid, b, [&](quint8 code, int r, int c) {
+        const int nr = r + rows;
+        const int nc = c + cols;
+        if (code != 0 && (nr < 0 || nr >= b.rows || nc < 0 || nc >= b.cols))
+            loses = true;
+    });
+    return loses;
+}
+
+template <typename Grid>
+void shiftGrid(Grid &grid, GridBounds b, int cols, int rows)
+{
+    // Walked from the far end in the direction of the move, so that no entry is read after
+    // it was written over.
+    const int r0 = rows > 0 ? b.rows - 1 : 0;
+    const int rStep = rows > 0 ? -1 : 1;
+    const int c0 = cols > 0 ? b.cols - 1 : 0;
+    const int cStep = cols > 0 ? -1 : 1;
+    for (int i = 0, r = r0; i < b.rows; ++i, r += rStep) {
+        for (int j = 0, c = c0; j < b.cols; ++j, c += cStep) {
+            const int fr = r - rows;
+            const int fc = c - cols;
+            const bool inside = fr >= 0 && fr < b.rows && fc >= 0 && fc < b.cols;
+            grid[size_t(r)][size_t(c)] = inside ? grid[size_t(fr)][size_t(fc)] : quint8(0);
+        }
+    }
+}
+
+GridBounds floorBounds(const MapData &map) { return {map.Tate, map.Yoko}; }
+GridBounds vWallBounds(const MapData &map) { return {map.Tate, map.Yoko + 1}; }
+GridBounds hWallBounds(const MapData &map) { return {map.Tate + 1, map.Yoko}; }
+
+template <typename Grid>
+void copyClipped(const Grid &from, Grid &to, GridBounds inside)
+{
+    forEachEntry(to, inside, [&](quint8 &code, int r, int c) { code = from[size_t(r)][size_t(c)]; });
+}
+
+} // namespace
+
+LevelContents insertLevel(MapSlot &slot, int at, const LevelContents &contents)
+{
+    const int top = slot.data.MaxFloor;
+    LevelContents aboveTop = LevelContents::take(slot, top + 1);
+    rotateLevels(slot, at, top + 1, top + 2);
+    contents.restore(slot, at);
+    slot.data.MaxFloor = quint8(top + 1);
+    return aboveTop;
+}
+
+LevelContents removeLevel(MapSlot &slot, int at, const LevelContents &aboveTop)
+{
+    const int top = slot.data.MaxFloor;
+    LevelContents removed = LevelContents::take(slot, at);
+    rotateLevels(slot, at, at + 1, top + 1);
+    aboveTop.restore(slot, top);
+    slot.data.MaxFloor = quint8(top - 1);
+    return removed;
+}
+
+void swapLevels(MapSlot &slot, int a, int b)
+{
+    forEachLevelArray(slot, [&](auto &levels) { std::swap(levels[size_t(a)], levels[size_t(b)]); });
+}
+
+void shiftLevel(MapSlot &slot, int level, int cols, int rows)
+{
+    const MapData &map = slot.data;
+    shiftGrid(slot.floorGrid[size_t(level)], floorBounds(map), cols, rows);
+    shiftGrid(slot.vWallGrid[size_t(level)], vWallBounds(map), cols, rows);
+    shiftGrid(slot.hWallGrid[size_t(level)], hWallBounds(map), cols, rows);
+}
+
+bool shiftLoses(const MapSlot &slot, int level, int cols, int rows)
+{
+    const MapData &map = slot.data;
+    return gridLoses(slot.floorGrid[size_t(level)], floorBounds(map), cols, rows)
+        || gridLoses(slot.vWallGrid[size_t(level)], vWallBounds(map), cols, rows)
+        || gridLoses(slot.hWallGrid[size_t(level)], hWallBounds(map), cols, rows);
+}
+
+void copyLevelClipped(const MapSlot &from, int fromLevel, MapSlot &to, int toLevel)
+{
+    LevelContents{}.restore(to, toLevel);
+    MapData both = to.data;
+    both.Tate = std::min(from.data.Tate, to.data.Tate);
+    both.Yoko = std::min(from.data.Yoko, to.data.Yoko);
+    const auto f = size_t(fromLevel);
+    const auto t = size_t(toLevel);
+    copyClipped(from.floorGrid[f], to.floorGrid[t], floorBounds(both));
+    copyClipped(from.vWallGrid[f], to.vWallGrid[t], vWallBounds(both));
+    copyClipped(from.hWallGrid[f], to.hWallGrid[t], hWallBounds(both));
+    to.memo[t] = from.memo[f];
+}
+
+} // namespace tess
