@@ -131,6 +131,7 @@ void MainWindow::connectMenu()
     connect(m.viewDouble, &QAction::triggered, this, &MainWindow::onViewDouble);
     connect(m.settings, &QAction::triggered, this, &MainWindow::onSettings);
     connect(m.help, &QAction::triggered, this, &MainWindow::openHelp);
+    connectTools();
 }
 
 void MainWindow::connectControls()

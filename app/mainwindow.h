@@ -17,6 +17,8 @@
 #include <functional>
 #include <memory>
 
+class QPainter;
+
 namespace tess {
 
 class CompassLabel;
@@ -105,6 +107,13 @@ private:
     MapFileDialog &fileDialog();
     void applyPointerEffects(const PointerEffects &effects);
     void applyHistory(const HistoryState &state);
+    // The tools beside the pen (mainwindowtools.cpp).
+    void connectTools();
+    void applyTools();
+    void putOnClipboard(const QByteArray &text);
+    void pasteFromClipboard();
+    void paintToolOverlay(QPainter &painter);
+    void paintPreviewRegion(QPainter &painter, const RegionPreview &preview);
 
     Workspace &m_workspace;
     MapTable &m_table;

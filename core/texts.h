@@ -150,6 +150,20 @@ inline QString recoveryCopyFailed(const QString &path)
 {
     return QStringLiteral("復元用のコピーを書き込めませんでした: ") + path;
 }
+
+// The tools beside the pen.
+inline QString toolMenu() { return QStringLiteral("ツール(&T)"); }
+inline QString penTool() { return QStringLiteral("ペン(&P)"); }
+inline QString selectTool() { return QStringLiteral("範囲選択(&S)"); }
+inline QString fillTool() { return QStringLiteral("塗りつぶし(&F)"); }
+inline QString roomTool() { return QStringLiteral("部屋(&R)"); }
+inline QString cutItem() { return QStringLiteral("切り取り(&T)"); }
+inline QString copyItem() { return QStringLiteral("コピー(&O)"); }
+inline QString pasteItem() { return QStringLiteral("貼り付け(&P)"); }
+inline QString deleteItem() { return QStringLiteral("削除(&D)"); }
+inline QString selectAllItem() { return QStringLiteral("すべて選択(&A)"); }
+// A clipboard whose region text is damaged or not one this editor can read.
+inline QString clipboardNotRegion() { return QStringLiteral("クリップボードの範囲データを読み取れませんでした。何も貼り付けていません。"); }
 } // namespace texts
 
 } // namespace tess
