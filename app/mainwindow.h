@@ -113,7 +113,7 @@ private:
     void putOnClipboard(const QByteArray &text);
     void pasteFromClipboard();
     void paintToolOverlay(QPainter &painter);
-    void paintPreviewRegion(QPainter &painter, const RegionPreview &preview);
+    QRect toolOverlayPixels() const;
 
     Workspace &m_workspace;
     MapTable &m_table;
@@ -148,6 +148,7 @@ private:
     ImageSurface *m_modeButton = nullptr;
     NameTip *m_explain = nullptr;
     std::unique_ptr<MainMenu> m_menu;
+    QRect m_toolOverlayShown; // where the tools' overlays were last drawn
 };
 
 } // namespace tess

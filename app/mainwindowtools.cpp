@@ -2,6 +2,7 @@
 
 #include "app/mainmenu.h"
 #include "app/mapview.h"
+#include "display/regionoverlay.h"
 #include "editing/regiontext.h"
 #include "ui/mapcanvas.h"
 #include "ui/mapviewport.h"
@@ -12,6 +13,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <QRegion>
 #include <QShortcut>
 
 // The tools beside the pen as the window shows them: the tools menu and the region items of
@@ -20,21 +22,6 @@
 namespace tess {
 
 namespace {
-
-QRect cellPixels(const CellRect &rect)
-{
-    return QRect(MarginPx + rect.col * CellPx, MarginPx + rect.row * CellPx, rect.cols * CellPx, rect.rows * CellPx);
-}
-
-// Yellow over a dark line stands out on light and dark floors alike.
-void outline(QPainter &painter, const QRect &px, const QColor &colour)
-{
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(Qt::black, 3));
-    painter.drawRect(px.adjusted(1, 1, -1, -1));
-    painter.setPen(QPen(colour, 1, Qt::DashLine));
-    painter.drawRect(px.adjusted(1, 1, -1, -1));
-}
 
 QCursor toolCursor(Tool tool)
 {
@@ -104,7 +91,10 @@ void MainWindow::applyTools()
     const QMimeData *data = QApplication::clipboard()->mimeData();
     m.paste->setEnabled(available && data && data->hasFormat(QString::fromLatin1(RegionMimeType)));
     m_view->mainDisplay->setCursor(toolCursor(tool));
-    m_view->mainDisplay->update();
+    // Only what the overlays covered before and cover now is drawn again.
+    const QRect overlay = toolOverlayPixels();
+    m_view->mainDisplay->update(QRegion(m_toolOverlayShown) | overlay);
+    m_toolOverlayShown = overlay;
 }
 
 void MainWindow::putOnClipboard(const QByteArray &text)
@@ -134,51 +124,37 @@ void MainWindow::pasteFromClipboard()
     m_workspace.paste(data->data(QString::fromLatin1(RegionMimeType)), col, row);
 }
 
+QRect MainWindow::toolOverlayPixels() const
+{
+    const ToolState &tools = m_workspace.tools();
+    QRect px;
+    const auto cells = [](const CellRect &r) { return cellsPixels(r.col, r.row, r.cols, r.rows); };
+    if (!tools.toolsAvailable())
+        return px;
+    if (tools.preview())
+        px |= cells(tools.preview()->rect());
+    else if (tools.selection())
+        px |= cells(*tools.selection());
+    if (tools.band())
+        px |= cells(*tools.band());
+    return px.adjusted(-2, -2, 2, 2);
+}
+
 void MainWindow::paintToolOverlay(QPainter &painter)
 {
     const ToolState &tools = m_workspace.tools();
     if (!tools.toolsAvailable())
         return;
     if (const auto &preview = tools.preview()) {
-        const QRect px = cellPixels(preview->rect());
-        painter.fillRect(px, QColor(255, 230, 0, 90));
-        paintPreviewRegion(painter, *preview);
-        outline(painter, px, QColor(255, 230, 0));
-    } else if (tools.selection()) {
-        outline(painter, cellPixels(*tools.selection()), QColor(255, 230, 0));
+        const Region &region = preview->region;
+        paintRegionPreview(painter, m_sheets.floor,
+                           PreviewCells{preview->col, preview->row, region.cols, region.rows, region.floors,
+                                        region.vWalls, region.hWalls});
+    } else if (const auto &selection = tools.selection()) {
+        paintSelectionOutline(painter, cellsPixels(selection->col, selection->row, selection->cols, selection->rows));
     }
-    if (tools.band())
-        outline(painter, cellPixels(*tools.band()), QColor(0, 230, 255));
-}
-
-void MainWindow::paintPreviewRegion(QPainter &painter, const RegionPreview &preview)
-{
-    // The region's tiles, faded, where they would go.
-    painter.save();
-    painter.setOpacity(0.6);
-    const Region &region = preview.region;
-    for (int r = 0; r < region.rows; ++r)
-        for (int c = 0; c < region.cols; ++c) {
-            const QRect cell(MarginPx + (preview.col + c) * CellPx, MarginPx + (preview.row + r) * CellPx, CellPx,
-                             CellPx);
-            painter.drawImage(cell.topLeft(), m_sheets.floor, QRect(region.floor(r, c) * CellPx, 0, CellPx, CellPx));
-        }
-    painter.setPen(QPen(QColor(40, 40, 40), 2));
-    for (int r = 0; r < region.rows; ++r)
-        for (int c = 0; c <= region.cols; ++c)
-            if (region.vWall(r, c)) {
-                const int x = MarginPx + (preview.col + c) * CellPx;
-                const int y = MarginPx + (preview.row + r) * CellPx;
-                painter.drawLine(x, y, x, y + CellPx);
-            }
-    for (int r = 0; r <= region.rows; ++r)
-        for (int c = 0; c < region.cols; ++c)
-            if (region.hWall(r, c)) {
-                const int x = MarginPx + (preview.col + c) * CellPx;
-                const int y = MarginPx + (preview.row + r) * CellPx;
-                painter.drawLine(x, y, x + CellPx, y);
-            }
-    painter.restore();
+    if (const auto &band = tools.band())
+        paintBandOutline(painter, cellsPixels(band->col, band->row, band->cols, band->rows));
 }
 
 } // namespace tess

@@ -83,10 +83,11 @@ public:
             this->codes(codes, r * cols, cols);
     }
 
-    // Plain decimal digits, at most three, not above max; -1 otherwise.
+    // Plain decimal digits, at most three and no leading zero (one spelling for each code),
+    // not above max; -1 otherwise.
     static int number(const QByteArray &field, int max)
     {
-        if (field.isEmpty() || field.size() > 3)
+        if (field.isEmpty() || field.size() > 3 || (field.size() > 1 && field[0] == '0'))
             return -1;
         int value = 0;
         for (char ch : field) {

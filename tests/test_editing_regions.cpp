@@ -191,6 +191,7 @@ void TestEditingRegions::malformedTextIsRefused_data()
     QTest::newRow("size too big") << QByteArray(good).replace("size 2 1", "size 101 1");
     QTest::newRow("size negative") << QByteArray(good).replace("size 2 1", "size -2 1");
     QTest::newRow("code above 255") << QByteArray(good).replace("1 2\n", "1 256\n");
+    QTest::newRow("leading zero") << QByteArray(good).replace("1 2\n", "1 02\n");
     QTest::newRow("code not a number") << QByteArray(good).replace("1 2\n", "1 x\n");
     QTest::newRow("too few codes") << QByteArray(good).replace("1 2\n", "1\n");
     QTest::newRow("too many codes") << QByteArray(good).replace("1 2\n", "1 2 3\n");
