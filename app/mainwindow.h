@@ -149,6 +149,8 @@ private:
     NameTip *m_explain = nullptr;
     std::unique_ptr<MainMenu> m_menu;
     QRect m_toolOverlayShown; // where the tools' overlays were last drawn
+    QImage m_previewPicture;  // the preview under way, drawn once
+    int m_previewPictureSerial = 0;
 };
 
 } // namespace tess

@@ -146,10 +146,13 @@ void MainWindow::paintToolOverlay(QPainter &painter)
     if (!tools.toolsAvailable())
         return;
     if (const auto &preview = tools.preview()) {
-        const Region &region = preview->region;
-        paintRegionPreview(painter, m_sheets.floor,
-                           PreviewCells{preview->col, preview->row, region.cols, region.rows, region.floors,
-                                        region.vWalls, region.hWalls});
+        if (preview->serial != m_previewPictureSerial) {
+            const Region &region = preview->region;
+            m_previewPicture = regionPreviewPicture(
+                m_sheets.floor, PreviewCells{0, 0, region.cols, region.rows, region.floors, region.vWalls, region.hWalls});
+            m_previewPictureSerial = preview->serial;
+        }
+        paintPreviewPicture(painter, m_previewPicture, preview->col, preview->row);
     } else if (const auto &selection = tools.selection()) {
         paintSelectionOutline(painter, cellsPixels(selection->col, selection->row, selection->cols, selection->rows));
     }

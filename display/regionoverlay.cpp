@@ -60,4 +60,22 @@ void paintRegionPreview(QPainter &painter, const QImage &floorSheet, const Previ
     paintSelectionOutline(painter, whole);
 }
 
+QImage regionPreviewPicture(const QImage &floorSheet, const PreviewCells &cells)
+{
+    QImage picture(cells.cols * CellPx, cells.rows * CellPx, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.translate(-MarginPx, -MarginPx);
+    PreviewCells atOrigin = cells;
+    atOrigin.col = 0;
+    atOrigin.row = 0;
+    paintRegionPreview(painter, floorSheet, atOrigin);
+    return picture;
+}
+
+void paintPreviewPicture(QPainter &painter, const QImage &picture, int col, int row)
+{
+    painter.drawImage(cellsPixels(col, row, 1, 1).topLeft(), picture);
+}
+
 } // namespace tess

@@ -31,5 +31,9 @@ struct PreviewCells {
     std::span<const quint8> hWalls;
 };
 void paintRegionPreview(QPainter &painter, const QImage &floorSheet, const PreviewCells &cells);
+// The same preview drawn once into a translucent picture of its own (cells' col and row
+// unused), so that a preview following the pointer is one blend of it each time.
+QImage regionPreviewPicture(const QImage &floorSheet, const PreviewCells &cells);
+void paintPreviewPicture(QPainter &painter, const QImage &picture, int col, int row);
 
 } // namespace tess

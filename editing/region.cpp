@@ -4,7 +4,6 @@
 #include "core/strokestep.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 namespace tess {
 
@@ -14,16 +13,16 @@ namespace {
 // those whose code then differs from the slot's.
 class EntryPlan {
 public:
-    EntryPlan(const MapSlot &slot, int level) : m_slot(slot), m_level(level) {}
+    EntryPlan(const MapSlot &slot, int level) : m_slot(slot), m_level(level), m_after(Places), m_written(Places) {}
 
     void write(GridKind grid, int row, int col, quint8 value)
     {
         const quint16 place = entryPlace(grid, row, col);
-        auto [it, added] = m_after.try_emplace(place, value);
-        if (added)
+        if (!m_written[place]) {
+            m_written[place] = true;
             m_order.push_back(place);
-        else
-            it->second = value;
+        }
+        m_after[place] = value;
     }
 
     std::vector<quint32> entries() const
@@ -32,17 +31,18 @@ public:
         out.reserve(m_order.size());
         for (quint16 place : m_order) {
             const quint8 before = entryAt(m_slot, m_level, place);
-            const quint8 after = m_after.at(place);
-            if (before != after)
-                out.push_back(StrokeStep::pack(place, before, after));
+            if (before != m_after[place])
+                out.push_back(StrokeStep::pack(place, before, m_after[place]));
         }
         return out;
     }
 
 private:
+    static constexpr size_t Places = 1 << 16; // every place a level's entries can have
     const MapSlot &m_slot;
     int m_level;
-    std::unordered_map<quint16, quint8> m_after;
+    std::vector<quint8> m_after;
+    std::vector<bool> m_written;
     std::vector<quint16> m_order;
 };
 

@@ -42,7 +42,7 @@ void ToolState::startPaste(Region region, int col, int row)
         return;
     m_selection.reset();
     m_drag = Drag::None;
-    m_preview = RegionPreview{std::move(region), col, row, std::nullopt};
+    m_preview = RegionPreview{std::move(region), col, row, std::nullopt, ++m_previewSerial};
 }
 
 void ToolState::movePreview(int col, int row)
@@ -119,7 +119,7 @@ void ToolState::pressSelect(int button, int col, int row)
         m_dragCol = col;
         m_dragRow = row;
         m_preview = RegionPreview{copyRegion(slot(), level(), *m_selection), m_selection->col, m_selection->row,
-                                  m_selection};
+                                  m_selection, ++m_previewSerial};
         return;
     }
     if (!onMap(col, row)) {

@@ -16,6 +16,7 @@ struct RegionPreview {
     int col = 0;
     int row = 0;
     std::optional<CellRect> from;
+    int serial = 0; // a new one for each preview started, so that pictures of it can be kept
 
     CellRect rect() const { return CellRect{col, row, region.cols, region.rows}; }
 };
@@ -83,6 +84,7 @@ private:
     int m_dragRow = 0;
     int m_followedSlot = -1;
     int m_followedLevel = -1;
+    int m_previewSerial = 0;
 };
 
 } // namespace tess
