@@ -62,15 +62,22 @@ struct Editor : testing::EditorWindow {
         window->DrawLevel();
         return shown;
     }
-    // Paints a small room with the pen: floors of kind 3 and a wall of kind 2 at the left.
-    void paintRoom()
+    // Paints a small room with the pen: floors of kind 3 over 2 x 3 cells from (row, col)
+    // and a wall of kind 2 at its top-left cell's left edge.
+    void paintRoom(int row = 2, int col = 2)
     {
         app.selectedItem = 3;
-        for (int r = 2; r <= 3; ++r)
-            for (int c = 2; c <= 4; ++c)
+        for (int r = row; r <= row + 1; ++r)
+            for (int c = col; c <= col + 2; ++c)
                 click(cellPoint(r, c));
         app.selectedItem = 16 + 2;
-        click(cellPoint(2, 2) - QPoint(7, 0)); // the left edge of (2, 2)
+        click(cellPoint(row, col) - QPoint(7, 0));
+    }
+    QByteArray saved(const char *name)
+    {
+        table->mapPath[size_t(table->currentSlot())] = path(QString::fromLatin1(name));
+        trigger("mnuSave");
+        return fileBytes(path(QString::fromLatin1(name)));
     }
     static QPoint cellPoint(int row, int col) { return QPoint(16 + 16 * col + 8, 16 + 16 * row + 8); }
 };
@@ -94,6 +101,7 @@ private slots:
     void copyPasteOnAnotherLevelIsOneStep();
     void cutAndPasteInPlaceGivesTheMapBack();
     void dragInsideTheSelectionMovesIt();
+    void movedMapSavesAsThePenWouldHavePaintedIt();
     void malformedClipboardIsRefused();
     void fillAndRoomAreOneStepEach();
     void toolKeysActOnTheMapAfterAClickOnIt();
@@ -207,6 +215,22 @@ void TestAppTools::dragInsideTheSelectionMovesIt()
     e.trigger("EdtRedo");
     e.click(Editor::cellPoint(0, 0), Qt::RightButton);
     QVERIFY(!e.workspace->tools().selection());
+}
+
+void TestAppTools::movedMapSavesAsThePenWouldHavePaintedIt()
+{
+    Editor tools;
+    tools.trigger("mnu_new");
+    tools.paintRoom(2, 2);
+    tools.trigger("ToolSelect");
+    tools.drag(Editor::cellPoint(2, 2), Editor::cellPoint(3, 4));
+    tools.drag(Editor::cellPoint(3, 3), Editor::cellPoint(6, 7)); // to (5, 6)
+    const QByteArray moved = tools.saved("tools.map");
+
+    Editor pen;
+    pen.trigger("mnu_new");
+    pen.paintRoom(5, 6);
+    QCOMPARE(moved, pen.saved("pen.map"));
 }
 
 void TestAppTools::malformedClipboardIsRefused()
