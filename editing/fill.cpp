@@ -35,32 +35,41 @@ std::vector<quint16> connectedArea(const MapSlot &slot, int level, int col, int 
     const int cols = slot.data.Yoko;
     if (row < 0 || row >= rows || col < 0 || col >= cols)
         return {};
-    const quint8 kind = slot.floorGrid[level][row][col];
-    std::vector<bool> seen(size_t(128 * 128), false);
-    std::vector<quint16> area{cellKey(row, col)};
-    seen[area.front()] = true;
+    const auto &floors = slot.floorGrid[level];
+    const auto &vWalls = slot.vWallGrid[level];
+    const auto &hWalls = slot.hWallGrid[level];
+    const quint8 kind = floors[row][col];
+    std::vector<quint8> seen(size_t(128 * 128), 0);
+    std::vector<quint16> area;
+    area.reserve(size_t(rows * cols));
+    const auto reach = [&](int r, int c, bool open) {
+        if (open && !seen[cellKey(r, c)] && floors[r][c] == kind) {
+            seen[cellKey(r, c)] = 1;
+            area.push_back(cellKey(r, c));
+        }
+    };
+    reach(row, col, true);
     for (size_t next = 0; next < area.size(); ++next) {
         const int r = area[next] >> 7;
         const int c = area[next] & 0x7F;
-        for (const auto &step : Steps) {
-            const int nr = r + step[0];
-            const int nc = c + step[1];
-            if (nr < 0 || nr >= rows || nc < 0 || nc >= cols || seen[cellKey(nr, nc)])
-                continue;
-            if (entryAt(slot, level, edgeToward(r, c, step[0], step[1])) != 0
-                || slot.floorGrid[level][nr][nc] != kind)
-                continue;
-            seen[cellKey(nr, nc)] = true;
-            area.push_back(cellKey(nr, nc));
-        }
+        if (c > 0)
+            reach(r, c - 1, vWalls[r][c] == 0);
+        if (c + 1 < cols)
+            reach(r, c + 1, vWalls[r][c + 1] == 0);
+        if (r > 0)
+            reach(r - 1, c, hWalls[r][c] == 0);
+        if (r + 1 < rows)
+            reach(r + 1, c, hWalls[r + 1][c] == 0);
     }
     return area;
 }
 
 std::vector<quint32> floorFillEntries(const MapSlot &slot, int level, int col, int row, quint8 floor)
 {
+    const std::vector<quint16> area = connectedArea(slot, level, col, row);
     std::vector<quint32> out;
-    for (quint16 cell : connectedArea(slot, level, col, row))
+    out.reserve(area.size());
+    for (quint16 cell : area)
         change(out, slot, level, entryPlace(GridKind::Floor, cell >> 7, cell & 0x7F), floor);
     return out;
 }
