@@ -2,6 +2,7 @@
 
 #include "core/texts.h"
 
+#include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -40,6 +41,37 @@ QAction *onBar(QMenuBar *bar, const char *name, const QString &caption)
 
 } // namespace
 
+void MainMenu::addRegionItems(QMenu *edit)
+{
+    separator(edit, "EdtBarRegion");
+    cut = command(edit, "EdtCut", texts::cutItem(), QKeySequence(Qt::CTRL | Qt::Key_X));
+    copy = command(edit, "EdtCopy", texts::copyItem(), QKeySequence(Qt::CTRL | Qt::Key_C));
+    paste = command(edit, "EdtPaste", texts::pasteItem(), QKeySequence(Qt::CTRL | Qt::Key_V));
+    deleteRegion = command(edit, "EdtDelete", texts::deleteItem(), QKeySequence(Qt::Key_Delete));
+    selectAll = command(edit, "EdtSelectAll", texts::selectAllItem(), QKeySequence(Qt::CTRL | Qt::Key_A));
+    // They act on the map only while the map area has the focus; the memo box keeps its own.
+    for (QAction *action : {cut, copy, paste, deleteRegion, selectAll})
+        action->setShortcutContext(Qt::WidgetShortcut);
+}
+
+void MainMenu::addToolMenu(QMenuBar *bar)
+{
+    toolMenu = dropDown(bar, "Tool", texts::toolMenu());
+    auto *group = new QActionGroup(toolMenu);
+    const auto tool = [&](const char *name, const QString &caption, Qt::Key key) {
+        QAction *action = command(toolMenu, name, caption, QKeySequence(key));
+        action->setCheckable(true);
+        action->setShortcutContext(Qt::WidgetShortcut); // single keys: only over the map area
+        group->addAction(action);
+        return action;
+    };
+    penTool = tool("ToolPen", texts::penTool(), Qt::Key_P);
+    selectTool = tool("ToolSelect", texts::selectTool(), Qt::Key_S);
+    fillTool = tool("ToolFill", texts::fillTool(), Qt::Key_F);
+    roomTool = tool("ToolRoom", texts::roomTool(), Qt::Key_R);
+    penTool->setChecked(true);
+}
+
 MainMenu::MainMenu(QMenuBar *bar)
 {
     QMenu *file = dropDown(bar, "mnu", QStringLiteral("ファイル(&F)"));
@@ -60,6 +92,7 @@ MainMenu::MainMenu(QMenuBar *bar)
     undo = command(edit, "EdtUndo", texts::undoMenu(), QKeySequence(Qt::CTRL | Qt::Key_Z));
     redo = command(edit, "EdtRedo", texts::redoMenu(), QKeySequence(Qt::CTRL | Qt::Key_Y));
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    addRegionItems(edit);
 
     QMenu *view = dropDown(bar, "View", QStringLiteral("表示(&V)"));
     viewDouble = command(view, "ViewDouble", QStringLiteral("2倍表示"));
@@ -88,6 +121,7 @@ MainMenu::MainMenu(QMenuBar *bar)
     separator(level, "LevelBar2");
     goToLevel = command(level, "LevelGoTo", texts::goToLevelItem(), QKeySequence(Qt::CTRL | Qt::Key_G));
     copyLevel = command(level, "LevelCopyToMap", texts::copyLevelItem());
+    addToolMenu(bar);
 
     settings = onBar(bar, "Setting", QStringLiteral("設定(&S)"));
     help = onBar(bar, "hlp", QStringLiteral("ヘルプ(&H)"));

@@ -39,9 +39,24 @@ struct MainMenu {
     QAction *shiftLevel = nullptr;
     QAction *goToLevel = nullptr;
     QAction *copyLevel = nullptr;
+    // The region items of the edit menu and the tools menu.
+    QAction *cut = nullptr;
+    QAction *copy = nullptr;
+    QAction *paste = nullptr;
+    QAction *deleteRegion = nullptr;
+    QAction *selectAll = nullptr;
+    QMenu *toolMenu = nullptr;
+    QAction *penTool = nullptr;
+    QAction *selectTool = nullptr;
+    QAction *fillTool = nullptr;
+    QAction *roomTool = nullptr;
     QAction *settings = nullptr;
     QAction *help = nullptr;
     QAction *showTime = nullptr; // the clock; choosing it does nothing
+
+private:
+    void addRegionItems(QMenu *edit);
+    void addToolMenu(QMenuBar *bar);
 };
 
 } // namespace tess

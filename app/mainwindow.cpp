@@ -142,6 +142,7 @@ void MainWindow::connectMenu()
     }, this);
     m_ghosts = std::make_unique<GhostOverlay>(*m_view->mainDisplay, m_table, m_places.dataDir, m.ghostBelow,
                                               m.ghostAbove);
+    connectTools();
 }
 
 void MainWindow::connectControls()

@@ -18,6 +18,8 @@
 #include <functional>
 #include <memory>
 
+class QPainter;
+
 namespace tess {
 
 class CompassLabel;
@@ -115,6 +117,13 @@ private:
     MapFileDialog &fileDialog();
     void applyPointerEffects(const PointerEffects &effects);
     void applyHistory(const HistoryState &state);
+    // The tools beside the pen (mainwindowtools.cpp).
+    void connectTools();
+    void applyTools();
+    void putOnClipboard(const QByteArray &text);
+    void pasteFromClipboard();
+    void paintToolOverlay(QPainter &painter);
+    QRect toolOverlayPixels() const;
 
     Workspace &m_workspace;
     MapTable &m_table;
@@ -152,6 +161,9 @@ private:
     NameTip *m_explain = nullptr;
     std::unique_ptr<MainMenu> m_menu;
     std::unique_ptr<GhostOverlay> m_ghosts; // the adjacent levels shown faintly
+    QRect m_toolOverlayShown; // where the tools' overlays were last drawn
+    QImage m_previewPicture;  // the preview under way, drawn once
+    int m_previewPictureSerial = 0;
 };
 
 } // namespace tess

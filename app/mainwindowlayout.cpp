@@ -146,6 +146,7 @@ void MainWindow::onViewDouble(bool checked)
         return;
     }
     SetView();
+    m_workspace.modeChanged(); // the tools other than the pen rest in the double view
 }
 
 void MainWindow::onSplitterMoved(int buttons, double yTw)

@@ -4,7 +4,12 @@ namespace tess {
 
 void repaintCells(DocumentContext &ctx, const std::vector<quint16> &cells)
 {
-    if (ctx.app.mode == ModeDoubleView) {
+    // A local redraw draws a cell's neighbourhood; past a share of the map's cells one full
+    // redraw costs less (a paste or fill of a large area).
+    constexpr size_t ManyCells = 256;
+    const bool many = cells.size() > ManyCells && ctx.table.hasCurrent()
+        && cells.size() * 9 >= size_t(ctx.table.current().data.Tate) * ctx.table.current().data.Yoko;
+    if (ctx.app.mode == ModeDoubleView || many) {
         repaintLevel(ctx);
         return;
     }

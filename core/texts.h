@@ -179,6 +179,20 @@ inline QString copyLevelTitle() { return QStringLiteral("他のマップへ階�
 inline QString copyLevelLabel() { return QStringLiteral("コピー先のマップ:"); }
 inline QString ghostBelowItem() { return QStringLiteral("下の階を重ねて表示(&B)"); }
 inline QString ghostAboveItem() { return QStringLiteral("上の階を重ねて表示(&N)"); }
+
+// The tools beside the pen.
+inline QString toolMenu() { return QStringLiteral("ツール(&T)"); }
+inline QString penTool() { return QStringLiteral("ペン(&P)"); }
+inline QString selectTool() { return QStringLiteral("範囲選択(&S)"); }
+inline QString fillTool() { return QStringLiteral("塗りつぶし(&F)"); }
+inline QString roomTool() { return QStringLiteral("部屋(&R)"); }
+inline QString cutItem() { return QStringLiteral("切り取り(&T)"); }
+inline QString copyItem() { return QStringLiteral("コピー(&O)"); }
+inline QString pasteItem() { return QStringLiteral("貼り付け(&P)"); }
+inline QString deleteItem() { return QStringLiteral("削除(&D)"); }
+inline QString selectAllItem() { return QStringLiteral("すべて選択(&A)"); }
+// A clipboard whose region text is damaged or not one this editor can read.
+inline QString clipboardNotRegion() { return QStringLiteral("クリップボードの範囲データを読み取れませんでした。何も貼り付けていません。"); }
 } // namespace texts
 
 } // namespace tess

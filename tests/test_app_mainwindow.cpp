@@ -135,15 +135,15 @@ void MainWindowTest::menuTree()
 {
     Editor e;
     const QList<QAction *> bar = e.window->menuBar()->actions();
-    QCOMPARE(bar.size(), 7);
-    const QStringList barTexts = {"ファイル(&F)", "編集(&E)", "表示(&V)", "階(&L)", "設定(&S)", "ヘルプ(&H)"};
-    for (int i = 0; i < 6; ++i)
+    QCOMPARE(bar.size(), 8);
+    const QStringList barTexts = {"ファイル(&F)", "編集(&E)", "表示(&V)", "階(&L)", "ツール(&T)", "設定(&S)", "ヘルプ(&H)"};
+    for (int i = 0; i < 7; ++i)
         QCOMPARE(bar[i]->text(), barTexts[i]);
-    QCOMPARE(bar[6], e.action("ShowTime"));
-    for (int i : {4, 5, 6})
+    QCOMPARE(bar[7], e.action("ShowTime"));
+    for (int i : {5, 6, 7})
         QVERIFY2(!bar[i]->menu(), "commands on the bar itself");
-    QCOMPARE(bar[4], e.action("Setting"));
-    QCOMPARE(bar[5], e.action("hlp"));
+    QCOMPARE(bar[5], e.action("Setting"));
+    QCOMPARE(bar[6], e.action("hlp"));
 
     struct Item {
         const char *name;
@@ -171,7 +171,7 @@ void MainWindowTest::menuTree()
         QCOMPARE(fileActions[i]->shortcut(), file[i].shortcut);
     }
     const QList<QAction *> edit = bar[1]->menu()->actions();
-    QCOMPARE(edit.size(), 4); // then undo and redo after a separator
+    QCOMPARE(edit.size(), 10); // then undo and redo, and the region items, each after a separator
     QCOMPARE(edit[0]->objectName(), QStringLiteral("EdtClear"));
     QCOMPARE(edit[0]->text(), QStringLiteral("マップを初期化(&C)"));
     const QList<QAction *> view = bar[2]->menu()->actions();
@@ -204,6 +204,17 @@ void MainWindowTest::menuTree()
         QCOMPARE(levelActions[i]->objectName(), QString::fromLatin1(level[i].name));
         QCOMPARE(levelActions[i]->text(), level[i].text);
         QCOMPARE(levelActions[i]->shortcut(), level[i].shortcut);
+    }
+    const QList<QAction *> tools = bar[4]->menu()->actions();
+    const QStringList toolTexts = {"ペン(&P)", "範囲選択(&S)", "塗りつぶし(&F)", "部屋(&R)"};
+    const QList<Qt::Key> toolKeys = {Qt::Key_P, Qt::Key_S, Qt::Key_F, Qt::Key_R};
+    QCOMPARE(tools.size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(tools[i]->text(), toolTexts[i]);
+        QCOMPARE(tools[i]->shortcut(), QKeySequence(toolKeys[i]));
+        QVERIFY(tools[i]->isCheckable());
+        QCOMPARE(tools[i]->isChecked(), i == 0); // the pen at start
+        QCOMPARE(tools[i]->isEnabled(), i == 0); // no map: only the pen
     }
 
     // Choosing the clock does nothing: no question, no message, no change of mode.

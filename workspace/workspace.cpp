@@ -11,7 +11,7 @@
 namespace tess {
 
 Workspace::Workspace(MapTable &table, AppState &app, const ProgramPlaces &places, WriteJobs &jobs, QObject *parent)
-    : QObject(parent), m_table(table), m_app(app), m_places(places), m_jobs(jobs), m_painter(table, app)
+    : QObject(parent), m_table(table), m_app(app), m_places(places), m_jobs(jobs), m_painter(table, app), m_tools(table, app)
 {
 }
 
@@ -138,16 +138,24 @@ void Workspace::settingsAccepted(const MapData &before)
 
 PointerEffects Workspace::canvasMoved(int buttons, int shift, double xTw, double yTw)
 {
+    if (toolsTakePointer(buttons))
+        return toolMoved(buttons, shift, xTw, yTw);
     return m_painter.moved(buttons, shift, xTw, yTw);
 }
 
 PointerEffects Workspace::canvasPressed(int button, int shift, double xTw, double yTw)
 {
+    if (toolsTakePointer(button))
+        return toolPressed(button, shift, xTw, yTw);
     return m_painter.pressed(button, shift, xTw, yTw);
 }
 
 void Workspace::canvasReleased(int button, int shift, double xTw, double yTw)
 {
+    if (toolsTakePointer(button) && !m_painter.dragging()) {
+        toolReleased(button, shift, xTw, yTw);
+        return;
+    }
     recordStroke(m_histories, m_table, m_painter.released(button, shift, xTw, yTw));
     tell();
 }
@@ -251,6 +259,7 @@ void Workspace::tell()
             emit unsavedChanged(slot, now);
         }
     }
+    tellTools();
 }
 
 } // namespace tess

@@ -5,6 +5,7 @@
 #include "core/maplifecycle.h"
 #include "core/mapstore.h"
 #include "editing/pointer.h"
+#include "editing/toolstate.h"
 #include "files/places.h"
 
 #include <QObject>
@@ -93,12 +94,31 @@ public:
     bool unsaved(int slot) const;
     HistoryState historyState() const;
 
+    // The tools beside the pen (workspacetools.cpp). Each edit is one undo step of the
+    // current map; the clipboard's text is the window's to carry.
+    const ToolState &tools() const { return m_tools; }
+    void chooseTool(Tool tool);
+    // The whole shown level, and the tool becomes 範囲選択.
+    void selectAll();
+    // The selection's region as the clipboard's text (regiontext.h); empty when none.
+    QByteArray copySelection();
+    QByteArray cutSelection();
+    void deleteSelection();
+    // Starts the paste preview of a clipboard text at a cell; a text that is not a region
+    // is refused with a message and changes nothing.
+    bool paste(const QByteArray &text, int col, int row);
+    // Escape, Return and the arrow keys (Qt key codes) for the tools; true when used.
+    bool toolKey(int key);
+    // The window changed the mode on its own (the double view): the tools follow.
+    void modeChanged() { tell(); }
+
 signals:
     void mapsChanged();                  // a map opened or closed
     void currentMapChanged(int slot);    // -1 when no map is open
     void shownLevelChanged(int level);   // the current map's shown level
     void historyChanged(const tess::HistoryState &state); // of the current map
     void unsavedChanged(int slot, bool unsaved);
+    void toolsChanged(); // the tool, the selection, a preview or the rubber band
 
 private:
     // MapLifecycle: what the commands tell of the maps.
@@ -116,6 +136,14 @@ private:
     void levelCommand(const std::function<void(DocumentContext &)> &command);
     // Compares what the notices tell with what was told last, and tells what changed.
     void tell();
+    // The tools' part of it: they follow the map and level, and tell what they show.
+    void tellTools();
+    bool toolsTakePointer(int button) const;
+    PointerEffects toolPressed(int button, int shift, double xTw, double yTw);
+    PointerEffects toolMoved(int buttons, int shift, double xTw, double yTw);
+    void toolReleased(int button, int shift, double xTw, double yTw);
+    // Writes the entries as one step of the current map's history and repaints them.
+    void applyEntries(const std::vector<quint32> &entries);
 
     struct Told {
         int mapCount = -1;
@@ -132,6 +160,15 @@ private:
     EditorRoutines *m_routines = nullptr;
     MapHistories m_histories;
     PointerPainter m_painter;
+    ToolState m_tools;
+    struct ToolsTold {
+        Tool tool = Tool::Pen;
+        bool available = false;
+        std::optional<CellRect> selection;
+        std::optional<CellRect> preview;
+        std::optional<CellRect> band;
+        bool operator==(const ToolsTold &) const = default;
+    } m_toolsTold;
     std::unique_ptr<MapSafety> m_safety;
     Told m_told;
     bool m_opened = false; // a map opened or closed since the last notice

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "editing/region.h"
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace tess {
+
+// The clipboard's own type for a region, and what it holds: a small versioned text.
+//   tessarel-region 1
+//   size <cols> <rows>
+//   floors, then <rows> lines of <cols> codes
+//   vwalls, then <rows> lines of <cols + 1> codes
+//   hwalls, then <rows + 1> lines of <cols> codes
+// Codes are decimal 0..255 separated by one space; lines end in LF.
+inline constexpr char RegionMimeType[] = "application/x-tessarel-region";
+
+QByteArray regionText(const Region &region);
+// The region a person can read beside it: one line per row of cells and one per row of
+// edges, walls drawn as | and -, floors as their code in hexadecimal (. for 0).
+QString regionSketch(const Region &region);
+// Any bytes from any program: the region they hold, or nothing when they are not one
+// (a size of 1 to 100 each way, every line and code as above).
+std::optional<Region> readRegionText(const QByteArray &bytes);
+
+} // namespace tess

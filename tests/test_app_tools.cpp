@@ -1,0 +1,308 @@
+// The tools beside the pen through the real main window (offscreen): selecting, copying to
+// the system clipboard, pasting on another level, moving, filling and rooms, each one undo
+// step; a malformed clipboard; the greying; the keys acting on the map after a click on it.
+
+#include "core/gridentry.h"
+#include "core/mapstore.h"
+#include "core/texts.h"
+#include "editing/regiontext.h"
+#include "editorfixture.h"
+#include "testsupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace tess;
+
+namespace {
+
+struct Editor : testing::EditorWindow {
+    Editor()
+    {
+        copyShippedFiles(dir.path(), {"floor/standard.bmp", "floor/stone.bmp", "wall/standard.bmp", "wall/stone.bmp",
+                                       "img/ModeButton.bmp", "defalut.dat"});
+        start();
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+    bool enabled(const char *name) { return action(name)->isEnabled(); }
+    QWidget *canvasWidget() { return control("mainDisplay"); }
+    void canvas(QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons held)
+    {
+        QWidget *w = canvasWidget();
+        QMouseEvent e(type, QPointF(pos), w->mapToGlobal(QPointF(pos)), button, held, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+    void click(QPoint pos, Qt::MouseButton button = Qt::LeftButton)
+    {
+        canvas(QEvent::MouseMove, pos, Qt::NoButton, Qt::NoButton);
+        canvas(QEvent::MouseButtonPress, pos, button, button);
+        canvas(QEvent::MouseButtonRelease, pos, button, Qt::NoButton);
+    }
+    void drag(QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton)
+    {
+        canvas(QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton);
+        canvas(QEvent::MouseButtonPress, from, button, button);
+        canvas(QEvent::MouseMove, (from + to) / 2, Qt::NoButton, button);
+        canvas(QEvent::MouseMove, to, Qt::NoButton, button);
+        canvas(QEvent::MouseButtonRelease, to, button, Qt::NoButton);
+    }
+    MapSlot &slot() { return table->current(); }
+    int level() { return slot().data.NowFloor; }
+    QImage redrawn()
+    {
+        const QImage shown = window->canvasImage().copy();
+        window->DrawLevel();
+        return shown;
+    }
+    // Paints a small room with the pen: floors of kind 3 over 2 x 3 cells from (row, col)
+    // and a wall of kind 2 at its top-left cell's left edge.
+    void paintRoom(int row = 2, int col = 2)
+    {
+        app.selectedItem = 3;
+        for (int r = row; r <= row + 1; ++r)
+            for (int c = col; c <= col + 2; ++c)
+                click(cellPoint(r, c));
+        app.selectedItem = 16 + 2;
+        click(cellPoint(row, col) - QPoint(7, 0));
+    }
+    QByteArray saved(const char *name)
+    {
+        table->mapPath[size_t(table->currentSlot())] = path(QString::fromLatin1(name));
+        trigger("mnuSave");
+        return fileBytes(path(QString::fromLatin1(name)));
+    }
+    static QPoint cellPoint(int row, int col) { return QPoint(16 + 16 * col + 8, 16 + 16 * row + 8); }
+};
+
+QByteArray levelBytes(const MapSlot &slot, int level)
+{
+    QByteArray bytes;
+    for (int r = 0; r <= RowCapacity - 1; ++r)
+        for (int c = 0; c <= ColCapacity - 1; ++c)
+            bytes += char(slot.floorGrid[level][r][c]) + char(slot.vWallGrid[level][r][c])
+                + char(slot.hWallGrid[level][r][c]);
+    return bytes;
+}
+
+} // namespace
+
+class TestAppTools : public QObject {
+    Q_OBJECT
+private slots:
+    void greyedWithoutMapAndInTheDoubleView();
+    void copyPasteOnAnotherLevelIsOneStep();
+    void cutAndPasteInPlaceGivesTheMapBack();
+    void dragInsideTheSelectionMovesIt();
+    void movedMapSavesAsThePenWouldHavePaintedIt();
+    void malformedClipboardIsRefused();
+    void fillAndRoomAreOneStepEach();
+    void toolKeysActOnTheMapAfterAClickOnIt();
+};
+
+void TestAppTools::greyedWithoutMapAndInTheDoubleView()
+{
+    Editor e;
+    for (const char *name : {"ToolSelect", "ToolFill", "ToolRoom", "EdtCut", "EdtCopy", "EdtPaste", "EdtDelete",
+                             "EdtSelectAll"})
+        QVERIFY2(!e.enabled(name), name);
+    QVERIFY(e.enabled("ToolPen"));
+    e.trigger("mnu_new");
+    QVERIFY(e.enabled("ToolSelect") && e.enabled("EdtSelectAll"));
+    QVERIFY(!e.enabled("EdtCopy")); // nothing selected
+    e.trigger("EdtSelectAll");
+    QVERIFY(e.action("ToolSelect")->isChecked());
+    QVERIFY(*e.workspace->tools().selection() == (CellRect{0, 0, e.slot().data.Yoko, e.slot().data.Tate}));
+    QVERIFY(e.enabled("EdtCopy") && e.enabled("EdtCut") && e.enabled("EdtDelete"));
+    e.trigger("ViewDouble");
+    QVERIFY(!e.enabled("ToolSelect") && !e.enabled("EdtCopy") && !e.enabled("EdtSelectAll"));
+    QVERIFY(e.action("ToolPen")->isChecked()); // back to the pen, which works as ever
+    e.trigger("ViewDouble");
+    QVERIFY(e.enabled("ToolSelect"));
+    QVERIFY(!e.workspace->tools().selection());
+}
+
+void TestAppTools::copyPasteOnAnotherLevelIsOneStep()
+{
+    Editor e;
+    e.trigger("mnu_new");
+    e.paintRoom();
+    const QByteArray level0 = levelBytes(e.slot(), 0);
+    e.trigger("ToolSelect");
+    e.drag(Editor::cellPoint(2, 2), Editor::cellPoint(3, 4));
+    QVERIFY(*e.workspace->tools().selection() == (CellRect{2, 2, 3, 2}));
+    e.trigger("EdtCopy");
+    const QMimeData *data = QApplication::clipboard()->mimeData();
+    QVERIFY(data->hasFormat(QString::fromLatin1(RegionMimeType)));
+    QVERIFY(data->text().contains(QStringLiteral("|3 3 3 ")));
+    QVERIFY(e.enabled("EdtPaste"));
+
+    e.control<QPushButton>("cmdCngFloor2")->click(); // a new level, 1
+    QCOMPARE(e.level(), 1);
+    QVERIFY(!e.workspace->tools().selection()); // a level switch ends it
+    e.trigger("EdtPaste");
+    QVERIFY(e.workspace->tools().preview());
+    e.canvas(QEvent::MouseMove, Editor::cellPoint(5, 6), Qt::NoButton, Qt::NoButton);
+    QVERIFY(e.workspace->tools().preview()->rect() == (CellRect{6, 5, 3, 2}));
+    e.click(Editor::cellPoint(5, 6));
+    QVERIFY(!e.workspace->tools().preview());
+    QVERIFY(*e.workspace->tools().selection() == (CellRect{6, 5, 3, 2}));
+    QCOMPARE(e.slot().floorGrid[1][6][8], quint8(3));
+    QCOMPARE(e.slot().vWallGrid[1][5][6], quint8(2));
+    QCOMPARE(levelBytes(e.slot(), 0), level0);
+    const QImage shown = e.redrawn();
+    QCOMPARE(shown, e.window->canvasImage()); // the repaint equals a full redraw
+
+    e.trigger("EdtUndo"); // the whole paste at once
+    QCOMPARE(e.slot().floorGrid[1][6][8], quint8(0));
+    QCOMPARE(e.slot().vWallGrid[1][5][6], quint8(0));
+    e.trigger("EdtRedo");
+    QCOMPARE(e.slot().floorGrid[1][6][8], quint8(3));
+}
+
+void TestAppTools::cutAndPasteInPlaceGivesTheMapBack()
+{
+    Editor e;
+    e.trigger("mnu_new");
+    e.paintRoom();
+    const QByteArray before = levelBytes(e.slot(), 0);
+    e.trigger("ToolSelect");
+    e.drag(Editor::cellPoint(1, 1), Editor::cellPoint(4, 5));
+    e.trigger("EdtCut");
+    QCOMPARE(e.slot().floorGrid[0][2][2], quint8(0));
+    QCOMPARE(e.slot().vWallGrid[0][2][2], quint8(0));
+    QCursor::setPos(e.window->mapToGlobal(QPoint(-50, -50))); // away from the canvas
+    e.trigger("EdtPaste");
+    // At the top-left visible cell first; the arrow keys move it a cell at a time.
+    QVERIFY(e.workspace->tools().preview()->rect() == (CellRect{0, 0, 5, 4}));
+    for (Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Left})
+        QTest::keyClick(e.canvasWidget(), key);
+    QVERIFY(e.workspace->tools().preview()->rect() == (CellRect{1, 1, 5, 4}));
+    QTest::keyClick(e.canvasWidget(), Qt::Key_Return);
+    QCOMPARE(levelBytes(e.slot(), 0), before);
+    e.trigger("EdtDelete");
+    QCOMPARE(e.slot().floorGrid[0][3][4], quint8(0));
+    e.trigger("EdtUndo");
+    QCOMPARE(levelBytes(e.slot(), 0), before);
+}
+
+void TestAppTools::dragInsideTheSelectionMovesIt()
+{
+    Editor e;
+    e.trigger("mnu_new");
+    e.paintRoom();
+    const QByteArray before = levelBytes(e.slot(), 0);
+    e.trigger("ToolSelect");
+    e.drag(Editor::cellPoint(2, 2), Editor::cellPoint(3, 4));
+    e.drag(Editor::cellPoint(2, 3), Editor::cellPoint(4, 6)); // two down, three right
+    QVERIFY(*e.workspace->tools().selection() == (CellRect{5, 4, 3, 2}));
+    QCOMPARE(e.slot().floorGrid[0][2][2], quint8(0)); // left behind
+    QCOMPARE(e.slot().vWallGrid[0][2][2], quint8(0));
+    QCOMPARE(e.slot().floorGrid[0][5][7], quint8(3));
+    QCOMPARE(e.slot().vWallGrid[0][4][5], quint8(2));
+    const QImage shown = e.redrawn();
+    QCOMPARE(shown, e.window->canvasImage());
+    e.trigger("EdtUndo");
+    QCOMPARE(levelBytes(e.slot(), 0), before);
+    // A right click clears the selection; a click outside it starts a new one.
+    e.trigger("EdtRedo");
+    e.click(Editor::cellPoint(0, 0), Qt::RightButton);
+    QVERIFY(!e.workspace->tools().selection());
+}
+
+void TestAppTools::movedMapSavesAsThePenWouldHavePaintedIt()
+{
+    Editor tools;
+    tools.trigger("mnu_new");
+    tools.paintRoom(2, 2);
+    tools.trigger("ToolSelect");
+    tools.drag(Editor::cellPoint(2, 2), Editor::cellPoint(3, 4));
+    tools.drag(Editor::cellPoint(3, 3), Editor::cellPoint(6, 7)); // to (5, 6)
+    const QByteArray moved = tools.saved("tools.map");
+
+    Editor pen;
+    pen.trigger("mnu_new");
+    pen.paintRoom(5, 6);
+    QCOMPARE(moved, pen.saved("pen.map"));
+}
+
+void TestAppTools::malformedClipboardIsRefused()
+{
+    Editor e;
+    e.trigger("mnu_new");
+    QApplication::clipboard()->setText(QStringLiteral("plain words"));
+    QVERIFY(!e.enabled("EdtPaste")); // none of ours
+    auto *data = new QMimeData;
+    data->setData(QString::fromLatin1(RegionMimeType), "tessarel-region 1\nsize 3 3\nfloors\n1 2\n");
+    QApplication::clipboard()->setMimeData(data);
+    QVERIFY(e.enabled("EdtPaste"));
+    const QByteArray before = levelBytes(e.slot(), 0);
+    e.trigger("EdtPaste");
+    QCOMPARE(e.prompts.messages, QStringList{texts::clipboardNotRegion()});
+    QVERIFY(!e.workspace->tools().preview());
+    QVERIFY(!e.enabled("EdtUndo"));
+    QCOMPARE(levelBytes(e.slot(), 0), before);
+}
+
+void TestAppTools::fillAndRoomAreOneStepEach()
+{
+    Editor e;
+    e.trigger("mnu_new");
+    e.trigger("ToolRoom");
+    e.app.selectedItem = 16 + 1; // walls: the outline
+    e.drag(Editor::cellPoint(1, 1), Editor::cellPoint(3, 4));
+    QCOMPARE(e.slot().hWallGrid[0][1][2], quint8(1));
+    QCOMPARE(e.slot().vWallGrid[0][2][5], quint8(1));
+    QVERIFY(!e.workspace->tools().band());
+    e.trigger("ToolFill");
+    e.app.selectedItem = 5; // a floor kind: inside the walls only
+    e.click(Editor::cellPoint(2, 2));
+    QCOMPARE(e.slot().floorGrid[0][1][1], quint8(5));
+    QCOMPARE(e.slot().floorGrid[0][3][4], quint8(5));
+    QCOMPARE(e.slot().floorGrid[0][0][0], quint8(0));
+    const QImage shown = e.redrawn();
+    QCOMPARE(shown, e.window->canvasImage());
+    e.click(Editor::cellPoint(2, 2), Qt::RightButton); // floor 0 again
+    QCOMPARE(e.slot().floorGrid[0][2][3], quint8(0));
+    e.trigger("EdtUndo");
+    QCOMPARE(e.slot().floorGrid[0][2][3], quint8(5));
+    e.trigger("EdtUndo");
+    QCOMPARE(e.slot().floorGrid[0][2][3], quint8(0));
+    QCOMPARE(e.slot().hWallGrid[0][1][2], quint8(1));
+    e.trigger("EdtUndo");
+    QCOMPARE(e.slot().hWallGrid[0][1][2], quint8(0));
+    QVERIFY(!e.enabled("EdtUndo"));
+}
+
+void TestAppTools::toolKeysActOnTheMapAfterAClickOnIt()
+{
+    Editor e;
+    e.trigger("mnu_new");
+    auto *memo = e.control<QPlainTextEdit>("txtMemo");
+    memo->setFocus();
+    QTest::keyClick(memo, Qt::Key_S);
+    QVERIFY(e.action("ToolPen")->isChecked()); // typed into the memo
+    QCOMPARE(memo->toPlainText(), QStringLiteral("s"));
+    e.click(Editor::cellPoint(0, 0), Qt::RightButton); // the pen erases nothing there
+    QCOMPARE(QApplication::focusWidget(), e.canvasWidget());
+    QTest::keyClick(e.canvasWidget(), Qt::Key_S);
+    QVERIFY(e.action("ToolSelect")->isChecked());
+    QCOMPARE(e.canvasWidget()->cursor().shape(), Qt::CrossCursor);
+    QTest::keyClick(e.canvasWidget(), Qt::Key_A, Qt::ControlModifier);
+    QVERIFY(e.workspace->tools().selection());
+    QTest::keyClick(e.canvasWidget(), Qt::Key_Escape);
+    QVERIFY(!e.workspace->tools().selection());
+    QTest::keyClick(e.canvasWidget(), Qt::Key_P);
+    QVERIFY(e.action("ToolPen")->isChecked());
+    QCOMPARE(memo->toPlainText(), QStringLiteral("s"));
+}
+
+QTEST_MAIN(TestAppTools)
+#include "test_app_tools.moc"

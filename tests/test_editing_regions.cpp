@@ -1,0 +1,287 @@
+// Regions, fills and rooms as the entries they change, and the clipboard text of a region.
+
+#include "core/gridentry.h"
+#include "core/strokestep.h"
+#include "editing/fill.h"
+#include "editing/regiontext.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+using namespace tess;
+
+namespace {
+
+constexpr int Level = 2;
+
+// A map of rows by cols cells whose every entry of the level holds a code of its own
+// (all nonzero), so that any misplaced write shows.
+std::unique_ptr<MapSlot> patterned(int rows, int cols)
+{
+    auto slot = std::make_unique<MapSlot>();
+    slot->data.Tate = quint8(rows);
+    slot->data.Yoko = quint8(cols);
+    slot->data.NowFloor = Level;
+    QRandomGenerator random(7);
+    for (int r = 0; r <= rows; ++r)
+        for (int c = 0; c <= cols; ++c) {
+            slot->floorGrid[Level][r][c] = quint8(1 + random.bounded(200));
+            slot->vWallGrid[Level][r][c] = quint8(1 + random.bounded(200));
+            slot->hWallGrid[Level][r][c] = quint8(1 + random.bounded(200));
+        }
+    return slot;
+}
+
+void writeAll(MapSlot &slot, const std::vector<quint32> &entries, bool forward = true)
+{
+    for (quint32 e : entries)
+        entryAt(slot, Level, quint16(e & 0xFFFF)) = quint8(forward ? e >> 24 : (e >> 16) & 0xFF);
+}
+
+// The level's entries over the map's extent and one beyond (nothing outside may change).
+QList<int> levelCodes(const MapSlot &slot)
+{
+    QList<int> codes;
+    for (int r = 0; r <= slot.data.Tate + 1; ++r)
+        for (int c = 0; c <= slot.data.Yoko + 1; ++c)
+            codes << slot.floorGrid[Level][r][c] << slot.vWallGrid[Level][r][c] << slot.hWallGrid[Level][r][c];
+    return codes;
+}
+
+} // namespace
+
+class TestEditingRegions : public QObject {
+    Q_OBJECT
+private slots:
+    void copyHoldsFloorsAndEveryTouchingEdge();
+    void cutThenPasteInPlaceGivesTheMapBack_data();
+    void cutThenPasteInPlaceGivesTheMapBack();
+    void pasteLeavesOutWhatFallsOutside();
+    void moveClearsWhatItLeaves();
+    void entriesHoldOnlyChanges();
+    void textRoundTrip();
+    void malformedTextIsRefused_data();
+    void malformedTextIsRefused();
+    void floorFillStopsAtWallsAndOtherKinds();
+    void wallFillWallsTheAreaIn();
+    void rooms();
+};
+
+void TestEditingRegions::copyHoldsFloorsAndEveryTouchingEdge()
+{
+    auto slot = patterned(10, 12);
+    const Region region = copyRegion(*slot, Level, CellRect{3, 2, 4, 2});
+    QCOMPARE(region.cols, 4);
+    QCOMPARE(region.rows, 2);
+    QCOMPARE(region.floor(1, 3), slot->floorGrid[Level][3][6]);
+    QCOMPARE(region.vWall(0, 0), slot->vWallGrid[Level][2][3]); // left outline
+    QCOMPARE(region.vWall(1, 4), slot->vWallGrid[Level][3][7]); // right outline
+    QCOMPARE(region.hWall(0, 0), slot->hWallGrid[Level][2][3]); // top outline
+    QCOMPARE(region.hWall(2, 3), slot->hWallGrid[Level][4][6]); // bottom outline
+    // A rectangle over the border is clipped to the map; its outline is the map's border.
+    const Region corner = copyRegion(*slot, Level, CellRect{10, 8, 5, 5});
+    QCOMPARE(corner.cols, 2);
+    QCOMPARE(corner.rows, 2);
+    QCOMPARE(corner.vWall(0, 2), slot->vWallGrid[Level][8][12]);
+    QCOMPARE(corner.hWall(2, 1), slot->hWallGrid[Level][10][11]);
+}
+
+void TestEditingRegions::cutThenPasteInPlaceGivesTheMapBack_data()
+{
+    QTest::addColumn<CellRect>("rect");
+    QTest::newRow("inside") << CellRect{2, 3, 4, 5};
+    QTest::newRow("one cell") << CellRect{0, 0, 1, 1};
+    QTest::newRow("whole map") << CellRect{0, 0, 12, 10};
+    QTest::newRow("over the border") << CellRect{9, 7, 20, 20};
+}
+
+void TestEditingRegions::cutThenPasteInPlaceGivesTheMapBack()
+{
+    QFETCH(CellRect, rect);
+    auto slot = patterned(10, 12);
+    const QList<int> before = levelCodes(*slot);
+    const Region region = copyRegion(*slot, Level, rect);
+    const CellRect clipped = clipTo(rect, 10, 12);
+    writeAll(*slot, clearEntries(*slot, Level, rect));
+    QVERIFY(copyRegion(*slot, Level, rect) == Region::sized(clipped.rows, clipped.cols)); // all cleared
+    writeAll(*slot, pasteEntries(*slot, Level, region, clipped.col, clipped.row));
+    QCOMPARE(levelCodes(*slot), before);
+}
+
+void TestEditingRegions::pasteLeavesOutWhatFallsOutside()
+{
+    auto slot = patterned(6, 6);
+    const Region region = Region::sized(3, 3); // all codes 0 over a map of nonzero codes
+    auto expected = patterned(6, 6);
+    // With its top-left cell at (-2, -1), only the region's cells (1..2, 2) land on the map,
+    // on rows 0..1 of column 0.
+    writeAll(*slot, pasteEntries(*slot, Level, region, -2, -1));
+    for (int r = 0; r <= 2; ++r)
+        for (int c = 0; c <= 1; ++c) {
+            const bool landed = r <= 1 && c == 0;
+            QCOMPARE(slot->floorGrid[Level][r][c] == 0, landed);
+        }
+    // The edges of landed cells: the left border and right edge of column 0, rows 0..1.
+    QCOMPARE(slot->vWallGrid[Level][0][0], quint8(0));
+    QCOMPARE(slot->vWallGrid[Level][1][1], quint8(0));
+    QCOMPARE(slot->vWallGrid[Level][2][0], expected->vWallGrid[Level][2][0]);
+    QCOMPARE(slot->vWallGrid[Level][0][2], expected->vWallGrid[Level][0][2]);
+    QCOMPARE(slot->hWallGrid[Level][2][0], quint8(0)); // bottom outline of the landed cells
+    QCOMPARE(slot->hWallGrid[Level][0][1], expected->hWallGrid[Level][0][1]);
+    // Entirely outside: nothing.
+    QVERIFY(pasteEntries(*slot, Level, region, 6, 0).empty());
+    QVERIFY(pasteEntries(*slot, Level, region, -3, -3).empty());
+}
+
+void TestEditingRegions::moveClearsWhatItLeaves()
+{
+    auto slot = patterned(10, 10);
+    const CellRect from{1, 1, 3, 2};
+    const Region region = copyRegion(*slot, Level, from);
+    const QList<int> before = levelCodes(*slot);
+    const std::vector<quint32> entries = moveEntries(*slot, Level, from, 2, 2); // overlapping
+    writeAll(*slot, entries);
+    QVERIFY(copyRegion(*slot, Level, CellRect{2, 2, 3, 2}) == region);
+    QCOMPARE(slot->floorGrid[Level][1][1], quint8(0)); // left behind
+    QCOMPARE(slot->vWallGrid[Level][1][1], quint8(0));
+    QCOMPARE(slot->hWallGrid[Level][1][3], quint8(0));
+    QCOMPARE(slot->floorGrid[Level][5][5], patterned(10, 10)->floorGrid[Level][5][5]); // untouched
+    writeAll(*slot, entries, false); // the step's undo
+    QCOMPARE(levelCodes(*slot), before);
+}
+
+void TestEditingRegions::entriesHoldOnlyChanges()
+{
+    auto slot = patterned(8, 8);
+    const Region region = copyRegion(*slot, Level, CellRect{0, 0, 8, 8});
+    QVERIFY(pasteEntries(*slot, Level, region, 0, 0).empty());
+    auto empty = std::make_unique<MapSlot>();
+    empty->data.Tate = 8;
+    empty->data.Yoko = 8;
+    QVERIFY(clearEntries(*empty, Level, CellRect{0, 0, 8, 8}).empty());
+    const std::vector<quint32> entries = clearEntries(*slot, Level, CellRect{0, 0, 8, 8});
+    QCOMPARE(int(entries.size()), 8 * 8 + 8 * 9 + 9 * 8); // each place once
+    QCOMPARE(StrokeStep::create(Level, entries)->bytes() / qsizetype(entries.size()), qsizetype(4));
+}
+
+void TestEditingRegions::textRoundTrip()
+{
+    auto slot = patterned(5, 7);
+    const Region region = copyRegion(*slot, Level, CellRect{1, 1, 4, 3});
+    const QByteArray text = regionText(region);
+    QVERIFY(text.startsWith("tessarel-region 1\nsize 4 3\nfloors\n"));
+    QVERIFY(readRegionText(text) == region);
+    Region walled = Region::sized(1, 2);
+    walled.floor(0, 1) = 10;
+    walled.vWall(0, 0) = 1;
+    walled.hWall(1, 0) = 2;
+    QCOMPARE(regionSketch(walled), QStringLiteral("+ + +\n|. a \n+-+ +\n"));
+}
+
+void TestEditingRegions::malformedTextIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    const QByteArray good = "tessarel-region 1\nsize 2 1\nfloors\n1 2\nvwalls\n0 0 0\nhwalls\n3 4\n5 6\n";
+    QVERIFY(readRegionText(good).has_value());
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("other version") << QByteArray(good).replace("region 1", "region 2");
+    QTest::newRow("no final LF") << good.chopped(1);
+    QTest::newRow("CR LF") << QByteArray(good).replace("\n", "\r\n");
+    QTest::newRow("size 0") << QByteArray(good).replace("size 2 1", "size 0 1");
+    QTest::newRow("size too big") << QByteArray(good).replace("size 2 1", "size 101 1");
+    QTest::newRow("size negative") << QByteArray(good).replace("size 2 1", "size -2 1");
+    QTest::newRow("code above 255") << QByteArray(good).replace("1 2\n", "1 256\n");
+    QTest::newRow("leading zero") << QByteArray(good).replace("1 2\n", "1 02\n");
+    QTest::newRow("code not a number") << QByteArray(good).replace("1 2\n", "1 x\n");
+    QTest::newRow("too few codes") << QByteArray(good).replace("1 2\n", "1\n");
+    QTest::newRow("too many codes") << QByteArray(good).replace("1 2\n", "1 2 3\n");
+    QTest::newRow("two spaces") << QByteArray(good).replace("1 2\n", "1  2\n");
+    QTest::newRow("missing row") << QByteArray(good).replace("5 6\n", "");
+    QTest::newRow("trailing line") << good + "7\n";
+    QTest::newRow("grids swapped") << QByteArray(good).replace("vwalls", "hwalls_").replace("hwalls\n", "vwalls\n");
+    QTest::newRow("nul byte") << QByteArray(good).replace("floors", QByteArray("flo\0rs", 6));
+    QTest::newRow("huge") << good + QByteArray(600 * 1024, '1');
+}
+
+void TestEditingRegions::malformedTextIsRefused()
+{
+    QFETCH(QByteArray, text);
+    QVERIFY(!readRegionText(text).has_value());
+}
+
+void TestEditingRegions::floorFillStopsAtWallsAndOtherKinds()
+{
+    auto slot = std::make_unique<MapSlot>();
+    slot->data.Tate = 4;
+    slot->data.Yoko = 5;
+    // A wall between columns 1 and 2 in rows 0..1 and a floor of another kind at (3, 1).
+    slot->vWallGrid[Level][0][2] = 1;
+    slot->vWallGrid[Level][1][2] = 1;
+    slot->floorGrid[Level][3][1] = 4;
+    slot->floorGrid[Level][0][4] = 3;
+    // Filling from (0,0): everything of kind 0 reachable, around the wall through row 2.
+    writeAll(*slot, floorFillEntries(*slot, Level, 0, 0, 7));
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 5; ++c) {
+            const int expected = (r == 3 && c == 1) ? 4 : (r == 0 && c == 4) ? 3 : 7;
+            QCOMPARE(int(slot->floorGrid[Level][r][c]), expected);
+        }
+    QCOMPARE(slot->floorGrid[Level][4][0], quint8(0)); // the border bounds it
+    // Closing the gap at row 2 and 3 splits the area.
+    for (int r = 2; r < 4; ++r)
+        slot->vWallGrid[Level][r][2] = 1;
+    writeAll(*slot, floorFillEntries(*slot, Level, 0, 0, 2));
+    QCOMPARE(slot->floorGrid[Level][2][1], quint8(2));
+    QCOMPARE(slot->floorGrid[Level][2][2], quint8(7));
+    QVERIFY(floorFillEntries(*slot, Level, 0, 0, 2).empty()); // the same kind changes nothing
+    QVERIFY(floorFillEntries(*slot, Level, 5, 0, 2).empty()); // off the map
+}
+
+void TestEditingRegions::wallFillWallsTheAreaIn()
+{
+    auto slot = std::make_unique<MapSlot>();
+    slot->data.Tate = 3;
+    slot->data.Yoko = 4;
+    // A 2 x 2 room of kind 5 at the top-left, one of its edges already walled with kind 9.
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 2; ++c)
+            slot->floorGrid[Level][r][c] = 5;
+    slot->hWallGrid[Level][2][0] = 9;
+    writeAll(*slot, wallFillEntries(*slot, Level, 1, 1, 3));
+    QCOMPARE(slot->hWallGrid[Level][0][0], quint8(3)); // the map's border counts
+    QCOMPARE(slot->hWallGrid[Level][0][1], quint8(3));
+    QCOMPARE(slot->vWallGrid[Level][0][0], quint8(3));
+    QCOMPARE(slot->vWallGrid[Level][1][2], quint8(3));
+    QCOMPARE(slot->hWallGrid[Level][2][0], quint8(9)); // a wall already there stays
+    QCOMPARE(slot->hWallGrid[Level][2][1], quint8(3));
+    QCOMPARE(slot->vWallGrid[Level][0][1], quint8(0)); // inside edges stay open
+    QCOMPARE(slot->hWallGrid[Level][1][0], quint8(0));
+    QCOMPARE(slot->vWallGrid[Level][2][1], quint8(0)); // outside the area
+}
+
+void TestEditingRegions::rooms()
+{
+    auto slot = std::make_unique<MapSlot>();
+    slot->data.Tate = 6;
+    slot->data.Yoko = 6;
+    const CellRect rect = spanOf(4, 3, 1, 1); // dragged up and left
+    QVERIFY(rect == (CellRect{1, 1, 4, 3}));
+    writeAll(*slot, roomFloorEntries(*slot, Level, rect, 6));
+    QCOMPARE(slot->floorGrid[Level][1][1], quint8(6));
+    QCOMPARE(slot->floorGrid[Level][3][4], quint8(6));
+    QCOMPARE(slot->floorGrid[Level][4][4], quint8(0));
+    const std::vector<quint32> walls = roomWallEntries(*slot, Level, rect, 2);
+    QCOMPARE(int(walls.size()), 2 * 4 + 2 * 3);
+    writeAll(*slot, walls);
+    QCOMPARE(slot->vWallGrid[Level][2][1], quint8(2));
+    QCOMPARE(slot->vWallGrid[Level][2][5], quint8(2));
+    QCOMPARE(slot->hWallGrid[Level][4][2], quint8(2));
+    QCOMPARE(slot->vWallGrid[Level][2][2], quint8(0));
+    // Over the border: the outline is clipped to the map.
+    writeAll(*slot, roomWallEntries(*slot, Level, CellRect{4, 4, 5, 5}, 1));
+    QCOMPARE(slot->vWallGrid[Level][5][6], quint8(1));
+    QCOMPARE(slot->hWallGrid[Level][6][5], quint8(1));
+}
+
+QTEST_GUILESS_MAIN(TestEditingRegions)
+#include "test_editing_regions.moc"

@@ -1,0 +1,162 @@
+// The workspace's commands of the tools beside the pen.
+
+#include "workspace/workspace.h"
+
+#include "core/historycommands.h"
+#include "core/texts.h"
+#include "editing/regiontext.h"
+
+namespace tess {
+
+void Workspace::chooseTool(Tool tool)
+{
+    commitStroke();
+    m_tools.setTool(tool);
+    tell();
+}
+
+void Workspace::selectAll()
+{
+    m_tools.setTool(Tool::Select);
+    if (m_tools.tool() == Tool::Select && !m_tools.dragging()) {
+        m_tools.cancelPreview();
+        m_tools.setSelection(CellRect{0, 0, FixedExtent, FixedExtent});
+    }
+    tell();
+}
+
+QByteArray Workspace::copySelection()
+{
+    if (!m_tools.toolsAvailable() || !m_tools.selection() || m_tools.dragging())
+        return {};
+    const MapSlot &slot = m_table.current();
+    return regionText(copyRegion(slot, slot.data.NowFloor, *m_tools.selection()));
+}
+
+QByteArray Workspace::cutSelection()
+{
+    const QByteArray text = copySelection();
+    if (!text.isEmpty())
+        deleteSelection();
+    return text;
+}
+
+void Workspace::deleteSelection()
+{
+    if (!m_tools.toolsAvailable() || !m_tools.selection() || m_tools.dragging())
+        return;
+    commitStroke();
+    const MapSlot &slot = m_table.current();
+    applyEntries(clearEntries(slot, slot.data.NowFloor, *m_tools.selection()));
+    tell();
+}
+
+bool Workspace::paste(const QByteArray &text, int col, int row)
+{
+    if (!m_tools.toolsAvailable() || m_tools.dragging())
+        return false;
+    std::optional<Region> region = readRegionText(text);
+    if (!region) {
+        m_routines->prompts().message(texts::clipboardNotRegion());
+        return false;
+    }
+    commitStroke();
+    m_tools.startPaste(std::move(*region), col, row);
+    tell();
+    return true;
+}
+
+bool Workspace::toolKey(int key)
+{
+    if (!m_tools.toolsAvailable() || m_tools.dragging())
+        return false;
+    const auto &preview = m_tools.preview();
+    if (key == Qt::Key_Escape) {
+        const bool used = preview || m_tools.selection();
+        m_tools.cancelPreview();
+        m_tools.clearSelection();
+        tell();
+        return used;
+    }
+    if (!preview)
+        return false;
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        applyEntries(m_tools.placePreview());
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        const int dc = key == Qt::Key_Left ? -1 : key == Qt::Key_Right ? 1 : 0;
+        const int dr = key == Qt::Key_Up ? -1 : key == Qt::Key_Down ? 1 : 0;
+        m_tools.movePreview(preview->col + dc, preview->row + dr);
+        break;
+    }
+    default:
+        return false;
+    }
+    tell();
+    return true;
+}
+
+bool Workspace::toolsTakePointer(int button) const
+{
+    if (!m_tools.toolsAvailable() || button == PointerMiddle)
+        return false;
+    return m_tools.tool() != Tool::Pen || m_tools.preview();
+}
+
+PointerEffects Workspace::toolPressed(int button, int shift, double xTw, double yTw)
+{
+    commitStroke();
+    // The painter keeps the hover cell and the caption; with no button it paints nothing.
+    PointerEffects effects = m_painter.moved(0, shift, xTw, yTw);
+    const HoverCell cell = hitTest(xTw, yTw);
+    applyEntries(m_tools.pressed(button, cell.col, cell.row));
+    tell();
+    return effects;
+}
+
+PointerEffects Workspace::toolMoved(int buttons, int shift, double xTw, double yTw)
+{
+    Q_UNUSED(buttons);
+    PointerEffects effects = m_painter.moved(0, shift, xTw, yTw);
+    const HoverCell cell = hitTest(xTw, yTw);
+    m_tools.moved(cell.col, cell.row);
+    tellTools();
+    return effects;
+}
+
+void Workspace::toolReleased(int button, int shift, double xTw, double yTw)
+{
+    Q_UNUSED(shift);
+    const HoverCell cell = hitTest(xTw, yTw);
+    applyEntries(m_tools.released(button, cell.col, cell.row));
+    tell();
+}
+
+void Workspace::applyEntries(const std::vector<quint32> &entries)
+{
+    if (entries.empty() || !m_table.hasCurrent())
+        return;
+    std::unique_ptr<StrokeStep> step = StrokeStep::create(m_table.current().data.NowFloor, entries);
+    DocumentContext ctx = context();
+    step->redo(ctx);
+    recordStroke(m_histories, m_table, std::move(step));
+}
+
+void Workspace::tellTools()
+{
+    m_tools.follow();
+    ToolsTold now{m_tools.tool(), m_tools.toolsAvailable(), m_tools.selection(), std::nullopt, m_tools.band()};
+    if (m_tools.preview())
+        now.preview = m_tools.preview()->rect();
+    if (!(now == m_toolsTold)) {
+        m_toolsTold = now;
+        emit toolsChanged();
+    }
+}
+
+} // namespace tess
