@@ -5,6 +5,7 @@
 #include "app/mapfiledialog.h"
 #include "app/mapview.h"
 #include "app/memobox.h"
+#include "app/memofocus.h"
 #include "app/memopanel.h"
 #include "app/memoview.h"
 #include "app/splitterbar.h"
@@ -119,7 +120,7 @@ void MainWindow::connectMenu()
     connect(m.saveAs, &QAction::triggered, this, [this] { m_workspace.saveAs(fileDialog()); });
     connect(m.savePicture, &QAction::triggered, this, [this] {
         exportPicture(m_app.mode, m_view->mainDisplay->image(), m_places.dataDir, QDateTime::currentDateTime(),
-                      *m_prompts);
+                      *m_prompts, dataApart(m_places));
     });
     connect(m.saveAllLevels, &QAction::triggered, this, &MainWindow::onSaveAllLevels);
     connect(m.exit, &QAction::triggered, this, [this] { close(); });
@@ -127,6 +128,8 @@ void MainWindow::connectMenu()
     connect(m.undo, &QAction::triggered, &m_workspace, &Workspace::undo);
     connect(m.redo, &QAction::triggered, &m_workspace, &Workspace::redo);
     connect(&m_workspace, &Workspace::historyChanged, this, &MainWindow::applyHistory);
+    connect(&m_workspace, &Workspace::unsavedChanged, this,
+            [this](int slot, bool unsaved) { m_view->setUnsaved(slot + 1, unsaved); });
     applyHistory(m_workspace.historyState());
     connect(m.viewDouble, &QAction::triggered, this, &MainWindow::onViewDouble);
     connect(m.settings, &QAction::triggered, this, &MainWindow::onSettings);
@@ -163,6 +166,9 @@ void MainWindow::connectControls()
     });
     for (int i = 0; i < 4; ++i)
         connect(m_memo->cmdCngFloor[i], &QPushButton::clicked, this, [this, i] { m_workspace.levelButton(i); });
+    const auto &levels = m_memo->cmdCngFloor;
+    new MemoFocus(m_memo->txtMemo, {m_view->mainDisplay, m_view->displayBox, m_mainPalet, m_view->mainTab->tabBar(),
+                                    levels[0], levels[1], levels[2], levels[3]});
     connectCanvas();
 }
 

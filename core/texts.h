@@ -139,6 +139,17 @@ inline QString askRestore(const QStringList &savePaths = {})
         question += QLatin1Char('\n') + path;
     return question;
 }
+// An export's message with the folder its files are in on a second line, for a data folder
+// apart from the program's, where the user would not look by themselves.
+inline QString withFolderLine(const QString &message, const QString &folder) { return message + QLatin1Char('\n') + folder; }
+// The tooltip of a map tab whose map has unsaved work.
+inline QString unsavedTabTip() { return QStringLiteral("保存されていない変更があります"); }
+// A line of the restore question: the map's file (or its tab caption when it has none) and
+// when its copy was written.
+inline QString restoreLine(const QString &map, const QString &copyTime)
+{
+    return map + QStringLiteral("（") + copyTime + QStringLiteral(" の時点）");
+}
 // The second line of the exit and close questions, naming the tabs with unsaved work.
 inline QString unsavedLine(const QStringList &captions)
 {

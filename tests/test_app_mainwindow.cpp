@@ -128,6 +128,7 @@ private slots:
     void memoLinksOpenInTheBrowser();
     void wheelScrollsTheMap();
     void smallestWindowKeepsControlsApart();
+    void smallestWindowFollowsATallerPane();
     void pictureExport();
 };
 
@@ -719,17 +720,11 @@ void MainWindowTest::wheelScrollsTheMap()
     QCOMPARE(e.placed("mainDisplay").top(), -16 * 2 * lines);
 }
 
-void MainWindowTest::smallestWindowKeepsControlsApart()
+// What lies over what at the window's present size: the fixed left column under the bottom
+// pane, level controls outside their tab or over the memo, scroll bars out of the viewport.
+static QStringList overlapsIn(const Editor &e)
 {
-    Editor e;
-    e.showMap(100, 100, 1);
-    QVERIFY(QTest::qWaitForWindowExposed(e.window.get()));
-    QCoreApplication::processEvents();
-    e.window->resize(40, 40);
-    QCoreApplication::processEvents();
     QWidget *client = e.window->centralWidget();
-    QCOMPARE(client->size(), QSize(294, 447)); // 4410 x (5205 + 1500) twips
-
     auto at = [&](const char *name) {
         QWidget *w = e.control(name);
         return QRect(w->mapTo(client, QPoint(0, 0)), w->size());
@@ -750,7 +745,20 @@ void MainWindowTest::smallestWindowKeepsControlsApart()
     if (!at("DisplayBox").contains(at("VScroll1")) || !at("DisplayBox").contains(at("HScroll1"))
         || at("VScroll1").intersects(at("HScroll1")))
         overlaps << QStringLiteral("the bars");
-    QCOMPARE(overlaps, QStringList());
+    return overlaps;
+}
+
+void MainWindowTest::smallestWindowKeepsControlsApart()
+{
+    Editor e;
+    e.showMap(100, 100, 1);
+    QVERIFY(QTest::qWaitForWindowExposed(e.window.get()));
+    QCoreApplication::processEvents();
+    e.window->resize(40, 40);
+    QCoreApplication::processEvents();
+    QWidget *client = e.window->centralWidget();
+    QCOMPARE(client->size(), QSize(294, 447)); // 4410 x (5205 + 1500) twips
+    QCOMPARE(overlapsIn(e), QStringList());
 
     // A pane dragged up over the palette is the user's choice: the window does not grow.
     const QSize before = e.window->size();
@@ -758,6 +766,23 @@ void MainWindowTest::smallestWindowKeepsControlsApart()
     e.window->SetPosition();
     QCoreApplication::processEvents();
     QCOMPARE(e.window->size(), before);
+}
+
+// A pane dragged up in a roomy window: the smallest window then still keeps the palette off it.
+void MainWindowTest::smallestWindowFollowsATallerPane()
+{
+    Editor e;
+    e.showMap(100, 100, 1);
+    QVERIFY(QTest::qWaitForWindowExposed(e.window.get()));
+    e.window->resize(900, 900);
+    QCoreApplication::processEvents();
+    e.app.memoPaneHeight = 3000;
+    e.window->SetPosition();
+    QCoreApplication::processEvents();
+    e.window->resize(40, 40);
+    QCoreApplication::processEvents();
+    QCOMPARE(e.window->centralWidget()->height(), (5205 + 3000) / 15); // the pane's 3000 twips kept
+    QCOMPARE(overlapsIn(e), QStringList());
 }
 
 void MainWindowTest::pictureExport()
