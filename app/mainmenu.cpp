@@ -65,6 +65,13 @@ MainMenu::MainMenu(QMenuBar *bar)
     viewDouble = command(view, "ViewDouble", QStringLiteral("2倍表示"));
     viewDouble->setCheckable(true);
 
+    QMenu *tool = bar->findChild<QMenu *>(QStringLiteral("Tool"));
+    if (!tool)
+        tool = dropDown(bar, "Tool", texts::toolMenu());
+    separator(tool, "ToolBarModeKeys");
+    modeKeys = command(tool, "ToolModeKeys", texts::modeKeysItem());
+    modeKeys->setCheckable(true);
+
     settings = onBar(bar, "Setting", QStringLiteral("設定(&S)"));
     help = onBar(bar, "hlp", QStringLiteral("ヘルプ(&H)"));
     showTime = onBar(bar, "ShowTime", QStringLiteral("time"));

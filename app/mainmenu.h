@@ -21,6 +21,7 @@ struct MainMenu {
     QAction *undo = nullptr;
     QAction *redo = nullptr;
     QAction *viewDouble = nullptr;
+    QAction *modeKeys = nullptr; // Shift and Ctrl flip the mode toggles; checkable
     QAction *settings = nullptr;
     QAction *help = nullptr;
     QAction *showTime = nullptr; // the clock; choosing it does nothing

@@ -9,6 +9,7 @@
 #include "app/memopanel.h"
 #include "app/memoview.h"
 #include "app/splitterbar.h"
+#include "shell/preferences.h"
 #include "core/texts.h"
 #include "core/twips.h"
 #include "display/modeindicator.h"
@@ -40,6 +41,12 @@
 
 namespace tess {
 
+namespace {
+
+const QString ModeKeysPreference = QStringLiteral("modeKeys");
+
+} // namespace
+
 MainWindow::MainWindow(Workspace &workspace, QWidget *parent)
     : QMainWindow(parent), m_workspace(workspace), m_table(workspace.table()), m_app(workspace.app()),
       m_places(workspace.places()), m_canvasStyle(canvasStyleFromPalette(palette())), m_layout(designedLayout()),
@@ -57,6 +64,8 @@ MainWindow::MainWindow(Workspace &workspace, QWidget *parent)
     connectControls();
     m_keyPreview = new KeyPreview(this);
     connect(m_keyPreview, &KeyPreview::keyDown, this, [this](int key) {
+        if (!m_menu->modeKeys->isChecked())
+            return; // switched off: only the indicator's clicks flip the toggles
         if (const auto toggle = keyToggle(key))
             changeModeButton(*toggle);
     });
@@ -132,6 +141,10 @@ void MainWindow::connectMenu()
             [this](int slot, bool unsaved) { m_view->setUnsaved(slot + 1, unsaved); });
     applyHistory(m_workspace.historyState());
     connect(m.viewDouble, &QAction::triggered, this, &MainWindow::onViewDouble);
+    m.modeKeys->setChecked(Preferences(m_places.dataDir).value(ModeKeysPreference, true).toBool());
+    connect(m.modeKeys, &QAction::toggled, this,
+            // A data folder that cannot be written keeps the choice for this run only.
+            [this](bool on) { Preferences(m_places.dataDir).setValue(ModeKeysPreference, on); });
     connect(m.settings, &QAction::triggered, this, &MainWindow::onSettings);
     connect(m.help, &QAction::triggered, this, &MainWindow::openHelp);
 }

@@ -142,6 +142,9 @@ inline QString askRestore(const QStringList &savePaths = {})
 // An export's message with the folder its files are in on a second line, for a data folder
 // apart from the program's, where the user would not look by themselves.
 inline QString withFolderLine(const QString &message, const QString &folder) { return message + QLatin1Char('\n') + folder; }
+// The tool menu and its switch of the mode toggles' keys.
+inline QString toolMenu() { return QStringLiteral("ツール(&T)"); }
+inline QString modeKeysItem() { return QStringLiteral("Shift・Ctrl でモードを切り替える(&M)"); }
 // The tooltip of a map tab whose map has unsaved work.
 inline QString unsavedTabTip() { return QStringLiteral("保存されていない変更があります"); }
 // A line of the restore question: the map's file (or its tab caption when it has none) and

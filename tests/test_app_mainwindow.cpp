@@ -122,6 +122,7 @@ private slots:
     void doubleView();
     void doubleViewWithoutMap();
     void modeKeysWhereverTheFocusIs();
+    void modeKeysSwitch();
     void indicatorClicks();
     void paletteClicksAndTooltip();
     void memoPane();
@@ -136,15 +137,22 @@ void MainWindowTest::menuTree()
 {
     Editor e;
     const QList<QAction *> bar = e.window->menuBar()->actions();
-    QCOMPARE(bar.size(), 6);
-    const QStringList barTexts = {"ファイル(&F)", "編集(&E)", "表示(&V)", "設定(&S)", "ヘルプ(&H)"};
-    for (int i = 0; i < 5; ++i)
+    QCOMPARE(bar.size(), 7);
+    const QStringList barTexts = {"ファイル(&F)", "編集(&E)", "表示(&V)", "ツール(&T)", "設定(&S)", "ヘルプ(&H)"};
+    for (int i = 0; i < 6; ++i)
         QCOMPARE(bar[i]->text(), barTexts[i]);
-    QCOMPARE(bar[5], e.action("ShowTime"));
-    for (int i : {3, 4, 5})
+    QCOMPARE(bar[6], e.action("ShowTime"));
+    for (int i : {4, 5, 6})
         QVERIFY2(!bar[i]->menu(), "commands on the bar itself");
-    QCOMPARE(bar[3], e.action("Setting"));
-    QCOMPARE(bar[4], e.action("hlp"));
+    QCOMPARE(bar[4], e.action("Setting"));
+    QCOMPARE(bar[5], e.action("hlp"));
+    const QList<QAction *> tool = bar[3]->menu()->actions();
+    QVERIFY(tool.size() >= 2);
+    QVERIFY(tool[tool.size() - 2]->isSeparator());
+    QCOMPARE(tool.last(), e.action("ToolModeKeys"));
+    QCOMPARE(tool.last()->text(), QStringLiteral("Shift・Ctrl でモードを切り替える(&M)"));
+    QVERIFY(tool.last()->isCheckable());
+    QVERIFY(tool.last()->isChecked()); // at first start
 
     struct Item {
         const char *name;
@@ -533,6 +541,37 @@ void MainWindowTest::modeKeysWhereverTheFocusIs()
     QTest::keyClick(memo, Qt::Key_Control);
     QCOMPARE(e.app.mode, qint32(ModeDoubleView));
     QVERIFY(e.control("modeButton")->isHidden());
+}
+
+// Switched off, Shift and Ctrl flip nothing while the indicator's clicks still do; the
+// choice is kept for the next start in the data folder's preferences.
+void MainWindowTest::modeKeysSwitch()
+{
+    Editor e;
+    e.showMap(5, 5);
+    QAction *keys = e.action("ToolModeKeys");
+    keys->trigger();
+    QVERIFY(!keys->isChecked());
+    auto *memo = e.control<QPlainTextEdit>("txtMemo");
+    memo->setFocus();
+    for (const Qt::Key key : {Qt::Key_Control, Qt::Key_Shift}) {
+        QTest::keyClick(memo, key);
+        QCOMPARE(e.app.mode, qint32(ModeEdit));
+    }
+    QTest::keyClick(memo, 'A', Qt::ShiftModifier); // a capital letter: Shift goes down first
+    QCOMPARE(memo->toPlainText(), QStringLiteral("A"));
+    QCOMPARE(e.app.mode, qint32(ModeEdit));
+    e.click("modeButton", {5, 8});
+    QCOMPARE(e.app.mode, qint32(ModeAltEdit));
+    QVERIFY(QFileInfo::exists(QDir(e.workspace->places().dataDir).filePath("preferences.ini")));
+
+    testing::EditorWindow again(e.dir.path());
+    again.start();
+    QVERIFY(!again.action("ToolModeKeys")->isChecked());
+    again.action("ToolModeKeys")->trigger();
+    testing::EditorWindow third(e.dir.path());
+    third.start();
+    QVERIFY(third.action("ToolModeKeys")->isChecked());
 }
 
 void MainWindowTest::indicatorClicks()
