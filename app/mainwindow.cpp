@@ -10,6 +10,8 @@
 #include "app/memoview.h"
 #include "app/splitterbar.h"
 #include "shell/preferences.h"
+#include "core/constants.h"
+#include "display/stickyrulers.h"
 #include "core/texts.h"
 #include "core/twips.h"
 #include "display/modeindicator.h"
@@ -29,6 +31,7 @@
 #include "ui/uifonts.h"
 
 #include <QAction>
+#include <QPainter>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDesktopServices>
@@ -188,6 +191,14 @@ void MainWindow::connectControls()
 void MainWindow::connectCanvas()
 {
     MapCanvas *canvas = m_view->mainDisplay;
+    // The rulers stay along the viewport's edges while the map is scrolled; a scroll moves
+    // the canvas, so it is painted afresh to bring them along.
+    canvas->addOverlay([this, canvas](QPainter &painter, const QRect &) {
+        const int band = m_menu->viewDouble->isChecked() ? 2 * MarginPx : MarginPx;
+        paintStickyRulers(painter, canvas->image(), -canvas->pos(), band);
+    });
+    for (QScrollBar *bar : {m_view->hScroll, m_view->vScroll})
+        connect(bar, &QScrollBar::valueChanged, canvas, qOverload<>(&QWidget::update));
     connect(canvas, &MapCanvas::pointerMoved, this, [this](int b, int s, double x, double y) {
         m_explain->hide();
         applyPointerEffects(m_workspace.canvasMoved(b, s, x, y));

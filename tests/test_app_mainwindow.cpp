@@ -118,6 +118,7 @@ private slots:
     void helpOpensReadme();
     void layoutOfAShownMap();
     void scrollingMovesCanvas();
+    void rulersStayInSight();
     void splitterDragAndFloor();
     void doubleView();
     void doubleViewWithoutMap();
@@ -443,6 +444,28 @@ void MainWindowTest::scrollingMovesCanvas()
     QCOMPARE(e.placed("mainDisplay").top(), -(24480 - 5295 + 255) / 15);
     h->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     QCOMPARE(e.placed("mainDisplay").left(), -16);
+}
+
+// Scrolled, the canvas shows the column numbers along the viewport's top edge and the row
+// numbers along its left edge; at the scroll position 0 and in the exports, the picture as
+// it is.
+void MainWindowTest::rulersStayInSight()
+{
+    Editor e;
+    e.showMap(100, 100);
+    e.window->SetPosition();
+    QWidget *canvas = e.control("mainDisplay");
+    const QImage picture = e.window->canvasImage().copy();
+    QCOMPARE(canvas->grab().toImage().convertToFormat(QImage::Format_RGB32), picture);
+    e.control<QScrollBar>("VScroll1")->setValue(3);
+    e.control<QScrollBar>("HScroll1")->setValue(2);
+    const QPoint top(-canvas->x(), -canvas->y());
+    QCOMPARE(top, QPoint(32, 48));
+    const QImage screen = canvas->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(screen.copy(top.x() + 16, top.y(), 200, 16), picture.copy(top.x() + 16, 0, 200, 16)); // columns
+    QCOMPARE(screen.copy(top.x(), top.y() + 16, 16, 200), picture.copy(0, top.y() + 16, 16, 200)); // rows
+    QCOMPARE(screen.copy(top.x() + 16, top.y() + 16, 100, 100), picture.copy(top.x() + 16, top.y() + 16, 100, 100));
+    QCOMPARE(e.window->canvasImage(), picture); // what the exports take
 }
 
 void MainWindowTest::splitterDragAndFloor()
