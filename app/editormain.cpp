@@ -8,6 +8,7 @@
 #include "export/pngexportrun.h"
 #include "export/stopsignals.h"
 #include "ui/qtjapanese.h"
+#include "ui/quietruntime.h"
 #include "files/places.h"
 #include "workspace/workspace.h"
 
@@ -34,6 +35,7 @@ int main(int argc, char *argv[])
     // Named so whether started as tessarel2 (the launcher) or Tessarel2: the per-user data
     // folder follows the name.
     QCoreApplication::setApplicationName(QStringLiteral("Tessarel2"));
+    tess::silenceMissingRuntimeDirNote();
     QApplication app(argc, argv);
     QTranslator qtJapanese;
     tess::installQtJapanese(qtJapanese);

@@ -123,6 +123,10 @@ MainMenu::MainMenu(QMenuBar *bar)
     copyLevel = command(level, "LevelCopyToMap", texts::copyLevelItem());
     addToolMenu(bar);
 
+    separator(toolMenu, "ToolBarModeKeys");
+    modeKeys = command(toolMenu, "ToolModeKeys", texts::modeKeysItem());
+    modeKeys->setCheckable(true);
+
     settings = onBar(bar, "Setting", QStringLiteral("設定(&S)"));
     help = onBar(bar, "hlp", QStringLiteral("ヘルプ(&H)"));
     showTime = onBar(bar, "ShowTime", QStringLiteral("time"));

@@ -50,6 +50,7 @@ struct MainMenu {
     QAction *selectTool = nullptr;
     QAction *fillTool = nullptr;
     QAction *roomTool = nullptr;
+    QAction *modeKeys = nullptr; // Shift and Ctrl flip the mode toggles; checkable
     QAction *settings = nullptr;
     QAction *help = nullptr;
     QAction *showTime = nullptr; // the clock; choosing it does nothing

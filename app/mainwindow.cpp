@@ -7,9 +7,13 @@
 #include "app/mapfiledialog.h"
 #include "app/mapview.h"
 #include "app/memobox.h"
+#include "app/memofocus.h"
 #include "app/memopanel.h"
 #include "app/memoview.h"
 #include "app/splitterbar.h"
+#include "shell/preferences.h"
+#include "core/constants.h"
+#include "display/stickyrulers.h"
 #include "core/texts.h"
 #include "core/twips.h"
 #include "display/modeindicator.h"
@@ -29,6 +33,7 @@
 #include "ui/uifonts.h"
 
 #include <QAction>
+#include <QPainter>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDesktopServices>
@@ -40,6 +45,12 @@
 #include <QTabWidget>
 
 namespace tess {
+
+namespace {
+
+const QString ModeKeysPreference = QStringLiteral("modeKeys");
+
+} // namespace
 
 MainWindow::MainWindow(Workspace &workspace, QWidget *parent)
     : QMainWindow(parent), m_workspace(workspace), m_table(workspace.table()), m_app(workspace.app()),
@@ -59,6 +70,8 @@ MainWindow::MainWindow(Workspace &workspace, QWidget *parent)
     connectZoom();
     m_keyPreview = new KeyPreview(this);
     connect(m_keyPreview, &KeyPreview::keyDown, this, [this](int key) {
+        if (!m_menu->modeKeys->isChecked())
+            return; // switched off: only the indicator's clicks flip the toggles
         if (const auto toggle = keyToggle(key))
             changeModeButton(*toggle);
     });
@@ -122,7 +135,7 @@ void MainWindow::connectMenu()
     connect(m.saveAs, &QAction::triggered, this, [this] { m_workspace.saveAs(fileDialog()); });
     connect(m.savePicture, &QAction::triggered, this, [this] {
         exportPicture(m_app.mode, m_view->mainDisplay->image(), m_places.dataDir, QDateTime::currentDateTime(),
-                      *m_prompts);
+                      *m_prompts, dataApart(m_places));
     });
     connect(m.saveAllLevels, &QAction::triggered, this, &MainWindow::onSaveAllLevels);
     connect(m.exit, &QAction::triggered, this, [this] { close(); });
@@ -130,8 +143,14 @@ void MainWindow::connectMenu()
     connect(m.undo, &QAction::triggered, &m_workspace, &Workspace::undo);
     connect(m.redo, &QAction::triggered, &m_workspace, &Workspace::redo);
     connect(&m_workspace, &Workspace::historyChanged, this, &MainWindow::applyHistory);
+    connect(&m_workspace, &Workspace::unsavedChanged, this,
+            [this](int slot, bool unsaved) { m_view->setUnsaved(slot + 1, unsaved); });
     applyHistory(m_workspace.historyState());
     connect(m.viewDouble, &QAction::triggered, this, &MainWindow::onViewDouble);
+    m.modeKeys->setChecked(Preferences(m_places.dataDir).value(ModeKeysPreference, true).toBool());
+    connect(m.modeKeys, &QAction::toggled, this,
+            // A data folder that cannot be written keeps the choice for this run only.
+            [this](bool on) { Preferences(m_places.dataDir).setValue(ModeKeysPreference, on); });
     connect(m.settings, &QAction::triggered, this, &MainWindow::onSettings);
     connect(m.help, &QAction::triggered, this, &MainWindow::openHelp);
     new LevelMenu(m, m_workspace, [this] {
@@ -175,12 +194,23 @@ void MainWindow::connectControls()
     });
     for (int i = 0; i < 4; ++i)
         connect(m_memo->cmdCngFloor[i], &QPushButton::clicked, this, [this, i] { m_workspace.levelButton(i); });
+    const auto &levels = m_memo->cmdCngFloor;
+    new MemoFocus(m_memo->txtMemo, {m_view->mainDisplay, m_view->displayBox, m_mainPalet, m_view->mainTab->tabBar(),
+                                    levels[0], levels[1], levels[2], levels[3]});
     connectCanvas();
 }
 
 void MainWindow::connectCanvas()
 {
     MapCanvas *canvas = m_view->mainDisplay;
+    // The rulers stay along the viewport's edges while the map is scrolled; a scroll moves
+    // the canvas, so it is painted afresh to bring them along.
+    canvas->addOverlay([this, canvas](QPainter &painter, const QRect &) {
+        const int band = m_menu->viewDouble->isChecked() ? 2 * MarginPx : MarginPx;
+        paintStickyRulers(painter, canvas->image(), -canvas->pos(), band);
+    });
+    for (QScrollBar *bar : {m_view->hScroll, m_view->vScroll})
+        connect(bar, &QScrollBar::valueChanged, canvas, qOverload<>(&QWidget::update));
     connect(canvas, &MapCanvas::pointerMoved, this, [this](int b, int s, double x, double y) {
         m_explain->hide();
         applyPointerEffects(m_workspace.canvasMoved(b, s, x, y));

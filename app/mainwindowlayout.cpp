@@ -72,9 +72,11 @@ void MainWindow::applyLayout()
 // shown the minimum never exceeds its present size, so the window never grows by itself.
 void MainWindow::applyMinimumSize()
 {
-    // A pane taller than designed (dragged so in an earlier run) does not raise the minimum:
-    // the saved window size is restored as it was.
-    const TwipsSize least = minimumClientSize(std::min<int>(m_app.memoPaneHeight, DesignedPaneHeightTw));
+    // Before the window is shown, a pane taller than designed (dragged so in an earlier run)
+    // does not raise the minimum: the saved window size is restored as it was. Once shown, the
+    // minimum follows the pane as it is now, so that shrinking keeps the palette off it.
+    const int pane = isVisible() ? m_app.memoPaneHeight : std::min<int>(m_app.memoPaneHeight, DesignedPaneHeightTw);
+    const TwipsSize least = minimumClientSize(pane);
     auto wholePixels = [](int twips) { return (twips + TwipsPerPixel - 1) / TwipsPerPixel; };
     QSize size(wholePixels(least.width), wholePixels(least.height));
     if (isVisible())

@@ -21,7 +21,8 @@ void MainWindow::onSaveAllLevels()
                                     m_view->captionOf(m_table.currentMap)};
     ExportProgress progress(this, slot.data.MaxFloor + 1);
     exportLevelPictures(m_app.mode, source, m_places.dataDir, QDateTime::currentDateTime(), progress.callback(),
-                        *m_prompts);
+                        progress.promptsOver(*m_prompts), dataApart(m_places));
+    progress.finish();
 }
 
 } // namespace tess

@@ -153,7 +153,7 @@ void MapFileDialog::fileDoubleClicked(const QString &name)
 void MapFileDialog::pressOk()
 {
     // A folder named in the name box opens in the lists, as a double click on it would.
-    if (dialogAccepted(m_ctx, m_ok->text(), m_name->text()) == FileOutcome::FolderNamed)
+    if (dialogAccepted(m_ctx, m_ok->text(), m_name->text(), directoryPath()) == FileOutcome::FolderNamed)
         m_dir->setPath(m_name->text());
 }
 

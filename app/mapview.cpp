@@ -1,5 +1,6 @@
 #include "app/mapview.h"
 
+#include "core/texts.h"
 #include "core/twips.h"
 #include "display/enlarge.h"
 #include "display/zoomdraw.h"
@@ -7,6 +8,7 @@
 #include "ui/mapcanvas.h"
 #include "ui/mapviewport.h"
 
+#include <QColor>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -14,6 +16,9 @@
 namespace tess {
 
 namespace {
+
+// Dark red: it stands out from the normal captions, and reads well on the tab's face.
+const QColor UnsavedCaptionColour(0xB0, 0x00, 0x00);
 
 void applyBar(QScrollBar *bar, const ScrollBarLayout &l)
 {
@@ -127,6 +132,15 @@ void MapView::setCaption(int number, const QString &caption)
 {
     mainTab->setTabText(number - 1, tabBarText(caption));
     mainTab->tabBar()->setTabData(number - 1, caption);
+}
+
+void MapView::setUnsaved(int number, bool unsaved)
+{
+    QTabBar *bar = mainTab->tabBar();
+    if (number < 1 || number > bar->count())
+        return;
+    bar->setTabTextColor(number - 1, unsaved ? UnsavedCaptionColour : QColor());
+    bar->setTabToolTip(number - 1, unsaved ? texts::unsavedTabTip() : QString());
 }
 
 QString MapView::captionOf(int number) const { return mainTab->tabBar()->tabData(number - 1).toString(); }

@@ -45,6 +45,9 @@ public:
     // given the display text, and the caption itself is kept beside it.
     void setCaption(int number, const QString &caption);
     QString captionOf(int number) const;
+    // A map with unsaved work shows its caption in another colour, with a tooltip saying so;
+    // the caption's text stays.
+    void setUnsaved(int number, bool unsaved);
 };
 
 } // namespace tess

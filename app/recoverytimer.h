@@ -1,5 +1,8 @@
 #pragma once
 
+#include "safety/copyschedule.h"
+
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
@@ -7,17 +10,31 @@ namespace tess {
 
 class Workspace;
 
-// The program's clock for recovery copies: every interval the workspace copies what is
-// unsaved into recovery/.
+// The program's clock for recovery copies: the workspace copies what is unsaved into
+// recovery/ a moment after the user stops changing a map (keys, buttons, drags and drops in
+// the program count as changing), still at least every LongestMs while they keep changing
+// it, and besides every interval, which also retries copies that failed.
 class RecoveryTimer : public QObject {
     Q_OBJECT
 public:
     static constexpr int DefaultIntervalMs = 30000;
 
-    explicit RecoveryTimer(Workspace &workspace, int intervalMs = DefaultIntervalMs, QObject *parent = nullptr);
+    explicit RecoveryTimer(Workspace &workspace, int intervalMs = DefaultIntervalMs, QObject *parent = nullptr,
+                           CopySchedule schedule = CopySchedule());
+    ~RecoveryTimer() override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void changed();
+    void dueTimeout();
+
+    Workspace &m_workspace;
     QTimer m_timer;
+    QTimer m_due;
+    QElapsedTimer m_clock;
+    CopySchedule m_schedule;
 };
 
 } // namespace tess

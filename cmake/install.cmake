@@ -16,7 +16,10 @@ file(CREATE_LINK ../${TESSAREL_PROGRAM_DIR}/Tessconv ${links}/tessconv SYMBOLIC)
 install(FILES ${links}/tessarel2 ${links}/tessconv DESTINATION bin)
 
 set(desktop ${PROJECT_SOURCE_DIR}/data/desktop)
-install(FILES ${desktop}/tessarel2.desktop DESTINATION share/applications)
+# The desktop entry names the launcher by its absolute path, decided when installing (see
+# cmake/desktopentry.cmake).
+install(CODE "set(TESSAREL_DESKTOP_SOURCE \"${desktop}/tessarel2.desktop\")")
+install(SCRIPT ${PROJECT_SOURCE_DIR}/cmake/desktopentry.cmake)
 install(FILES ${desktop}/tessarel2.xml DESTINATION share/mime/packages)
 install(FILES ${desktop}/io.github.tessarel.Tessarel2.metainfo.xml DESTINATION share/metainfo)
 install(FILES ${desktop}/tessarel2.svg DESTINATION share/icons/hicolor/scalable/apps)

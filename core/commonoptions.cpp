@@ -1,5 +1,6 @@
 #include "core/commonoptions.h"
 
+#include "core/helpcolumns.h"
 #include "core/texts.h"
 
 namespace tess {
@@ -16,7 +17,7 @@ std::optional<CommandLineAnswer> parseCommonOptions(QCommandLineParser &parser, 
     if (!parser.parse(arguments))
         return CommandLineAnswer{CommandLineAnswer::Kind::Error, commandLineMistake(parser.errorText())};
     if (parser.isSet(help))
-        return CommandLineAnswer{CommandLineAnswer::Kind::Help, parser.helpText()};
+        return CommandLineAnswer{CommandLineAnswer::Kind::Help, alignHelpColumns(parser.helpText())};
     if (parser.isSet(version))
         return CommandLineAnswer{CommandLineAnswer::Kind::Version,
                                  program.title + QStringLiteral(" ") + program.version + QStringLiteral("\n")};

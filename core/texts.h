@@ -144,6 +144,20 @@ inline QString askRestore(const QStringList &savePaths = {})
         question += QLatin1Char('\n') + path;
     return question;
 }
+// An export's message with the folder its files are in on a second line, for a data folder
+// apart from the program's, where the user would not look by themselves.
+inline QString withFolderLine(const QString &message, const QString &folder) { return message + QLatin1Char('\n') + folder; }
+// The tool menu and its switch of the mode toggles' keys.
+inline QString toolMenu() { return QStringLiteral("ツール(&T)"); }
+inline QString modeKeysItem() { return QStringLiteral("Shift・Ctrl でモードを切り替える(&M)"); }
+// The tooltip of a map tab whose map has unsaved work.
+inline QString unsavedTabTip() { return QStringLiteral("保存されていない変更があります"); }
+// A line of the restore question: the map's file (or its tab caption when it has none) and
+// when its copy was written.
+inline QString restoreLine(const QString &map, const QString &copyTime)
+{
+    return map + QStringLiteral("（") + copyTime + QStringLiteral(" の時点）");
+}
 // The second line of the exit and close questions, naming the tabs with unsaved work.
 inline QString unsavedLine(const QStringList &captions)
 {
@@ -181,7 +195,6 @@ inline QString ghostBelowItem() { return QStringLiteral("下の階を重ねて�
 inline QString ghostAboveItem() { return QStringLiteral("上の階を重ねて表示(&N)"); }
 
 // The tools beside the pen.
-inline QString toolMenu() { return QStringLiteral("ツール(&T)"); }
 inline QString penTool() { return QStringLiteral("ペン(&P)"); }
 inline QString selectTool() { return QStringLiteral("範囲選択(&S)"); }
 inline QString fillTool() { return QStringLiteral("塗りつぶし(&F)"); }

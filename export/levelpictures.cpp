@@ -165,7 +165,8 @@ LevelPicturesResult writeLevelPictures(const LevelPictureSource &source, const Q
 
 LevelPicturesOutcome exportLevelPictures(qint32 mode, const LevelPictureSource &source,
                                          const QString &dataDir, const QDateTime &localTime,
-                                         const LevelPicturesProgress &progress, Prompts &prompts)
+                                         const LevelPicturesProgress &progress, Prompts &prompts,
+                                         bool namesFolder)
 {
     if (mode < ModeEdit) {
         prompts.message(texts::noMapShown());
@@ -175,7 +176,9 @@ LevelPicturesOutcome exportLevelPictures(qint32 mode, const LevelPictureSource &
     const LevelPicturesOutcome outcome
         = writeLevelPictures(source, QDir(dataDir).filePath(name), progress).outcome;
     if (outcome == LevelPicturesOutcome::Written)
-        prompts.message(texts::levelPicturesSavedIn(name));
+        prompts.message(namesFolder ? texts::withFolderLine(texts::levelPicturesSavedIn(name),
+                                                            QDir(QDir(dataDir).filePath(name)).absolutePath())
+                                    : texts::levelPicturesSavedIn(name));
     else if (outcome == LevelPicturesOutcome::Failed)
         prompts.message(texts::saveFailed());
     return outcome;

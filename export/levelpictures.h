@@ -54,10 +54,12 @@ LevelPicturesResult writeLevelPictures(const LevelPictureSource &source, const Q
                                        const LevelPicturesProgress &progress = {});
 
 // File > Save every level as a picture: a new time-stamped folder in dataDir, then its name in
-// a message. While no map is shown the bitmap export's message; a failure says
-// "保存に失敗しました"; a cancel says nothing. The map and the canvas are not touched.
+// a message (with namesFolder, the folder's full path on a second line). While no map is shown
+// the bitmap export's message; a failure says "保存に失敗しました"; a cancel says nothing. The
+// map and the canvas are not touched.
 LevelPicturesOutcome exportLevelPictures(qint32 mode, const LevelPictureSource &source,
                                          const QString &dataDir, const QDateTime &localTime,
-                                         const LevelPicturesProgress &progress, Prompts &prompts);
+                                         const LevelPicturesProgress &progress, Prompts &prompts,
+                                         bool namesFolder = false);
 
 } // namespace tess

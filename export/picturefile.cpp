@@ -29,7 +29,7 @@ bool savePicture(const QImage &canvas, const QString &path)
 }
 
 void exportPicture(qint32 mode, const QImage &canvas, const QString &programDir,
-                   const QDateTime &localTime, Prompts &prompts)
+                   const QDateTime &localTime, Prompts &prompts, bool namesFolder)
 {
     if (mode < ModeEdit) {
         prompts.message(texts::noMapShown());
@@ -37,7 +37,8 @@ void exportPicture(qint32 mode, const QImage &canvas, const QString &programDir,
     }
     const QString name = pictureFileName(localTime);
     if (savePicture(canvas, QDir(programDir).filePath(name)))
-        prompts.message(texts::savedAs(name));
+        prompts.message(namesFolder ? texts::withFolderLine(texts::savedAs(name), QDir(programDir).absolutePath())
+                                    : texts::savedAs(name));
     else
         prompts.message(texts::saveFailed());
 }

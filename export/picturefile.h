@@ -16,9 +16,10 @@ QString pictureFileName(const QDateTime &localTime);
 bool savePicture(const QImage &canvas, const QString &path);
 
 // File > Save the current map as a picture: the whole canvas beside the program under the
-// time-stamped name, then the name alone in a message. Nothing while no map is shown, and
-// "保存に失敗しました" when the file cannot be written.
+// time-stamped name, then the name alone in a message (with namesFolder, the full folder on a
+// second line). Nothing while no map is shown, and "保存に失敗しました" when the file cannot be
+// written.
 void exportPicture(qint32 mode, const QImage &canvas, const QString &programDir,
-                   const QDateTime &localTime, Prompts &prompts);
+                   const QDateTime &localTime, Prompts &prompts, bool namesFolder = false);
 
 } // namespace tess

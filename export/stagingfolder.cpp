@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <sys/stat.h>
 
 namespace tess {
 
@@ -36,11 +37,32 @@ bool abandoned(const QString &staging)
     return bytes && markOwner(*bytes) == MarkOwner::Gone;
 }
 
+// The mode a folder made by mkdir gets: all rights less the process's umask, read from the
+// system's own account of this process (setting the umask to read it would race the writer
+// thread's files). 022 when it cannot be read.
+mode_t ordinaryFolderMode()
+{
+    mode_t mask = 022;
+    QFile status(QStringLiteral("/proc/self/status")); // its size reads as 0: read it as a stream
+    if (!status.open(QIODevice::ReadOnly))
+        return 0777 & ~mask;
+    for (const QByteArray &line : status.read(SmallFileByteLimit).split('\n'))
+        if (line.startsWith("Umask:")) {
+            bool ok = false;
+            const uint value = line.mid(6).trimmed().toUInt(&ok, 8);
+            if (ok)
+                mask = mode_t(value & 0777);
+        }
+    return 0777 & ~mask;
+}
+
 } // namespace
 
 StagingFolder::StagingFolder(const QString &target) : m_dir(stagingTemplate(target))
 {
-    m_valid = m_dir.isValid() && writeFileBytes(m_dir.filePath(MarkName), ownerMark()) == WriteError::None;
+    // QTemporaryDir makes its folder private; this one becomes an ordinary folder of pictures.
+    m_valid = m_dir.isValid() && ::chmod(QFile::encodeName(m_dir.path()).constData(), ordinaryFolderMode()) == 0
+              && writeFileBytes(m_dir.filePath(MarkName), ownerMark()) == WriteError::None;
 }
 
 bool StagingFolder::dropMark() { return QFile::remove(m_dir.filePath(MarkName)); }

@@ -97,21 +97,24 @@ void saveAsCommand(DocumentContext &ctx, FileDialogHost &dialog)
     showSaveDialog(dialog);
 }
 
-NameBoxUse nameBoxUse(DialogMode mode, const QString &nameBox)
+NameBoxUse nameBoxUse(DialogMode mode, const QString &nameBox, const QString &shownFolder)
 {
-    if (mode == DialogMode::Save && namesNoFile(nameBox))
-        return NameBoxUse::AskForName;
     // A folder the lists cannot show goes the normal way, to its failure message.
     const QFileInfo named(nameBox);
-    if (!nameBox.isEmpty() && named.isDir() && named.isReadable() && named.isExecutable())
+    const bool folder = !nameBox.isEmpty() && named.isDir() && named.isReadable() && named.isExecutable();
+    // Another folder typed in, with its separator or not, is where the user wants to go.
+    if (folder && named.canonicalFilePath() != QFileInfo(shownFolder).canonicalFilePath())
         return NameBoxUse::OpenFolder;
-    return NameBoxUse::LoadOrSave;
+    if (mode == DialogMode::Save && namesNoFile(nameBox))
+        return NameBoxUse::AskForName;
+    return folder ? NameBoxUse::OpenFolder : NameBoxUse::LoadOrSave;
 }
 
-FileOutcome dialogAccepted(DocumentContext &ctx, const QString &okCaption, const QString &nameBox)
+FileOutcome dialogAccepted(DocumentContext &ctx, const QString &okCaption, const QString &nameBox,
+                           const QString &shownFolder)
 {
     const DialogMode mode = dialogModeOf(okCaption);
-    switch (nameBoxUse(mode, nameBox)) {
+    switch (nameBoxUse(mode, nameBox, shownFolder)) {
     case NameBoxUse::AskForName:
         ctx.routines.prompts().message(texts::enterFileName());
         return FileOutcome::Failed;

@@ -27,12 +27,14 @@ QString nameBoxForCommand(DialogMode mode, const QString &directoryPath);
 QString nameBoxForDirectory(const QString &directoryPath);
 QString nameBoxForFile(const QString &directoryPath, const QString &fileName);
 
-// What OK does with the name box. A name box naming an existing folder opens it in the
-// dialog's lists, as a double click on it would; a save whose file name is empty (the box
-// ends with a separator, or the name is only ".map") asks for a name instead of writing a
-// hidden file; anything else is loaded or saved.
+// What OK does with the name box, the lists showing shownFolder. A name box naming an existing
+// folder other than the shown one opens it in the dialog's lists, as a double click on it
+// would, with or without a separator at its end; otherwise a save whose file name is empty
+// (the box ends with a separator, or the name is only ".map") asks for a name instead of
+// writing a hidden file; the shown folder named without a separator opens it again; anything
+// else is loaded or saved.
 enum class NameBoxUse { LoadOrSave, OpenFolder, AskForName };
-NameBoxUse nameBoxUse(DialogMode mode, const QString &nameBox);
+NameBoxUse nameBoxUse(DialogMode mode, const QString &nameBox, const QString &shownFolder = QString());
 
 // The file dialog as the commands see it: created once, shown without blocking while the
 // main window is disabled, hidden again by EditorRoutines::hideFileDialog.
@@ -57,7 +59,8 @@ void saveAsCommand(DocumentContext &ctx, FileDialogHost &dialog);
 // OK (or a double click on a file) in the dialog: saves or loads the name box's path by the
 // dialog's OK caption. On anything but Done the dialog stays open with its contents; on
 // FolderNamed the dialog is to show that folder.
-FileOutcome dialogAccepted(DocumentContext &ctx, const QString &okCaption, const QString &nameBox);
+FileOutcome dialogAccepted(DocumentContext &ctx, const QString &okCaption, const QString &nameBox,
+                           const QString &shownFolder = QString());
 
 // Files dropped onto the map area: each is loaded in the drop's order, each failure or the
 // open-map limit told on its own.

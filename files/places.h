@@ -12,6 +12,10 @@ struct ProgramPlaces {
     QString dataDir;    // settings.dat, memo.html, exports, recovery/ and backup/
 };
 
+// Whether what the user writes lies apart from the program, where they would not find it
+// without being told.
+bool dataApart(const ProgramPlaces &places);
+
 // The places of a program installed in programDir (see writableDataDir).
 ProgramPlaces placesOf(const QString &programDir);
 

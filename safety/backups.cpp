@@ -63,6 +63,22 @@ QStringList backupsOf(const QString &folder, const QString &mapPath)
     return names; // the stamps sort as text in time order
 }
 
+bool moveIntoBackups(const QString &dataDir, const QString &namedAs, const QString &from)
+{
+    const auto bytes = readPlainFileBytes(from);
+    if (!bytes)
+        return false;
+    const QString folder = backupFolder(dataDir);
+    if (!QDir().mkpath(folder))
+        return false;
+    const QString to = QDir(folder).filePath(backupFileName(namedAs, QFileInfo(from).lastModified()));
+    if (writeFileBytes(to, *bytes) != WriteError::None)
+        return false;
+    QFile::remove(from);
+    removeOlderBackups(folder, namedAs);
+    return true;
+}
+
 bool backupBeforeReplace(const QString &dataDir, const QString &mapPath, const QDateTime &when)
 {
     const auto bytes = readFileBytes(mapPath);

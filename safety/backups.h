@@ -25,4 +25,9 @@ QStringList backupsOf(const QString &folder, const QString &mapPath);
 // same second) is replaced by the newer one.
 bool backupBeforeReplace(const QString &dataDir, const QString &mapPath, const QDateTime &when);
 
+// Moves the file at from into backup/ as a backup of the map named namedAs (a path or a tab
+// caption), stamped with the file's own time, and keeps the newest BackupsKept of that name.
+// False when it could not be moved: from then stays where it was.
+bool moveIntoBackups(const QString &dataDir, const QString &namedAs, const QString &from);
+
 } // namespace tess

@@ -6,6 +6,7 @@
 #include "files/mapfile.h"
 #include "safety/recoverysession.h"
 #include "files/textfile.h"
+#include "safety/backups.h"
 #include "safety/recoveryaside.h"
 
 #include <QDir>
@@ -16,6 +17,11 @@
 namespace tess {
 
 namespace {
+
+QString copyTimeText(const QString &copyPath)
+{
+    return QFileInfo(copyPath).lastModified().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
+}
 
 const QRegularExpression SessionFile(QStringLiteral("^([A-Za-z0-9_]+)(?:\\.lock|\\.index|-\\d+\\.map)$"));
 
@@ -97,14 +103,26 @@ void scanSession(const QString &folder, const QString &id, MapSlot &scratch, Rec
     }
 }
 
-// The files the first count copies will be saved to, each once.
-QStringList savePaths(const QList<FoundCopy> &copies, int count)
+// One line for each of the first count copies: the file it will be saved to (its tab caption
+// when it has none) and when the copy was written.
+QStringList restoreLines(const QList<FoundCopy> &copies, int count)
 {
-    QStringList paths;
-    for (int i = 0; i < count; ++i)
-        if (const QString &path = copies[i].entry.mapPath; !path.isEmpty() && !paths.contains(path))
-            paths << path;
-    return paths;
+    QStringList lines;
+    for (int i = 0; i < count; ++i) {
+        const RecoveryEntry &e = copies[i].entry;
+        lines << texts::restoreLine(e.mapPath.isEmpty() ? e.caption : e.mapPath, copyTimeText(copies[i].copyPath));
+    }
+    return lines;
+}
+
+// Declined copies are still the user's work: each goes into backup/ under its map's name.
+void keepDeclined(const QList<FoundCopy> &copies, const QString &backupDataDir, QStringList &aside)
+{
+    for (const FoundCopy &copy : copies) {
+        const QString name = copy.entry.mapPath.isEmpty() ? copy.entry.caption : copy.entry.mapPath;
+        if (backupDataDir.isEmpty() || !moveIntoBackups(backupDataDir, name, copy.copyPath))
+            aside << copy.copyPath;
+    }
 }
 
 // A session with nothing left to offer loses its index and its lock.
@@ -152,7 +170,7 @@ void offerRecovery(const QString &folder, const QString &ownId, RecoveryActions 
     RecoveryScan scan = scanRecoveryFolder(folder, ownId);
     const RecoveryPlan plan = planRecovery(int(scan.readable.size()), int(scan.unreadable.size()), actions.freeSlots());
     QStringList aside = scan.unreadable;
-    if (plan.ask && actions.prompts.question(texts::askRestore(savePaths(scan.readable, plan.restore)))) {
+    if (plan.ask && actions.prompts.question(texts::askRestore(restoreLines(scan.readable, plan.restore)))) {
         QStringList opened;
         for (int i = 0; i < plan.restore; ++i)
             (actions.open(scan.readable[i]) ? opened : aside) << scan.readable[i].copyPath;
@@ -162,8 +180,7 @@ void offerRecovery(const QString &folder, const QString &ownId, RecoveryActions 
         if (plan.tooMany)
             actions.prompts.message(texts::tooManyMaps(MaxOpenMaps));
     } else if (plan.ask) {
-        for (const FoundCopy &copy : scan.readable)
-            QFile::remove(copy.copyPath);
+        keepDeclined(scan.readable, actions.backupDataDir, aside);
     }
     for (const QString &path : aside)
         putAside(folder, path);

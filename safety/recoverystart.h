@@ -46,12 +46,14 @@ RecoveryPlan planRecovery(int readable, int unreadable, int freeSlots);
 // The steps after a start-up, carried out through the callbacks: opening one copy as a tab
 // (false when it could not be opened: it is then put aside like an unreadable one), and
 // writing this editor's own copies of what was opened, before the old files go. The question
-// names the files the maps it would open will be saved to.
+// lists the maps it would open, each with the time of its copy. Declined copies move into the
+// backups of backupDataDir, each named after its map; one that cannot be moved is put aside.
 struct RecoveryActions {
     Prompts &prompts;
     std::function<int()> freeSlots;
     std::function<bool(const FoundCopy &)> open;
     std::function<void()> adopt;
+    QString backupDataDir;
 };
 void offerRecovery(const QString &folder, const QString &ownId, RecoveryActions &actions);
 

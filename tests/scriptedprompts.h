@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <deque>
+#include <functional>
 
 namespace tess {
 
@@ -13,11 +14,20 @@ public:
     std::deque<bool> answers;
     QStringList questions;
     QStringList messages;
+    // Run while a message or question is up, as the user looks at it.
+    std::function<void()> whileShown;
 
-    void message(const QString &text) override { messages.append(text); }
+    void message(const QString &text) override
+    {
+        messages.append(text);
+        if (whileShown)
+            whileShown();
+    }
     bool question(const QString &text) override
     {
         questions.append(text);
+        if (whileShown)
+            whileShown();
         if (answers.empty())
             return false;
         const bool answer = answers.front();

@@ -15,8 +15,12 @@
 #include <QFile>
 #include <QImageReader>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include "core/helpcolumns.h"
 
 using namespace tess;
 
@@ -29,7 +33,7 @@ struct Run {
 };
 
 // fileSizeLimit: no file the program writes grows past it (none when below zero).
-Run run(const char *program, const QStringList &arguments, qint64 fileSizeLimit = -1)
+Run run(const char *program, const QStringList &arguments, qint64 fileSizeLimit = -1, bool runtimeDir = true)
 {
     QProcess process;
     if (fileSizeLimit >= 0)
@@ -37,7 +41,10 @@ Run run(const char *program, const QStringList &arguments, qint64 fileSizeLimit 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("QT_QPA_PLATFORM")); // the programs choose it themselves
     static QTemporaryDir runtime; // else Qt warns on standard error that it has none
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    if (runtimeDir)
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    else
+        env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
     process.setProcessEnvironment(env);
     process.start(QDir(QStringLiteral(TESSAREL_BIN_DIR)).filePath(QString::fromLatin1(program)), arguments);
     if (!process.waitForFinished(120000))
@@ -90,6 +97,46 @@ class AppCommandLineTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Without XDG_RUNTIME_DIR the programs still say nothing on standard error of their own.
+    void nothingOnStandardErrorWithoutRuntimeDir_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("argument");
+        QTest::newRow("editor help") << "Tessarel2" << "--help";
+        QTest::newRow("editor version") << "Tessarel2" << "--version";
+        QTest::newRow("converter help") << "Tessconv" << "--help";
+    }
+    void nothingOnStandardErrorWithoutRuntimeDir()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, argument);
+        const Run r = run(program.toLatin1().constData(), {argument}, -1, false);
+        QCOMPARE(r.status, 0);
+        QVERIFY(!r.out.isEmpty());
+        QCOMPARE(r.err, QString());
+    }
+
+    // The help's texts start in one terminal column, Japanese names taking two columns a
+    // character.
+    void helpAlignsByDisplayWidth_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::newRow("editor") << "Tessarel2";
+        QTest::newRow("converter") << "Tessconv";
+    }
+    void helpAlignsByDisplayWidth()
+    {
+        QFETCH(QString, program);
+        const Run r = run(program.toLatin1().constData(), {QStringLiteral("--help")});
+        QSet<int> columns;
+        for (const QString &line : r.out.split('\n')) {
+            const auto m = QRegularExpression(QStringLiteral("^(  \\S.*?  +)\\S")).match(line);
+            if (m.hasMatch())
+                columns.insert(displayWidth(m.captured(1)));
+        }
+        QCOMPARE(columns.size(), 1);
+    }
+
     void editorTexts_data()
     {
         QTest::addColumn<QStringList>("arguments");

@@ -152,6 +152,7 @@ class TestCrashRecovery : public QObject {
 private slots:
     void restoredMapSavesTheSameBytes();
     void declinedCopiesAreGone();
+    void copyFollowsAPause();
 };
 
 void TestCrashRecovery::restoredMapSavesTheSameBytes()
@@ -164,7 +165,8 @@ void TestCrashRecovery::restoredMapSavesTheSameBytes()
     QVERIFY(!recoveryFiles(dir.path()).isEmpty());
 
     Window w(dir.path(), {true});
-    QCOMPARE(w.prompts.questions, QStringList{texts::askRestore()});
+    QCOMPARE(w.prompts.questions.size(), 1);
+    QVERIFY(w.prompts.questions[0].startsWith(texts::askRestore() + QLatin1Char('\n') + texts::newMapTab() + QStringLiteral("（")));
     QVERIFY(w.prompts.messages.isEmpty());
     QCOMPARE(int(w.table->mapCount), 1);
     QCOMPARE(w.control<QTabWidget>("mainTab")->tabText(0), texts::newMapTab());
@@ -192,10 +194,30 @@ void TestCrashRecovery::declinedCopiesAreGone()
     QVERIFY(!recoveryFiles(dir.path()).filter(QStringLiteral(".map")).isEmpty());
 
     Window w(dir.path(), {false});
-    QCOMPARE(w.prompts.questions, QStringList{texts::askRestore()});
+    QCOMPARE(w.prompts.questions.size(), 1);
+    QVERIFY(w.prompts.questions[0].startsWith(texts::askRestore() + QLatin1Char('\n') + texts::newMapTab() + QStringLiteral("（")));
     QCOMPARE(int(w.table->mapCount), 0);
     QCOMPARE(recoveryFiles(dir.path()), QStringList{});
     QVERIFY(!QFileInfo::exists(QDir(dir.path()).filePath(QStringLiteral("recovery/unreadable"))));
+    // The declined work is kept as a backup of the new map, not deleted.
+    const QDir backup(QDir(dir.path()).filePath(QStringLiteral("backup")));
+    const QStringList backups = backup.entryList(QDir::Files);
+    QCOMPARE(backups.size(), 1);
+    QVERIFY(backups[0].startsWith(texts::newMapTab() + QLatin1Char('.')));
+    QCOMPARE(*readFileBytes(backup.filePath(backups[0])), *readFileBytes(dir.filePath(QStringLiteral("expected.bytes"))));
+}
+
+// With the 30 s clock far off, a copy is on disk a moment after the user stops painting.
+void TestCrashRecovery::copyFollowsAPause()
+{
+    QTemporaryDir dir;
+    makeProgramDir(dir.path());
+    Window w(dir.path(), {});
+    w.control<QAction>("mnu_new")->trigger();
+    w.click("mainDisplay", QPoint(16 + 16 * 2 + 8, 16 + 16 * 1 + 8));
+    const QByteArray expected = bytesASaveWouldWrite(*w.table, QString());
+    QVERIFY(!copyOnDisk(dir.path(), expected));
+    QTRY_VERIFY_WITH_TIMEOUT(copyOnDisk(dir.path(), expected), 6000);
 }
 
 int main(int argc, char *argv[])

@@ -89,6 +89,8 @@ private slots:
     void greyedWhenNothingToDo();
     void ctrlZOnTheMapAndInTheMemoBox_data();
     void ctrlZOnTheMapAndInTheMemoBox();
+    void clickOnTheMapTakesTheUndoKeysFromTheMemo_data();
+    void clickOnTheMapTakesTheUndoKeysFromTheMemo();
     void undoOnAnotherLevelShowsIt();
     void undoToTheSavedState();
     void settingsOkIsOneStep();
@@ -178,6 +180,44 @@ void TestHistoryUi::ctrlZOnTheMapAndInTheMemoBox()
     e.key(redoKey, Qt::KeyboardModifiers(redoModifiers));
     QCOMPARE(memo->toPlainText(), QStringLiteral("abc"));
     QVERIFY(e.enabled("EdtUndo") && !e.enabled("EdtRedo"));
+}
+
+void TestHistoryUi::clickOnTheMapTakesTheUndoKeysFromTheMemo_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("button");
+    QTest::newRow("canvas, right button") << "mainDisplay" << int(Qt::RightButton);
+    QTest::newRow("palette") << "MainPalet" << int(Qt::LeftButton);
+    QTest::newRow("level button") << "cmdCngFloor1" << int(Qt::LeftButton);
+    QTest::newRow("map tabs") << "tabBar" << int(Qt::LeftButton);
+}
+
+// After typing in the memo box, a press on one of the map's controls hands Ctrl+Z and Ctrl+Y
+// back to the map; the memo keeps its text.
+void TestHistoryUi::clickOnTheMapTakesTheUndoKeysFromTheMemo()
+{
+    QFETCH(QString, control);
+    QFETCH(int, button);
+    Editor e;
+    e.trigger("mnu_new");
+    e.app.selectedItem = 5;
+    e.click(cellPoint(2, 3));
+    auto *memo = e.control<QPlainTextEdit>("txtMemo");
+    memo->setFocus();
+    QTest::keyClicks(memo, QStringLiteral("abc"));
+    QWidget *target = control == QStringLiteral("tabBar")
+                          ? static_cast<QWidget *>(e.window->findChild<QTabWidget *>(QStringLiteral("mainTab"))->tabBar())
+                          : e.window->findChild<QWidget *>(control);
+    QVERIFY(target);
+    const QPoint at = control == QStringLiteral("mainDisplay") ? cellPoint(6, 6) : QPoint(8, 8);
+    QTest::mouseClick(target, Qt::MouseButton(button), Qt::NoModifier, at);
+    QVERIFY(!memo->hasFocus());
+    e.key(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(e.slot().floorGrid[0][2][3], quint8(0));
+    if (control != QStringLiteral("cmdCngFloor1")) // that one shows another level's memo
+        QCOMPARE(memo->toPlainText(), QStringLiteral("abc"));
+    e.key(Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(e.slot().floorGrid[0][2][3], quint8(5));
 }
 
 // A stroke on level 2 undone while level 1 is shown: level 2 is shown first, the memo box

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -176,6 +177,27 @@ private slots:
         e.start();
         QVERIFY(!data.exists(QStringLiteral(".20261220130507-AbC123")));
         QVERIFY(data.exists(QStringLiteral(".20261220130508-XyZ789/m_000.png")));
+    }
+
+    // A small map is written before the progress would show: while the message is up and
+    // after it, no progress dialog comes over the window.
+    void noProgressOverTheMessage()
+    {
+        Editor e;
+        e.showMap();
+        e.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(e.window.get()));
+        bool progressWhileMessage = false;
+        e.prompts.whileShown = [&] {
+            QTest::qWait(800);
+            for (QWidget *w : QApplication::topLevelWidgets())
+                progressWhileMessage |= qobject_cast<QProgressDialog *>(w) && w->isVisible();
+        };
+        e.action("mnuSaveAllLevels")->trigger();
+        QCOMPARE(e.prompts.messages.size(), 1);
+        QVERIFY(!progressWhileMessage);
+        QTest::qWait(800);
+        QVERIFY(!e.window->findChild<QProgressDialog *>());
     }
 
     void noMapGivesTheBitmapMessage()

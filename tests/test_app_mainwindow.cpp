@@ -118,16 +118,19 @@ private slots:
     void helpOpensReadme();
     void layoutOfAShownMap();
     void scrollingMovesCanvas();
+    void rulersStayInSight();
     void splitterDragAndFloor();
     void doubleView();
     void doubleViewWithoutMap();
     void modeKeysWhereverTheFocusIs();
+    void modeKeysSwitch();
     void indicatorClicks();
     void paletteClicksAndTooltip();
     void memoPane();
     void memoLinksOpenInTheBrowser();
     void wheelScrollsTheMap();
     void smallestWindowKeepsControlsApart();
+    void smallestWindowFollowsATallerPane();
     void pictureExport();
 };
 
@@ -144,6 +147,13 @@ void MainWindowTest::menuTree()
         QVERIFY2(!bar[i]->menu(), "commands on the bar itself");
     QCOMPARE(bar[5], e.action("Setting"));
     QCOMPARE(bar[6], e.action("hlp"));
+    const QList<QAction *> tool = bar[4]->menu()->actions();
+    QVERIFY(tool.size() >= 2);
+    QVERIFY(tool[tool.size() - 2]->isSeparator());
+    QCOMPARE(tool.last(), e.action("ToolModeKeys"));
+    QCOMPARE(tool.last()->text(), QStringLiteral("Shift・Ctrl でモードを切り替える(&M)"));
+    QVERIFY(tool.last()->isCheckable());
+    QVERIFY(tool.last()->isChecked()); // at first start
 
     struct Item {
         const char *name;
@@ -208,7 +218,7 @@ void MainWindowTest::menuTree()
     const QList<QAction *> tools = bar[4]->menu()->actions();
     const QStringList toolTexts = {"ペン(&P)", "範囲選択(&S)", "塗りつぶし(&F)", "部屋(&R)"};
     const QList<Qt::Key> toolKeys = {Qt::Key_P, Qt::Key_S, Qt::Key_F, Qt::Key_R};
-    QCOMPARE(tools.size(), 4);
+    QCOMPARE(tools.size(), 6); // the four tools, then the mode-key switch after a separator
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(tools[i]->text(), toolTexts[i]);
         QCOMPARE(tools[i]->shortcut(), QKeySequence(toolKeys[i]));
@@ -472,6 +482,28 @@ void MainWindowTest::scrollingMovesCanvas()
     QCOMPARE(e.placed("mainDisplay").left(), -16);
 }
 
+// Scrolled, the canvas shows the column numbers along the viewport's top edge and the row
+// numbers along its left edge; at the scroll position 0 and in the exports, the picture as
+// it is.
+void MainWindowTest::rulersStayInSight()
+{
+    Editor e;
+    e.showMap(100, 100);
+    e.window->SetPosition();
+    QWidget *canvas = e.control("mainDisplay");
+    const QImage picture = e.window->canvasImage().copy();
+    QCOMPARE(canvas->grab().toImage().convertToFormat(QImage::Format_RGB32), picture);
+    e.control<QScrollBar>("VScroll1")->setValue(3);
+    e.control<QScrollBar>("HScroll1")->setValue(2);
+    const QPoint top(-canvas->x(), -canvas->y());
+    QCOMPARE(top, QPoint(32, 48));
+    const QImage screen = canvas->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(screen.copy(top.x() + 16, top.y(), 200, 16), picture.copy(top.x() + 16, 0, 200, 16)); // columns
+    QCOMPARE(screen.copy(top.x(), top.y() + 16, 16, 200), picture.copy(0, top.y() + 16, 16, 200)); // rows
+    QCOMPARE(screen.copy(top.x() + 16, top.y() + 16, 100, 100), picture.copy(top.x() + 16, top.y() + 16, 100, 100));
+    QCOMPARE(e.window->canvasImage(), picture); // what the exports take
+}
+
 void MainWindowTest::splitterDragAndFloor()
 {
     Editor e;
@@ -568,6 +600,37 @@ void MainWindowTest::modeKeysWhereverTheFocusIs()
     QTest::keyClick(memo, Qt::Key_Control);
     QCOMPARE(e.app.mode, qint32(ModeDoubleView));
     QVERIFY(e.control("modeButton")->isHidden());
+}
+
+// Switched off, Shift and Ctrl flip nothing while the indicator's clicks still do; the
+// choice is kept for the next start in the data folder's preferences.
+void MainWindowTest::modeKeysSwitch()
+{
+    Editor e;
+    e.showMap(5, 5);
+    QAction *keys = e.action("ToolModeKeys");
+    keys->trigger();
+    QVERIFY(!keys->isChecked());
+    auto *memo = e.control<QPlainTextEdit>("txtMemo");
+    memo->setFocus();
+    for (const Qt::Key key : {Qt::Key_Control, Qt::Key_Shift}) {
+        QTest::keyClick(memo, key);
+        QCOMPARE(e.app.mode, qint32(ModeEdit));
+    }
+    QTest::keyClick(memo, 'A', Qt::ShiftModifier); // a capital letter: Shift goes down first
+    QCOMPARE(memo->toPlainText(), QStringLiteral("A"));
+    QCOMPARE(e.app.mode, qint32(ModeEdit));
+    e.click("modeButton", {5, 8});
+    QCOMPARE(e.app.mode, qint32(ModeAltEdit));
+    QVERIFY(QFileInfo::exists(QDir(e.workspace->places().dataDir).filePath("preferences.ini")));
+
+    testing::EditorWindow again(e.dir.path());
+    again.start();
+    QVERIFY(!again.action("ToolModeKeys")->isChecked());
+    again.action("ToolModeKeys")->trigger();
+    testing::EditorWindow third(e.dir.path());
+    third.start();
+    QVERIFY(third.action("ToolModeKeys")->isChecked());
 }
 
 void MainWindowTest::indicatorClicks()
@@ -755,17 +818,11 @@ void MainWindowTest::wheelScrollsTheMap()
     QCOMPARE(e.placed("mainDisplay").top(), -16 * 2 * lines);
 }
 
-void MainWindowTest::smallestWindowKeepsControlsApart()
+// What lies over what at the window's present size: the fixed left column under the bottom
+// pane, level controls outside their tab or over the memo, scroll bars out of the viewport.
+static QStringList overlapsIn(const Editor &e)
 {
-    Editor e;
-    e.showMap(100, 100, 1);
-    QVERIFY(QTest::qWaitForWindowExposed(e.window.get()));
-    QCoreApplication::processEvents();
-    e.window->resize(40, 40);
-    QCoreApplication::processEvents();
     QWidget *client = e.window->centralWidget();
-    QCOMPARE(client->size(), QSize(294, 447)); // 4410 x (5205 + 1500) twips
-
     auto at = [&](const char *name) {
         QWidget *w = e.control(name);
         return QRect(w->mapTo(client, QPoint(0, 0)), w->size());
@@ -786,7 +843,20 @@ void MainWindowTest::smallestWindowKeepsControlsApart()
     if (!at("DisplayBox").contains(at("VScroll1")) || !at("DisplayBox").contains(at("HScroll1"))
         || at("VScroll1").intersects(at("HScroll1")))
         overlaps << QStringLiteral("the bars");
-    QCOMPARE(overlaps, QStringList());
+    return overlaps;
+}
+
+void MainWindowTest::smallestWindowKeepsControlsApart()
+{
+    Editor e;
+    e.showMap(100, 100, 1);
+    QVERIFY(QTest::qWaitForWindowExposed(e.window.get()));
+    QCoreApplication::processEvents();
+    e.window->resize(40, 40);
+    QCoreApplication::processEvents();
+    QWidget *client = e.window->centralWidget();
+    QCOMPARE(client->size(), QSize(294, 447)); // 4410 x (5205 + 1500) twips
+    QCOMPARE(overlapsIn(e), QStringList());
 
     // A pane dragged up over the palette is the user's choice: the window does not grow.
     const QSize before = e.window->size();
@@ -794,6 +864,23 @@ void MainWindowTest::smallestWindowKeepsControlsApart()
     e.window->SetPosition();
     QCoreApplication::processEvents();
     QCOMPARE(e.window->size(), before);
+}
+
+// A pane dragged up in a roomy window: the smallest window then still keeps the palette off it.
+void MainWindowTest::smallestWindowFollowsATallerPane()
+{
+    Editor e;
+    e.showMap(100, 100, 1);
+    QVERIFY(QTest::qWaitForWindowExposed(e.window.get()));
+    e.window->resize(900, 900);
+    QCoreApplication::processEvents();
+    e.app.memoPaneHeight = 3000;
+    e.window->SetPosition();
+    QCoreApplication::processEvents();
+    e.window->resize(40, 40);
+    QCoreApplication::processEvents();
+    QCOMPARE(e.window->centralWidget()->height(), (5205 + 3000) / 15); // the pane's 3000 twips kept
+    QCOMPARE(overlapsIn(e), QStringList());
 }
 
 void MainWindowTest::pictureExport()

@@ -90,6 +90,7 @@ private slots:
     void nothingUnsavedIsAsBefore();
     void exitNamesUnsavedTabsAndKeepsCopies();
     void closeNamesTheMapAndDropsItsCopy();
+    void tabsShowUnsavedWork();
 };
 
 void TestUnsavedUi::nothingUnsavedIsAsBefore()
@@ -147,6 +148,38 @@ void TestUnsavedUi::closeNamesTheMapAndDropsItsCopy()
     QCOMPARE(int(e.table->mapCount), 0);
     e.copyNow();
     QCOMPARE(e.recovery().filter(QStringLiteral(".map")), QStringList{});
+}
+
+// A tab whose map holds unsaved work is coloured and says so in its tooltip; its text stays.
+void TestUnsavedUi::tabsShowUnsavedWork()
+{
+    Editor e;
+    QTabBar *bar = e.control<QTabWidget>("mainTab")->tabBar();
+    const auto marked = [bar](int index) {
+        const bool coloured = bar->tabTextColor(index).isValid();
+        const bool tip = bar->tabToolTip(index) == texts::unsavedTabTip();
+        return coloured && tip ? 1 : !coloured && bar->tabToolTip(index).isEmpty() ? 0 : -1;
+    };
+    e.trigger("mnu_new");
+    QCOMPARE(marked(0), 0);
+    e.paint();
+    QCOMPARE(marked(0), 1);
+    QCOMPARE(bar->tabText(0), QStringLiteral("NEW"));
+    e.open(QStringLiteral("地下迷宮.map"));
+    QCOMPARE(marked(1), 0);
+    e.trigger("EdtUndo"); // undo on the shown map 2 changes nothing there
+    QCOMPARE(marked(0), 1);
+    e.paint();
+    QCOMPARE(marked(1), 1);
+    e.trigger("EdtUndo");
+    QCOMPARE(marked(1), 0);
+    e.prompts.answers = {true};
+    e.closeTab(); // the shown map 2 goes: the painted map keeps its mark
+    QCOMPARE(bar->count(), 1);
+    QCOMPARE(bar->tabText(0), QStringLiteral("NEW"));
+    QCOMPARE(marked(0), 1);
+    e.trigger("EdtUndo");
+    QCOMPARE(marked(0), 0);
 }
 
 QTEST_MAIN(TestUnsavedUi)

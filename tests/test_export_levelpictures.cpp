@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <sys/stat.h>
 
 using namespace tess;
 
@@ -340,6 +341,32 @@ private slots:
         QCOMPARE(entries(dir.path()), left);
         if (writable && !left.isEmpty())
             QCOMPARE(entries(dir.filePath(left[0])).size(), 3);
+    }
+
+    // A data folder apart from the program's: both exports name the full folder on a second
+    // line, and the folder of pictures is an ordinary one, as mkdir makes it.
+    void messagesNameTheFolderAndItIsOrdinary()
+    {
+        const mode_t oldMask = ::umask(022);
+        const auto slot = levelledMap(5, 5, 2);
+        const TileSheets sheets = fixture::sheets();
+        const CanvasStyle style = fixture::style();
+        QTemporaryDir dir;
+        ScriptedPrompts prompts;
+        const QDateTime when(QDate(2024, 3, 3), QTime(9, 5, 7));
+        exportLevelPictures(ModeEdit, {*slot, sheets, style, false, QStringLiteral("m")}, dir.path(), when, {}, prompts,
+                            true);
+        QImage canvas(20, 20, QImage::Format_RGB32);
+        canvas.fill(Qt::white);
+        exportPicture(ModeEdit, canvas, dir.path(), when, prompts, true);
+        ::umask(oldMask);
+        const QString folder = QDir(dir.path()).absoluteFilePath(QStringLiteral("20240303090507"));
+        QCOMPARE(prompts.messages,
+                 (QStringList{QStringLiteral("20240303090507に全階の画像を保存しました\n") + folder,
+                              QStringLiteral("20240303090507.bmpとして保存しました\n") + QDir(dir.path()).absolutePath()}));
+        struct stat info {};
+        QCOMPARE(::stat(QFile::encodeName(folder).constData(), &info), 0);
+        QCOMPARE(info.st_mode & 07777, mode_t(0755));
     }
 };
 

@@ -64,7 +64,8 @@ void TestDialogOk::nameBoxUses_data()
     const int open = int(NameBoxUse::OpenFolder);
     const int ask = int(NameBoxUse::AskForName);
     QTest::newRow("save: as the command left it") << true << "@/" << ask;
-    QTest::newRow("save: subfolder with separator") << true << "@/sub/" << ask;
+    QTest::newRow("save: subfolder with separator") << true << "@/sub/" << open;
+    QTest::newRow("save: shown folder by another way") << true << "@/sub/../" << ask;
     QTest::newRow("save: only the extension") << true << "@/.map" << ask;
     QTest::newRow("save: empty box") << true << "" << ask;
     QTest::newRow("save: subfolder named") << true << "@/sub" << open;
@@ -76,6 +77,7 @@ void TestDialogOk::nameBoxUses_data()
     QTest::newRow("load: as the command left it") << false << "@" << open;
     QTest::newRow("load: with separator") << false << "@/" << open;
     QTest::newRow("load: subfolder") << false << "@/sub" << open;
+    QTest::newRow("load: subfolder with separator") << false << "@/sub/" << open;
     QTest::newRow("load: a file") << false << "@/saved.map" << use;
     QTest::newRow("load: a missing file") << false << "@/gone.map" << use;
     QTest::newRow("load: empty box") << false << "" << use;
@@ -88,7 +90,7 @@ void TestDialogOk::nameBoxUses()
     QFETCH(int, use);
     Folder f;
     nameBox.replace(QLatin1Char('@'), f.dir.path());
-    QCOMPARE(int(nameBoxUse(save ? DialogMode::Save : DialogMode::Load, nameBox)), use);
+    QCOMPARE(int(nameBoxUse(save ? DialogMode::Save : DialogMode::Load, nameBox, f.dir.path())), use);
 }
 
 // A folder the lists cannot open is not "opened" silently: OK goes the normal way and its
@@ -117,6 +119,8 @@ void TestDialogOk::okWithoutFileOrWithFolder_data()
     QTest::newRow("save as .map") << texts::saveDialogOk() << "@/.map" << int(FileOutcome::Failed) << asked;
     QTest::newRow("save onto a folder") << texts::saveDialogOk() << "@/sub" << int(FileOutcome::FolderNamed) << QStringList();
     QTest::newRow("load a folder") << texts::openDialogOk() << "@/sub" << int(FileOutcome::FolderNamed) << QStringList();
+    QTest::newRow("save into another folder with separator")
+        << texts::saveDialogOk() << "@/sub/" << int(FileOutcome::FolderNamed) << QStringList();
 }
 
 void TestDialogOk::okWithoutFileOrWithFolder()
@@ -131,7 +135,7 @@ void TestDialogOk::okWithoutFileOrWithFolder()
     const QString memoBefore = map.memo[0];
     nameBox.replace(QLatin1Char('@'), f.dir.path());
 
-    QCOMPARE(int(dialogAccepted(f.e.ctx, okCaption, nameBox)), outcome);
+    QCOMPARE(int(dialogAccepted(f.e.ctx, okCaption, nameBox, f.dir.path())), outcome);
 
     QCOMPARE(f.e.window.log, log);
     QCOMPARE(f.entries(), before); // no ".map", no "sub.map"

@@ -85,6 +85,18 @@ struct Folder {
         QVERIFY(QFile::link(target, file(name)));
     }
     QStringList files() const { return QDir(path()).entryList(QDir::Files, QDir::Name); }
+    // The question's lines for the copies of session id: each map's file with its copy's time.
+    QStringList restoreLines(const QString &id, int count) const
+    {
+        QStringList lines;
+        for (int n = 1; n <= count; ++n)
+            lines << texts::restoreLine(QStringLiteral("/maps/m%1.map").arg(n),
+                                        QFileInfo(file(QStringLiteral("%1-%2.map").arg(id).arg(n)))
+                                            .lastModified()
+                                            .toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")));
+        return lines;
+    }
+    QStringList backups() const { return QDir(dir.filePath("backup")).entryList(QDir::Files, QDir::Name); }
     QStringList aside() const { return QDir(unreadableFolder(path())).entryList(QDir::Files, QDir::Name); }
 };
 
@@ -105,7 +117,7 @@ struct Run {
                                     openedPaths << copy.entry.mapPath;
                                     return true;
                                 },
-                                [this] { ++adopted; }};
+                                [this] { ++adopted; }, folder.dir.path()};
         offerRecovery(folder.path(), QStringLiteral("own"), actions);
     }
 };
@@ -121,6 +133,7 @@ private slots:
     void liveOwnerLeftAlone();
     void staleCopiesRestored();
     void staleCopiesDeclined();
+    void declinedCopyCountsInTheNewestFive();
     void unreadableCopyPutAside();
     void unreadableIndexCopiesOffered_data();
     void unreadableIndexCopiesOffered();
@@ -193,9 +206,10 @@ void TestRecoveryStart::staleCopiesRestored()
 {
     Folder folder;
     folder.session("a", 2);
+    const QStringList lines = folder.restoreLines("a", 2);
     Run run;
     run(folder, true);
-    QCOMPARE(run.prompts.questions, QStringList{texts::askRestore({"/maps/m1.map", "/maps/m2.map"})});
+    QCOMPARE(run.prompts.questions, QStringList{texts::askRestore(lines)});
     QCOMPARE(run.opened, (QStringList{"m1", "m2"}));
     QCOMPARE(run.adopted, 1);
     QVERIFY(run.prompts.messages.isEmpty());
@@ -206,11 +220,33 @@ void TestRecoveryStart::staleCopiesDeclined()
 {
     Folder folder;
     folder.session("a", 2);
+    const QString stamp = QFileInfo(folder.file("a-1.map")).lastModified().toString("yyyyMMddHHmmss");
+    const QStringList lines = folder.restoreLines("a", 2);
     Run run;
     run(folder, false);
-    QCOMPARE(run.prompts.questions, QStringList{texts::askRestore({"/maps/m1.map", "/maps/m2.map"})});
+    QCOMPARE(run.prompts.questions, QStringList{texts::askRestore(lines)});
     QVERIFY(run.opened.isEmpty());
     QCOMPARE(folder.files(), QStringList{});
+    // Not lost: each copy is a backup of its map, with its time.
+    QCOMPARE(folder.backups(), (QStringList{"m1." + stamp + ".map", "m2." + stamp + ".map"}));
+    QCOMPARE(*readFileBytes(folder.dir.filePath("backup/m1." + stamp + ".map")), mapBytes(1));
+    QVERIFY(run.prompts.messages.isEmpty());
+}
+
+// A declined copy counts among its map's newest five backups: the oldest goes.
+void TestRecoveryStart::declinedCopyCountsInTheNewestFive()
+{
+    Folder folder;
+    folder.session("a", 1);
+    QDir().mkpath(folder.dir.filePath("backup"));
+    for (int day = 10; day < 15; ++day)
+        writeFileBytes(folder.dir.filePath(QStringLiteral("backup/m1.202001") + QString::number(day) + QStringLiteral("000000.map")), "old");
+    Run run;
+    run(folder, false);
+    const QStringList kept = folder.backups();
+    QCOMPARE(kept.size(), 5);
+    QVERIFY(!kept.contains("m1.20200110000000.map"));
+    QVERIFY(kept.last().startsWith("m1.20") && !kept.last().startsWith("m1.2020"));
 }
 
 void TestRecoveryStart::unreadableCopyPutAside()
@@ -252,7 +288,8 @@ void TestRecoveryStart::unreadableIndexCopiesOffered()
         writeFileBytes(folder.file("a.index"), "garbage\r\n");
     Run run;
     run(folder, true);
-    QCOMPARE(run.prompts.questions, QStringList{texts::askRestore()});
+    QCOMPARE(run.prompts.questions.size(), 1);
+    QVERIFY(run.prompts.questions[0].startsWith(texts::askRestore() + QLatin1Char('\n') + texts::newMapTab() + QStringLiteral("（")));
     QCOMPARE(run.opened, QStringList{texts::newMapTab()});
     QCOMPARE(run.openedPaths, QStringList{QString()});
     QCOMPARE(run.prompts.messages, QStringList{texts::readFailed()});
@@ -333,8 +370,9 @@ void TestRecoveryStart::indexCaptionAndPath()
     QCOMPARE(folder.files(), QStringList{});
 }
 
-// The question keeps its first line and names, one a line, the files the maps it would open
-// are saved to: not the dropped ones, not those left for the next start, each once.
+// The question keeps its first line and lists, one a line, the maps it would open with the
+// time of each copy: a file's path, or the tab caption of a map without one; not the dropped
+// ones, not those left for the next start.
 void TestRecoveryStart::questionNamesSavePaths()
 {
     Folder folder;
@@ -344,9 +382,18 @@ void TestRecoveryStart::questionNamesSavePaths()
                        RecoveryEntry{"a-3.map", "", texts::newMapTab(), 0, ""},
                        RecoveryEntry{"a-4.map", "/maps/m1.map", "m1", 0, ""},
                        RecoveryEntry{"a-5.map", "/maps/m5.map", "m5", 0, ""}});
+    const QDateTime when(QDate(2026, 12, 20), QTime(16, 57, 27));
+    for (int n = 1; n <= 5; ++n) {
+        QFile copy(folder.file(QStringLiteral("a-%1.map").arg(n)));
+        QVERIFY(copy.open(QIODevice::ReadWrite));
+        QVERIFY(copy.setFileTime(when.addSecs(n), QFileDevice::FileModificationTime));
+    }
     Run run;
-    run(folder, false, 4);
-    QCOMPARE(run.prompts.questions, QStringList{QStringLiteral("前回保存されなかったマップがあります。復元しますか？\n/maps/m1.map")});
+    run(folder, false, 2);
+    QCOMPARE(run.prompts.questions,
+             QStringList{QStringLiteral("前回保存されなかったマップがあります。復元しますか？\n"
+                                        "/maps/m1.map（2026/12/20 16:57:28 の時点）\n"
+                                        "NEW（2026/12/20 16:57:29 の時点）")}); // a-2, its relative path dropped
 }
 
 void TestRecoveryStart::ownerlessLockTakenOver_data()

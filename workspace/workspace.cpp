@@ -172,7 +172,7 @@ void Workspace::offerRecoveryAtStart()
 {
     RecoveryActions actions{m_routines->prompts(), [this] { return MaxOpenMaps - int(m_table.mapCount); },
                             [this](const FoundCopy &copy) { return restoreCopy(copy); },
-                            [this] { m_safety->keeper().flush(); }};
+                            [this] { m_safety->keeper().flush(); }, m_places.dataDir};
     offerRecovery(m_safety->recoveryFolderPath(), m_safety->keeper().session().id(), actions);
     tell();
 }

@@ -3,6 +3,7 @@
 #include "files/places.h"
 #include "ui/commandlinerun.h"
 #include "ui/qtjapanese.h"
+#include "ui/quietruntime.h"
 
 #include <QApplication>
 #include <memory>
@@ -13,6 +14,7 @@ int main(int argc, char *argv[])
     if (argc > 1)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QCoreApplication::setApplicationName(QStringLiteral("Tessconv")); // as the editor names itself
+    tess::silenceMissingRuntimeDirNote();
     QApplication app(argc, argv);
     QTranslator qtJapanese;
     tess::installQtJapanese(qtJapanese);
