@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QHash>
 #include <QMutexLocker>
+#include <cstring>
 
 namespace tess {
 
@@ -39,21 +40,27 @@ void RecoveryKeeper::markSaved(int slot)
     t.restored = false;
 }
 
-// The snapshot's memory is laid out once per open map and left unwritten: the copies fill
-// only the part of it a map file reads (a fresh MapSlot() would zero 3 MB on the window's
-// thread). One a write still reads from is left to that write.
+// The snapshot's memory is laid out once per open map, and its pages are first touched by
+// the writer, ahead of any copy: the system zeroes each page at its first touch, about 3 MB
+// a map, which the window's thread would otherwise pay for within one tick. Until the
+// writer reports, the map is not copied.
 void RecoveryKeeper::prepareSnapshot(Tracked &t)
 {
-    if (!t.snapshot || t.snapshot.use_count() > 1)
-        t.snapshot.reset(new MapSlot); // default-initialised: the grids are not zeroed
+    t.snapshot.reset(new MapSlot); // default-initialised: the grids are not written here
+    t.preparing = true;
+    m_jobs.post([this, snapshot = t.snapshot, id = t.id] {
+        std::memset(snapshot->floorGrid.data(), 0, sizeof snapshot->floorGrid);
+        std::memset(snapshot->vWallGrid.data(), 0, sizeof snapshot->vWallGrid);
+        std::memset(snapshot->hWallGrid.data(), 0, sizeof snapshot->hWallGrid);
+        QMutexLocker locker(&m_outcomesMutex);
+        m_prepared.append(id);
+    });
 }
 
 void RecoveryKeeper::mapOpened(int slot)
 {
-    std::shared_ptr<MapSlot> kept = std::move(m_maps[slot].snapshot);
     m_maps[slot] = Tracked{};
     m_maps[slot].id = m_nextId++;
-    m_maps[slot].snapshot = std::move(kept);
     prepareSnapshot(m_maps[slot]);
     markSaved(slot);
 }
@@ -170,12 +177,17 @@ void RecoveryKeeper::noteFailure(Tracked &t)
 void RecoveryKeeper::takeOutcomes()
 {
     QList<Outcome> outcomes;
+    QList<quint64> prepared;
     bool indexFailed = false;
     {
         QMutexLocker locker(&m_outcomesMutex);
         outcomes.swap(m_outcomes);
+        prepared.swap(m_prepared);
         std::swap(indexFailed, m_indexFailed);
     }
+    for (Tracked &t : m_maps)
+        if (prepared.contains(t.id))
+            t.preparing = false;
     if (indexFailed) {
         m_indexBytes.reset();
         m_indexStale = true;
@@ -191,7 +203,12 @@ void RecoveryKeeper::startCopy(int slot, size_t fingerprint)
     const QString *shown = shownMemo(slot, holder);
     // The worker writes from its own copy of the map: the store goes on changing meanwhile.
     // The copy's memory is kept for the map's next copies (never touched while pending).
-    prepareSnapshot(t);
+    // A copy asked for before the writer has made it ready does not wait for it: it takes
+    // memory of its own and pays for the first touch itself, once.
+    if (t.preparing) {
+        t.snapshot.reset(new MapSlot);
+        t.preparing = false;
+    }
     copyUsedPart(m_table.mapSlots[slot], *t.snapshot);
     const std::shared_ptr<const MapSlot> snapshot = t.snapshot;
     std::optional<LevelMemo> memo;

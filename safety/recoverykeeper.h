@@ -68,6 +68,7 @@ private:
         bool restored = false;
         bool onDisk = false;  // a copy was asked for and not removed since
         bool pending = false; // a write of it has not reported yet
+        bool preparing = false; // its snapshot's memory is being made ready
         size_t copied = 0;    // the fingerprint of the copy on disk
         bool hasCopied = false;
         int failures = 0;
@@ -81,7 +82,7 @@ private:
 
     void markSaved(int slot);
     size_t contentMark(int slot) const;
-    static void prepareSnapshot(Tracked &t);
+    void prepareSnapshot(Tracked &t);
     bool memosDiffer(int slot) const;
     bool unsavedWith(int slot, size_t content) const;
     const QString *shownMemo(int slot, QString &holder) const;
@@ -111,6 +112,7 @@ private:
     WriteJobs &m_jobs; // copies, removals and the index, in the order asked
     QMutex m_outcomesMutex;
     QList<Outcome> m_outcomes;
+    QList<quint64> m_prepared; // maps whose snapshot is ready
 };
 
 } // namespace tess
