@@ -54,8 +54,6 @@ MainWindow::MainWindow(Workspace &workspace, QWidget *parent)
     m_keyPreview = new KeyPreview(this);
     connect(m_keyPreview, &KeyPreview::keyDown, this, &MainWindow::onKeyDown);
     startUp();
-    // After the normal start-up, once the window is shown and its owner can answer.
-    QTimer::singleShot(0, this, [this] { m_workspace.offerRecoveryAtStart(); });
 }
 
 MainWindow::~MainWindow() = default;

@@ -52,8 +52,9 @@ public:
     explicit MainWindow(Workspace &workspace, QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    // Maps named on the command line: opened as a drop of those files is.
-    void openFilesAsDrop(const QStringList &paths) { m_workspace.filesDropped(paths); }
+    // Maps named on the command line: opened as a drop of those files is, once the window
+    // has been drawn and copies left behind have been offered.
+    void openFilesAsDrop(const QStringList &paths) { m_startFiles = paths; }
 
     // EditorRoutines
     bool InitSetting() override;
@@ -161,6 +162,8 @@ private:
     QRect m_outerWanted;
     QSize m_frameAssumed;
     bool m_settleFrame = false;
+    bool m_painted = false; // the window has been drawn once: copies left behind are offered
+    QStringList m_startFiles; // then the maps of the command line are opened
     MapFileDialog *m_fileDialog = nullptr; // made at its first use, only hidden afterwards
     MapSettingsDialog *m_settingsDialog = nullptr; // created at its first opening
 

@@ -77,6 +77,16 @@ void MainWindow::settleFrame()
 // for it a few times during the first seconds.
 bool MainWindow::event(QEvent *event)
 {
+    // Copies an earlier editor left behind are read once the window has been drawn: the user
+    // sees the window first, and its owner is there to answer.
+    if (!m_painted && event->type() == QEvent::Paint) {
+        m_painted = true;
+        QTimer::singleShot(0, this, [this] {
+            m_workspace.offerRecoveryAtStart();
+            if (!m_startFiles.isEmpty())
+                m_workspace.filesDropped(std::exchange(m_startFiles, {}));
+        });
+    }
     if (m_settleFrame && event->type() == QEvent::Show) {
         for (int ms : {50, 150, 300, 600, 1200, 2500})
             QTimer::singleShot(ms, this, [this] {
