@@ -205,8 +205,8 @@ void MainWindow::connectControls()
         applyPointerEffects(m_workspace.canvasPressed(b, s, x, y));
     });
     connect(m_mainDisplay, &MapCanvas::pointerReleased, &m_workspace, &Workspace::canvasReleased);
-    connect(m_mainDisplay, &MapCanvas::filesDropped, &m_workspace, &Workspace::filesDropped);
-    connect(m_displayBox, &MapViewport::filesDropped, &m_workspace, &Workspace::filesDropped);
+    connect(m_mainDisplay, &MapCanvas::filesDropped, this, &MainWindow::openDroppedFiles);
+    connect(m_displayBox, &MapViewport::filesDropped, this, &MainWindow::openDroppedFiles);
     connect(m_displayBox, &MapViewport::wheelTurned, this, &MainWindow::onWheelTurned);
 }
 
@@ -236,6 +236,11 @@ void MainWindow::setDocumentOpener(std::function<bool(const QUrl &)> opener)
 const QImage &MainWindow::canvasImage() const { return m_mainDisplay->image(); }
 const QImage &MainWindow::paletteImage() const { return m_mainPalet->image(); }
 MemoText &MainWindow::memoPane() { return *m_txtMemo; }
-Prompts &MainWindow::prompts() { return *m_prompts; }
+// A message in the middle of opening several maps shows the map that is current by then.
+Prompts &MainWindow::prompts()
+{
+    drawPendingLevel();
+    return *m_prompts;
+}
 
 } // namespace tess

@@ -55,6 +55,8 @@ public:
     // Maps named on the command line: opened as a drop of those files is, once the window
     // has been drawn and copies left behind have been offered.
     void openFilesAsDrop(const QStringList &paths) { m_startFiles = paths; }
+    // Opens dropped files; of the maps they bring, only the one shown at the end is drawn.
+    void openDroppedFiles(const QStringList &paths);
 
     // EditorRoutines
     bool InitSetting() override;
@@ -151,6 +153,9 @@ private:
     CanvasStyle m_canvasStyle; // the canvas's colours and label font
     TileSheets m_sheets;   // FloorPalet and WallPalet
     FullRedrawRecord m_lastRedraw;
+    bool m_drawDeferred = false; // while several maps open: the redraw waits for the last
+    bool m_drawPending = false;
+    void drawPendingLevel();
     QImage m_modeSheet;    // modeButtonPalet
     WindowLayout m_layout;
     bool m_inLayout = false;

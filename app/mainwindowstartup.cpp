@@ -84,7 +84,7 @@ bool MainWindow::event(QEvent *event)
         QTimer::singleShot(0, this, [this] {
             m_workspace.offerRecoveryAtStart();
             if (!m_startFiles.isEmpty())
-                m_workspace.filesDropped(std::exchange(m_startFiles, {}));
+                openDroppedFiles(std::exchange(m_startFiles, {}));
         });
     }
     if (m_settleFrame && event->type() == QEvent::Show) {
