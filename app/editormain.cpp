@@ -13,7 +13,6 @@
 #include "workspace/workspace.h"
 
 #include <QApplication>
-#include <QTimer>
 
 namespace {
 
@@ -70,6 +69,6 @@ int main(int argc, char *argv[])
     tess::MainWindow window(workspace);
     tess::RecoveryTimer recoveryTimer(workspace);
     if (!line.files.isEmpty())
-        QTimer::singleShot(0, &window, [&window, files = line.files] { window.openFilesAsDrop(files); });
+        window.openFilesAsDrop(line.files);
     return app.exec();
 }

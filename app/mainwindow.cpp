@@ -76,8 +76,6 @@ MainWindow::MainWindow(Workspace &workspace, QWidget *parent)
             changeModeButton(*toggle);
     });
     startUp();
-    // After the normal start-up, once the window is shown and its owner can answer.
-    QTimer::singleShot(0, this, [this] { m_workspace.offerRecoveryAtStart(); });
 }
 
 MainWindow::~MainWindow() = default;
@@ -219,8 +217,8 @@ void MainWindow::connectCanvas()
         applyPointerEffects(m_workspace.canvasPressed(b, s, x, y));
     });
     connect(canvas, &MapCanvas::pointerReleased, &m_workspace, &Workspace::canvasReleased);
-    connect(canvas, &MapCanvas::filesDropped, &m_workspace, &Workspace::filesDropped);
-    connect(m_view->displayBox, &MapViewport::filesDropped, &m_workspace, &Workspace::filesDropped);
+    connect(canvas, &MapCanvas::filesDropped, this, &MainWindow::openDroppedFiles);
+    connect(m_view->displayBox, &MapViewport::filesDropped, this, &MainWindow::openDroppedFiles);
     connect(m_view->displayBox, &MapViewport::wheelTurned, this, &MainWindow::onWheelTurned);
 }
 
@@ -250,6 +248,11 @@ void MainWindow::setDocumentOpener(std::function<bool(const QUrl &)> opener)
 const QImage &MainWindow::canvasImage() const { return m_view->mainDisplay->image(); }
 const QImage &MainWindow::paletteImage() const { return m_mainPalet->image(); }
 MemoText &MainWindow::memoPane() { return *m_memo->txtMemo; }
-Prompts &MainWindow::prompts() { return *m_prompts; }
+// A message in the middle of opening several maps shows the map that is current by then.
+Prompts &MainWindow::prompts()
+{
+    drawPendingLevel();
+    return *m_prompts;
+}
 
 } // namespace tess

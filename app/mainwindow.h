@@ -45,8 +45,11 @@ public:
     explicit MainWindow(Workspace &workspace, QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    // Maps named on the command line: opened as a drop of those files is.
-    void openFilesAsDrop(const QStringList &paths) { m_workspace.filesDropped(paths); }
+    // Maps named on the command line: opened as a drop of those files is, once the window
+    // has been drawn and copies left behind have been offered.
+    void openFilesAsDrop(const QStringList &paths) { m_startFiles = paths; }
+    // Opens dropped files; of the maps they bring, only the one shown at the end is drawn.
+    void openDroppedFiles(const QStringList &paths);
 
     // EditorRoutines
     bool InitSetting() override;
@@ -117,6 +120,7 @@ private:
     MapFileDialog &fileDialog();
     void applyPointerEffects(const PointerEffects &effects);
     void applyHistory(const HistoryState &state);
+    void drawPendingLevel();
     // The tools beside the pen (mainwindowtools.cpp).
     void connectTools();
     void applyTools();
@@ -133,6 +137,8 @@ private:
     CanvasStyle m_canvasStyle; // the canvas's colours and label font
     TileSheets m_sheets;       // FloorPalet and WallPalet
     FullRedrawRecord m_lastRedraw;
+    bool m_drawDeferred = false; // while several maps open: the redraw waits for the last
+    bool m_drawPending = false;
     QImage m_modeSheet; // modeButtonPalet
     WindowLayout m_layout;
     bool m_inLayout = false;
@@ -142,6 +148,8 @@ private:
     Preferences m_preferences;
     int m_zoomPercent = 100; // the step set, kept while the double view shows 100 %
     WindowPlacement m_placement;
+    bool m_painted = false;   // the window has been drawn once: copies left behind are offered
+    QStringList m_startFiles; // then the maps of the command line are opened
     MapFileDialog *m_fileDialog = nullptr;         // made at its first use, only hidden afterwards
     MapSettingsDialog *m_settingsDialog = nullptr; // created at its first opening
 

@@ -29,10 +29,35 @@ void MainWindow::SetPalet()
     m_mainPalet->update();
 }
 
+// Each map that opens becomes current and is drawn; of several opened at once, all but the
+// last would be drawn for nothing. Their redraw waits, and only the map current at the end
+// is drawn, as it would have been.
+void MainWindow::openDroppedFiles(const QStringList &paths)
+{
+    m_drawDeferred = true;
+    m_workspace.filesDropped(paths);
+    m_drawDeferred = false;
+    drawPendingLevel();
+}
+
+void MainWindow::drawPendingLevel()
+{
+    if (!std::exchange(m_drawPending, false))
+        return;
+    const bool deferred = std::exchange(m_drawDeferred, false);
+    DrawLevel();
+    m_drawDeferred = deferred;
+}
+
 void MainWindow::DrawLevel()
 {
     if (!m_table.hasCurrent())
         return;
+    if (m_drawDeferred) {
+        m_drawPending = true;
+        m_view->mainTab->show();
+        return;
+    }
     const MapSlot &slot = m_table.current();
     QImage &canvas = m_view->mainDisplay->image();
     // A level switch redraws twice (its own redraw, then the view's); the second would repeat
@@ -51,6 +76,7 @@ void MainWindow::DrawAround(int col, int row)
 {
     if (!m_table.hasCurrent())
         return;
+    drawPendingLevel();
     const MapSlot &slot = m_table.current();
     const QRect touched = tess::paintAround(m_view->mainDisplay->image(), m_sheets, slot, slot.data.NowFloor, col, row,
                                             m_canvasStyle);

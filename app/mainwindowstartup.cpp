@@ -37,6 +37,16 @@ QList<QRect> screenRects()
 
 bool MainWindow::event(QEvent *event)
 {
+    // Copies an earlier editor left behind are read once the window has been drawn: the user
+    // sees the window first, and its owner is there to answer.
+    if (!m_painted && event->type() == QEvent::Paint) {
+        m_painted = true;
+        QTimer::singleShot(0, this, [this] {
+            m_workspace.offerRecoveryAtStart();
+            if (!m_startFiles.isEmpty())
+                openDroppedFiles(std::exchange(m_startFiles, {}));
+        });
+    }
     if (event->type() == QEvent::Show)
         m_placement.shown();
     return QMainWindow::event(event);

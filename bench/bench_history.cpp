@@ -256,13 +256,15 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    // The figure is of strokes alone: clears keep a level in about a byte per entry and
-    // would flatter it. The other two sessions are shown beside it.
+    // The figures are of strokes alone: clears keep a level in about a byte per entry and
+    // would flatter them. Drags along lines and drags that wander over a few cells (where a
+    // step's fixed cost weighs most) are both figures; the session with clears is shown.
     historyBytesPerCell(500, false);
-    historyBytesPerCell(0, true);
+    const double wandering = historyBytesPerCell(0, true);
     const double perCell = historyBytesPerCell(0, false);
     std::printf("undo_stroke_vs_stroke %.3f\n", medianRatio(reporter.medians, "undo_stroke", "stroke_drag"));
     std::printf("undo_clear_vs_full_redraw %.3f\n", medianRatio(reporter.medians, "undo_clear", "full_redraw"));
     std::printf("history_bytes_per_cell %.3f\n", perCell);
+    std::printf("history_bytes_per_cell_wandering %.3f\n", wandering);
     return 0;
 }

@@ -1,13 +1,18 @@
 // Recovery copies of maps at full capacity (101 levels of 101 x 101, every entry non-zero):
 // one copy, from the change to the copy and its index on disk, beside a normal save of the
 // same map; and the part of a tick that runs on the window's thread when six such maps have
-// all changed, beside the same save. Ends with the two ratios of the medians.
+// all changed, beside the same save, and its longest beside a full redraw of a level. Ends
+// with the ratios.
 #include "core/memopane.h"
 #include "files/mapfile.h"
 #include "app/writerthread.h"
 #include "safety/recoverykeeper.h"
+#include "display/canvasstyle.h"
+#include "display/renderer.h"
+#include "drawnsheets.h"
 
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <atomic>
 #include "medianreporter.h"
@@ -15,7 +20,9 @@
 #include <benchmark/benchmark.h>
 #include <iomanip>
 #include <iostream>
+#include <array>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,12 +72,14 @@ struct CountedJobs : WriteJobs {
 };
 
 // A table of `maps` full maps, each opened and then changed, so that all have unsaved work.
+// As the workspace tells it: every change is one step of the map's history.
 struct Fixture {
     QTemporaryDir dir;
     std::unique_ptr<MapTable> table = MapTable::create();
     Pane pane;
     CountedJobs jobs;
     std::unique_ptr<RecoveryKeeper> keeper;
+    std::array<quint64, MaxOpenMaps> steps{};
 
     explicit Fixture(int maps)
     {
@@ -79,6 +88,8 @@ struct Fixture {
         table->mapCount = quint8(maps);
         table->currentMap = 1;
         keeper = std::make_unique<RecoveryKeeper>(*table, pane, dir.filePath(QStringLiteral("recovery")), jobs);
+        keeper->setHistoryModified([this](int slot) { return steps[size_t(slot)] != 0; });
+        keeper->setContentChanges([this](int slot) { return std::optional<quint64>(steps[size_t(slot)]); });
         for (int s = 0; s < maps; ++s)
             keeper->mapOpened(s);
     }
@@ -89,6 +100,7 @@ struct Fixture {
         for (int s = 0; s < table->mapCount; ++s) {
             quint8 &cell = table->mapSlots[s].floorGrid[50][50][50];
             cell = cell == 34 ? 35 : 34;
+            ++steps[size_t(s)];
         }
     }
 };
@@ -129,6 +141,9 @@ void recoveryCopyOnWorker(benchmark::State &state)
         state.SkipWithError("a copy was not written");
 }
 
+// The longest tick on the window's thread over every run, the first tick of each included.
+double longestTickMs = 0;
+
 // Only the window thread's share: the worker's writes are waited for outside the timing.
 void tickSixMaps(benchmark::State &state)
 {
@@ -145,16 +160,40 @@ void tickSixMaps(benchmark::State &state)
         longest = qMax(longest, t.nsecsElapsed() / 1e6);
     }
     state.counters["longest_ms"] = longest;
+    longestTickMs = qMax(longestTickMs, longest);
+}
+
+// What a tick is held against: one full redraw of a 100 x 100 level, every edge walled.
+void fullRedraw(benchmark::State &state)
+{
+    const auto map = std::make_unique<MapSlot>();
+    map->data.Tate = 100;
+    map->data.Yoko = 100;
+    for (int r = 0; r <= 100; ++r)
+        for (int c = 0; c <= 100; ++c) {
+            map->floorGrid[0][r % 100][c % 100] = quint8((r + c) % 16);
+            map->vWallGrid[0][r % 100][c] = quint8(1 + (r * 3 + c) % 16);
+            map->hWallGrid[0][r][c % 100] = quint8(1 + (r + c * 5) % 16);
+        }
+    const TileSheets sheets = drawSheets();
+    const CanvasStyle style = canvasStyleFromPalette(QPalette());
+    QImage canvas(2 * MarginPx + 100 * CellPx, 2 * MarginPx + 100 * CellPx, QImage::Format_RGB32);
+    for (auto _ : state) {
+        paintLevel(canvas, sheets, *map, 0, style);
+        benchmark::DoNotOptimize(canvas.constBits());
+        benchmark::ClobberMemory();
+    }
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
+    QGuiApplication app(argc, argv);
     using Body = void (*)(benchmark::State &);
     const std::pair<const char *, Body> bodies[] = {
         {"save", save}, {"recovery_copy", recoveryCopy}, {"recovery_copy_on_worker", recoveryCopyOnWorker},
-        {"tick_six_maps", tickSixMaps}};
+        {"tick_six_maps", tickSixMaps}, {"full_redraw", fullRedraw}};
     for (const auto &[name, body] : bodies)
         benchmark::RegisterBenchmark(name, body)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
     std::vector<char *> args(argv, argv + argc);
@@ -166,7 +205,10 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::cout << std::fixed << std::setprecision(2) << "recovery_copy_vs_save " << medianRatio(reporter.medians, "recovery_copy", "save") << '\n'
               << "recovery_copy_on_worker_vs_save " << medianRatio(reporter.medians, "recovery_copy_on_worker", "save") << '\n'
-              << "recovery_tick_six_maps_vs_save " << medianRatio(reporter.medians, "tick_six_maps", "save") << std::endl;
+              << "recovery_tick_six_maps_vs_save " << medianRatio(reporter.medians, "tick_six_maps", "save") << '\n'
+              << "recovery_tick_longest_vs_full_redraw "
+              << (reporter.medians.count("full_redraw") ? longestTickMs * 1e6 / reporter.medians.at("full_redraw") : 0.0)
+              << std::endl;
     benchmark::Shutdown();
     return 0;
 }

@@ -79,42 +79,61 @@ void fillAndCopy(benchmark::State &state)
     }
 }
 
-// The same drawing with one painter call per tile, raster operations for the walls.
+// The walls as a painter would take them: each tile premultiplied, opaque where its mask is
+// white and clear around, so that one SourceOver draw puts it on the floor. Vertical walls in
+// the top row, horizontal ones below.
+QImage premultipliedWalls(const QImage &sheet)
+{
+    QImage walls(sheet.width(), 2 * CellPx, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < 2 * CellPx; ++y)
+        for (int x = 0; x < sheet.width(); ++x)
+            walls.setPixel(x, y, (sheet.pixel(x, 2 * CellPx + y) & 0xFFFFFF) ? (sheet.pixel(x, y) | 0xFF000000) : 0);
+    return walls;
+}
+
+// The row and column labels drawn once into a clear picture of the canvas's size: a painter
+// peer would keep them, since they change only with the map's size.
+QImage labelsPicture(const Scene &s)
+{
+    QImage labels(s.canvas.size(), QImage::Format_ARGB32_Premultiplied);
+    labels.fill(Qt::transparent);
+    QPainter p(&labels);
+    p.setFont(s.style.font);
+    p.setPen(QColor::fromRgb(s.style.text));
+    const int ascent = QFontMetrics(s.style.font).ascent();
+    for (int c = 0; c < Extent; ++c)
+        p.drawText(MarginPx + c * CellPx + 3, 3 + ascent, labelText(c));
+    for (int r = 0; r < Extent; ++r)
+        p.drawText(3, MarginPx + r * CellPx + 3 + ascent, labelText(r));
+    return labels;
+}
+
+// The same drawing as a fair QPainter peer does it: one painter call per tile, the walls
+// premultiplied and drawn over, the labels kept from an earlier drawing.
 void painterRedraw(benchmark::State &state)
 {
     Scene &s = scene();
     const QRect tile(0, 0, CellPx, CellPx);
+    const QImage walls = premultipliedWalls(s.sheets.wall);
+    const QImage labels = labelsPicture(s);
     for (auto _ : state) {
         QPainter p(&s.canvas);
         p.fillRect(s.canvas.rect(), QColor::fromRgb(s.style.background));
-        p.setFont(s.style.font);
-        p.setPen(QColor::fromRgb(s.style.text));
-        const int ascent = QFontMetrics(s.style.font).ascent();
-        for (int c = 0; c < Extent; ++c)
-            p.drawText(MarginPx + c * CellPx + 3, 3 + ascent, labelText(c));
-        for (int r = 0; r < Extent; ++r)
-            p.drawText(3, MarginPx + r * CellPx + 3 + ascent, labelText(r));
+        p.drawImage(0, 0, labels);
         for (int c = 0; c < Extent; ++c)
             for (int r = 0; r < Extent; ++r)
                 p.drawImage(QPoint(MarginPx + c * CellPx, MarginPx + r * CellPx), s.sheets.floor,
                             tile.translated(s.map->floorGrid[0][r][c] * CellPx, 0));
-        auto wall = [&](QPoint at, int k, int maskY, int imageY) {
-            p.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
-            p.drawImage(at, s.sheets.wall, tile.translated(k * CellPx, maskY));
-            p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-            p.drawImage(at, s.sheets.wall, tile.translated(k * CellPx, imageY));
-        };
         for (int c = 0; c <= Extent; ++c) {
             for (int r = 0; r <= Extent; ++r) {
                 if (c < Extent && s.map->hWallGrid[0][r][c])
-                    wall(QPoint(MarginPx + c * CellPx, MarginPx + r * CellPx - 8),
-                         s.map->hWallGrid[0][r][c], 48, 16);
+                    p.drawImage(QPoint(MarginPx + c * CellPx, MarginPx + r * CellPx - 8), walls,
+                                tile.translated(s.map->hWallGrid[0][r][c] * CellPx, CellPx));
                 if (r < Extent && s.map->vWallGrid[0][r][c])
-                    wall(QPoint(MarginPx + c * CellPx - 8, MarginPx + r * CellPx),
-                         s.map->vWallGrid[0][r][c], 32, 0);
+                    p.drawImage(QPoint(MarginPx + c * CellPx - 8, MarginPx + r * CellPx), walls,
+                                tile.translated(s.map->vWallGrid[0][r][c] * CellPx, 0));
             }
         }
-        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
         p.end();
         benchmark::DoNotOptimize(s.canvas.constBits());
         benchmark::ClobberMemory();
@@ -154,14 +173,15 @@ void enlarge(benchmark::State &state)
     }
 }
 
-// The baseline of the enlargement: one copy of the doubled canvas.
-void copyDoubled(benchmark::State &state)
+// The baseline of the enlargement (its figure keeps its first name, enlarge_vs_memcpy): one
+// fill of the doubled canvas, the writes it cannot do without. A copy would also read the
+// whole canvas, where the enlargement reads only the quarter it starts from.
+void fillDoubled(benchmark::State &state)
 {
-    const QImage &canvas = doubledCanvas();
-    std::vector<uchar> copy(size_t(canvas.sizeInBytes()));
+    QImage canvas = doubledCanvas().copy();
     for (auto _ : state) {
-        std::memcpy(copy.data(), canvas.constBits(), copy.size());
-        benchmark::DoNotOptimize(copy.data());
+        canvas.fill(0xFF808080u);
+        benchmark::DoNotOptimize(canvas.constBits());
         benchmark::ClobberMemory();
     }
 }
@@ -174,7 +194,7 @@ int main(int argc, char **argv)
     const std::pair<const char *, void (*)(benchmark::State &)> all[] = {
         {"full_redraw", fullRedraw}, {"fill_and_copy", fillAndCopy},
         {"painter_redraw", painterRedraw}, {"stroke", stroke},
-        {"enlarge", enlarge}, {"copy_doubled", copyDoubled}};
+        {"enlarge", enlarge}, {"fill_doubled", fillDoubled}};
     for (const auto &[name, function] : all)
         benchmark::RegisterBenchmark(name, function)
             ->Repetitions(15)
@@ -194,6 +214,6 @@ int main(int argc, char **argv)
     std::printf("full_redraw_vs_fill_copy %.3f\n", medianRatio(reporter.medians, "full_redraw", "fill_and_copy"));
     std::printf("qpainter_redraw_vs_ours %.3f\n", medianRatio(reporter.medians, "painter_redraw", "full_redraw"));
     std::printf("stroke_vs_full_redraw %.6f\n", medianRatio(reporter.medians, "stroke", "full_redraw"));
-    std::printf("enlarge_vs_memcpy %.3f\n", medianRatio(reporter.medians, "enlarge", "copy_doubled"));
+    std::printf("enlarge_vs_memcpy %.3f\n", medianRatio(reporter.medians, "enlarge", "fill_doubled"));
     return 0;
 }

@@ -25,6 +25,7 @@ qsizetype MapHistory::push(std::unique_ptr<HistoryStep> step, quint32 sequence)
     step->setSequence(sequence);
     m_steps.push_back(std::move(step));
     ++m_index;
+    ++m_changes;
     return m_bytes - before;
 }
 
@@ -130,6 +131,12 @@ bool MapHistories::isModified(int slot) const
 {
     const MapHistory *h = of(slot);
     return h && !h->isClean();
+}
+
+quint64 MapHistories::changes(int slot) const
+{
+    const MapHistory *history = of(slot);
+    return history ? history->changes() : 0;
 }
 
 } // namespace tess

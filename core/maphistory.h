@@ -27,8 +27,19 @@ public:
     HistoryStep *undoStep() const;
     HistoryStep *redoStep() const;
     // Moves the position after the step was undone or redone.
-    void stepUndone() { --m_index; }
-    void stepRedone() { ++m_index; }
+    void stepUndone()
+    {
+        --m_index;
+        ++m_changes;
+    }
+    void stepRedone()
+    {
+        ++m_index;
+        ++m_changes;
+    }
+    // Counts every step done, undone or redone, and every clear: while it stays, nothing
+    // recorded changed the map (dropping old steps changes nothing on the map).
+    quint64 changes() const { return m_changes; }
 
     // Adds a done step, after discarding the undone ones. Returns the bytes the history
     // gained (negative when the discarded ones held more).
@@ -52,6 +63,7 @@ private:
     int m_index = 0;
     int m_clean = 0;
     qsizetype m_bytes = 0;
+    quint64 m_changes = 0;
 };
 
 // The histories of the open maps, one for each slot of the store. Each map has
@@ -82,6 +94,8 @@ public:
     void setClean(int slot);
     void setUnreachableClean(int slot);
     bool isModified(int slot) const;
+    // The map's MapHistory::changes(); 0 for a slot without a history.
+    quint64 changes(int slot) const;
 
     qsizetype bytes() const { return m_bytes; }
 

@@ -3,6 +3,7 @@
 #include "core/constants.h"
 #include "core/texts.h"
 #include "display/enlarge.h"
+#include "export/makeandwrite.h"
 #include "export/pngencoder.h"
 #include "display/renderer.h"
 #include "files/fittedname.h"
@@ -17,7 +18,6 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <future>
 #include <system_error>
 #include <vector>
 
@@ -25,40 +25,55 @@ namespace tess {
 
 namespace {
 
-// zlib's fastest level: the pictures are mostly flat tiles, which it already packs to a
-// small part of the bitmap's size, and a map of 101 levels stays quick to export.
+// The fastest level: the pictures are mostly flat tiles, which it already packs to a small
+// part of the bitmap's size, and a map of 101 levels stays quick to export.
 constexpr int PngCompression = 1;
-// Levels drawn and packed at once, each on its own thread; files are written in order.
-constexpr int MaxWorkers = 8;
+// Levels drawn and packed at once, each on its own thread.
+constexpr int MaxMakers = 8;
+// Files written at once while the next levels are made: a write mostly waits for the disk.
+constexpr int Writers = 2;
 
-int workerCount()
+int makerCount()
 {
-    return std::clamp(QThread::idealThreadCount(), 1, MaxWorkers);
+    return std::clamp(QThread::idealThreadCount(), 1, MaxMakers);
 }
 
-// How often progress hears from a batch still being made, so that a window showing it stays
+// How often progress hears from levels still being made, so that a window showing it stays
 // drawn and its cancel button is heard.
 constexpr std::chrono::milliseconds ProgressTick(50);
 
-// The PNG files of levels first .. first + count - 1, made in parallel; while they are made,
-// progress is told the levels done before them. Empty when progress cancels (the levels under
-// way are finished and dropped).
-std::vector<QByteArray> encodeLevels(const LevelPictureSource &source, int first, int count, int total,
-                                     const LevelPicturesProgress &progress)
+// Makes and writes the files of every level into staging, telling progress of each written
+// one (in the order they are written) and, while none comes, every tick. False when progress
+// cancels (cancelled is then set) or a level could not be made or written.
+bool writeAllLevels(const LevelPictureSource &source, const StagingFolder &staging, const QStringList &names,
+                    const LevelPicturesProgress &progress, bool &cancelled)
 {
-    std::vector<std::future<QByteArray>> jobs;
-    for (int level = first; level < first + count; ++level)
-        jobs.push_back(std::async(std::launch::async, [&source, level] {
-            return encodePng(levelPicture(source, level), PngCompression);
-        }));
-    std::vector<QByteArray> files;
-    for (auto &job : jobs) {
-        while (job.wait_for(ProgressTick) != std::future_status::ready)
-            if (progress && !progress(first, total))
-                return {};
-        files.push_back(job.get());
+    const int total = int(names.size());
+    // Worked out here: the writers only read them.
+    QStringList paths;
+    for (const QString &name : names)
+        paths.append(staging.filePath(name));
+    MakeAndWrite levels(
+        total, std::min(makerCount(), total), Writers,
+        [&source](int level) { return encodePng(levelPicture(source, level), PngCompression); },
+        [&paths](int level, const QByteArray &bytes) {
+            return writeFileBytes(paths[level], bytes) == WriteError::None;
+        });
+    int told = 0;
+    while (told < total) {
+        const MakeAndWrite::Progress now = levels.waitPast(told, ProgressTick);
+        if (now.failed)
+            return false;
+        // A tick with nothing new repeats the count, so that a cancel is heard meanwhile.
+        do {
+            told = std::max(told, std::min(told + 1, now.written));
+            if (progress && !progress(told, total)) {
+                cancelled = true;
+                return false;
+            }
+        } while (told < now.written);
     }
-    return files;
+    return true;
 }
 
 // Renames over what is there, as the system's rename does: a picture of the same name is
@@ -130,25 +145,14 @@ LevelPicturesResult writeLevelPictures(const LevelPictureSource &source, const Q
     StagingFolder staging(target.filePath());
     if (!staging.isValid())
         return result;
-    const int total = source.map.data.MaxFloor + 1;
     QStringList names;
-    for (int first = 0; first < total; first += workerCount()) {
-        const int count = std::min(workerCount(), total - first);
-        const std::vector<QByteArray> files = encodeLevels(source, first, count, total, progress);
-        if (files.empty()) {
+    for (int level = 0; level <= source.map.data.MaxFloor; ++level)
+        names.append(levelPictureName(source.caption, level));
+    bool cancelled = false;
+    if (!writeAllLevels(source, staging, names, progress, cancelled)) {
+        if (cancelled)
             result.outcome = LevelPicturesOutcome::Cancelled;
-            return result;
-        }
-        for (int i = 0; i < count; ++i) {
-            names.append(levelPictureName(source.caption, first + i));
-            const QByteArray &bytes = files[size_t(i)];
-            if (bytes.isEmpty() || writeFileBytes(staging.filePath(names.back()), bytes) != WriteError::None)
-                return result;
-            if (progress && !progress(first + i + 1, total)) {
-                result.outcome = LevelPicturesOutcome::Cancelled;
-                return result;
-            }
-        }
+        return result;
     }
     // A folder that becomes the target must not carry the mark into it.
     if (!QFileInfo::exists(target.filePath()) && !staging.dropMark())

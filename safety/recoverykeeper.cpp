@@ -4,11 +4,14 @@
 #include "files/cutlast.h"
 #include "files/mapfile.h"
 #include "safety/mapfingerprint.h"
+#include "safety/usedcopy.h"
 #include "files/textfile.h"
 
 #include <QDebug>
 #include <QFile>
+#include <QHash>
 #include <QMutexLocker>
+#include <cstring>
 
 namespace tess {
 
@@ -22,22 +25,58 @@ RecoveryKeeper::~RecoveryKeeper() { m_jobs.waitForAll(); }
 
 void RecoveryKeeper::setHistoryModified(std::function<bool(int)> modified) { m_historyModified = std::move(modified); }
 
+void RecoveryKeeper::setContentChanges(std::function<std::optional<quint64>(int)> changes)
+{
+    m_contentChanges = std::move(changes);
+}
+
+// The saved content is compared only while no history tells whether the map changed.
 void RecoveryKeeper::markSaved(int slot)
 {
     Tracked &t = m_maps[slot];
     t.savedMemos = m_table.mapSlots[slot].memo;
-    t.savedContent = contentFingerprint(m_table.mapSlots[slot]);
+    if (!m_historyModified)
+        t.savedContent = contentFingerprint(m_table.mapSlots[slot]);
     t.restored = false;
+}
+
+// The snapshot's memory is laid out once per open map, and its pages are first touched by
+// the writer, ahead of any copy: the system zeroes each page at its first touch, about 3 MB
+// a map, which the window's thread would otherwise pay for within one tick. Until the
+// writer reports, the map is not copied.
+void RecoveryKeeper::prepareSnapshot(Tracked &t)
+{
+    t.snapshot.reset(new MapSlot); // default-initialised: the grids are not written here
+    t.preparing = true;
+    m_jobs.post([this, snapshot = t.snapshot, id = t.id] {
+        std::memset(snapshot->floorGrid.data(), 0, sizeof snapshot->floorGrid);
+        std::memset(snapshot->vWallGrid.data(), 0, sizeof snapshot->vWallGrid);
+        std::memset(snapshot->hWallGrid.data(), 0, sizeof snapshot->hWallGrid);
+        QMutexLocker locker(&m_outcomesMutex);
+        m_prepared.append(id);
+    });
 }
 
 void RecoveryKeeper::mapOpened(int slot)
 {
     m_maps[slot] = Tracked{};
     m_maps[slot].id = m_nextId++;
+    prepareSnapshot(m_maps[slot]);
     markSaved(slot);
 }
 
-// The copy goes at once: a crash before the next tick must not offer work that is saved.
+// What the copy fingerprint takes for the map's content. While the history counts the changes
+// the count stands for it, and nothing is hashed: a count that moved means a copy is due (an
+// undo and a redo write one more copy than needed, which is harmless). Otherwise the
+// content's own hash.
+size_t RecoveryKeeper::contentMark(int slot) const
+{
+    if (m_contentChanges)
+        if (const std::optional<quint64> changes = m_contentChanges(slot))
+            return qHashMulti(0x636f756e74u, *changes); // never mistaken for a hash of the grids
+    return contentFingerprint(m_table.mapSlots[slot]);
+}
+
 void RecoveryKeeper::mapSaved(int slot)
 {
     markSaved(slot);
@@ -138,12 +177,17 @@ void RecoveryKeeper::noteFailure(Tracked &t)
 void RecoveryKeeper::takeOutcomes()
 {
     QList<Outcome> outcomes;
+    QList<quint64> prepared;
     bool indexFailed = false;
     {
         QMutexLocker locker(&m_outcomesMutex);
         outcomes.swap(m_outcomes);
+        prepared.swap(m_prepared);
         std::swap(indexFailed, m_indexFailed);
     }
+    for (Tracked &t : m_maps)
+        if (prepared.contains(t.id))
+            t.preparing = false;
     if (indexFailed) {
         m_indexBytes.reset();
         m_indexStale = true;
@@ -159,9 +203,13 @@ void RecoveryKeeper::startCopy(int slot, size_t fingerprint)
     const QString *shown = shownMemo(slot, holder);
     // The worker writes from its own copy of the map: the store goes on changing meanwhile.
     // The copy's memory is kept for the map's next copies (never touched while pending).
-    if (!t.snapshot)
-        t.snapshot = std::make_shared<MapSlot>();
-    *t.snapshot = m_table.mapSlots[slot];
+    // A copy asked for before the writer has made it ready does not wait for it: it takes
+    // memory of its own and pays for the first touch itself, once.
+    if (t.preparing) {
+        t.snapshot.reset(new MapSlot);
+        t.preparing = false;
+    }
+    copyUsedPart(m_table.mapSlots[slot], *t.snapshot);
     const std::shared_ptr<const MapSlot> snapshot = t.snapshot;
     std::optional<LevelMemo> memo;
     if (shown)
@@ -199,14 +247,16 @@ bool RecoveryKeeper::startCopies()
         Tracked &t = m_maps[slot];
         if (t.pending || t.id == 0)
             continue;
-        const size_t content = contentFingerprint(m_table.mapSlots[slot]);
+        // Without a history the content decides what is unsaved.
+        const size_t content = m_historyModified ? 0 : contentFingerprint(m_table.mapSlots[slot]);
         if (!unsavedWith(slot, content)) {
             changed = changed || t.onDisk;
             removeCopy(t);
             continue;
         }
         QString holder;
-        const size_t fingerprint = copyFingerprint(content, m_table.mapSlots[slot], shownMemo(slot, holder), m_table.mapPath[slot]);
+        const size_t fingerprint = copyFingerprint(m_historyModified ? contentMark(slot) : content, m_table.mapSlots[slot],
+                                                   shownMemo(slot, holder), m_table.mapPath[slot]);
         if (t.hasCopied && t.copied == fingerprint)
             continue;
         if (!m_session.claim()) {

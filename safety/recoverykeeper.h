@@ -35,6 +35,10 @@ public:
     // Whether a map's history is away from its saved state. Unset, the map's content is
     // compared with what was last loaded or saved.
     void setHistoryModified(std::function<bool(int slot)> modified);
+    // A count that moves whenever the map's grids or record may have changed (its history's
+    // steps done, undone and redone), or nothing while that is not known (a stroke under
+    // way). While it is known, a tick hashes no grid. Unset, every tick hashes them.
+    void setContentChanges(std::function<std::optional<quint64>(int slot)> changes);
 
     void mapOpened(int slot);
     void mapSaved(int slot);
@@ -64,6 +68,7 @@ private:
         bool restored = false;
         bool onDisk = false;  // a copy was asked for and not removed since
         bool pending = false; // a write of it has not reported yet
+        bool preparing = false; // its snapshot's memory is being made ready
         size_t copied = 0;    // the fingerprint of the copy on disk
         bool hasCopied = false;
         int failures = 0;
@@ -76,6 +81,8 @@ private:
     };
 
     void markSaved(int slot);
+    size_t contentMark(int slot) const;
+    void prepareSnapshot(Tracked &t);
     bool memosDiffer(int slot) const;
     bool unsavedWith(int slot, size_t content) const;
     const QString *shownMemo(int slot, QString &holder) const;
@@ -93,6 +100,7 @@ private:
     const MemoText &m_pane;
     RecoverySession m_session;
     std::function<bool(int)> m_historyModified;
+    std::function<std::optional<quint64>(int)> m_contentChanges;
     std::array<Tracked, MaxOpenMaps> m_maps;
     quint64 m_nextId = 1;
     bool m_indexStale = false;
@@ -104,6 +112,7 @@ private:
     WriteJobs &m_jobs; // copies, removals and the index, in the order asked
     QMutex m_outcomesMutex;
     QList<Outcome> m_outcomes;
+    QList<quint64> m_prepared; // maps whose snapshot is ready
 };
 
 } // namespace tess

@@ -47,7 +47,10 @@ struct Window : testing::EditorWindow {
     {
         prompts.answers = std::move(answers);
         start(recoveryMs);
-        QCoreApplication::processEvents(); // the start-up's last step: copies left behind
+        // The start-up's last step, once the window has been drawn: copies left behind.
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            qWarning("the window was not shown");
+        QCoreApplication::processEvents();
     }
     void click(const char *name, QPoint pos)
     {

@@ -108,6 +108,8 @@ private slots:
     void levelButtonsAddAndMove();
     void clearLevelAsksFirst();
     void saveCloseAndDropBack();
+    void severalDroppedMapsShowTheLast_data();
+    void severalDroppedMapsShowTheLast();
     void closingTheOnlyMapReturnsToNoMap();
     void releaseAnywhereOnTheStripAsksOnce_data();
     void releaseAnywhereOnTheStripAsksOnce();
@@ -205,6 +207,39 @@ void TestDocumentsUi::clearLevelAsksFirst()
     QCOMPARE(e.table->mapSlots[0].floorGrid[0][0][0], 0);
     QCOMPARE(e.prompts.questions.size(), 2);
     QCOMPARE(e.prompts.questions.last(), QStringLiteral("現在のマップを初期化します。よろしいですか？"));
+}
+
+void TestDocumentsUi::severalDroppedMapsShowTheLast_data()
+{
+    QTest::addColumn<bool>("lastUnreadable");
+    QTest::newRow("all read") << false;
+    QTest::newRow("the last one unreadable") << true;
+}
+
+// Of several maps dropped at once only the one shown at the end is drawn: the canvas is the
+// one the same maps dropped one by one leave, also when the last file fails to open.
+void TestDocumentsUi::severalDroppedMapsShowTheLast()
+{
+    QFETCH(bool, lastUnreadable);
+    QStringList files;
+    Editor maker; // its folder holds the files
+    for (int kind : {3, 7, 11}) {
+        maker.trigger("mnu_new");
+        maker.app.selectedItem = qint16(kind);
+        maker.click(cellPoint(kind % 5, 2, 8, 8));
+        files << maker.path(QStringLiteral("map%1.map").arg(kind));
+        QCOMPARE(writeMapFile(files.last(), maker.table->current(), QStringLiteral("0.11")), WriteError::None);
+    }
+    if (lastUnreadable)
+        files.last() += QStringLiteral(".missing");
+    Editor oneByOne;
+    for (const QString &file : files)
+        oneByOne.drop({file});
+    Editor atOnce;
+    atOnce.drop(files);
+    QCOMPARE(int(atOnce.table->mapCount), lastUnreadable ? 2 : 3);
+    QCOMPARE(atOnce.canvasImage(), oneByOne.canvasImage());
+    QCOMPARE(atOnce.prompts.messages, oneByOne.prompts.messages);
 }
 
 void TestDocumentsUi::saveCloseAndDropBack()

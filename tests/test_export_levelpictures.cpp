@@ -93,25 +93,30 @@ private slots:
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("height");
         QTest::addColumn<int>("level");
-        QTest::newRow("one pixel") << 1 << 1 << 0;
-        QTest::newRow("odd width") << 37 << 5 << 1;
-        QTest::newRow("wide") << 1633 << 3 << 9;
-        QTest::newRow("stored") << 20 << 20 << 0;
+        QTest::addColumn<bool>("zlib");
+        QTest::newRow("one pixel") << 1 << 1 << 0 << false;
+        QTest::newRow("odd width") << 37 << 5 << 1 << false;
+        QTest::newRow("wide") << 1633 << 3 << 9 << false;
+        QTest::newRow("stored") << 20 << 20 << 0 << false;
+        QTest::newRow("zlib, odd width") << 37 << 5 << 1 << true;
+        QTest::newRow("zlib, wide") << 1633 << 3 << 9 << true;
     }
     void encodedPngReadsBack()
     {
         QFETCH(int, width);
         QFETCH(int, height);
         QFETCH(int, level);
+        QFETCH(bool, zlib);
+        const Deflater deflater = zlib ? Deflater::Zlib : Deflater::Libdeflate;
         QImage image(width, height, QImage::Format_RGB32);
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
                 image.setPixel(x, y, qRgb(x * 37 + y, 255 - x * 3, (x ^ y) * 11)); // wraps on purpose
-        const QByteArray png = encodePng(image, level);
-        QImage back;
+        const QByteArray png = encodePng(image, level, deflater);
+        QImage back; // libpng refuses a critical chunk whose CRC is wrong
         QVERIFY(back.loadFromData(png, "PNG"));
         QCOMPARE(back.convertToFormat(QImage::Format_RGB32), image);
-        QVERIFY(encodePng(QImage(), level).isEmpty());
+        QVERIFY(encodePng(QImage(), level, deflater).isEmpty());
     }
 
     // Each picture is the bitmap export's file for that level, pixel for pixel, in both views.

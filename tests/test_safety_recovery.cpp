@@ -4,11 +4,13 @@
 #include "files/mapfile.h"
 #include "safety/recoveryindex.h"
 #include "safety/recoverykeeper.h"
+#include "safety/usedcopy.h"
 
 #include "jobsatonce.h"
 #include "files/textfile.h"
 
 #include <QProcess>
+#include <cstring>
 #include <sys/stat.h>
 #include <QRegularExpression>
 #include <QtTest>
@@ -90,6 +92,9 @@ private slots:
     void indexRefused();
     void copyOnlyWhenChanged();
     void copyHoldsTypedMemoWithoutStoring();
+    void changeCountDecidesACopy();
+    void usedPartWritesTheSameFile_data();
+    void usedPartWritesTheSameFile();
     void unsavedWork_data();
     void unsavedWork();
     void closedMapLosesCopy();
@@ -171,6 +176,79 @@ void TestRecovery::copyOnlyWhenChanged()
     f.keeper->flush();
     QVERIFY(QDir(f.folder()).entryList(QDir::Files).filter(".map").isEmpty());
     QVERIFY(!QFileInfo::exists(f.keeper->session().indexPath()));
+}
+
+// With a history, its count of changes stands for the grids: a copy follows the count, and a
+// stroke under way (no count) is read from the grids themselves.
+void TestRecovery::changeCountDecidesACopy()
+{
+    Fixture f;
+    std::optional<quint64> changes = 0;
+    f.keeper->setHistoryModified([](int) { return true; });
+    f.keeper->setContentChanges([&changes](int) { return changes; });
+    f.slot().floorGrid[0][1][1] = 4;
+    f.keeper->flush();
+    const auto copied = [&f] {
+        const auto back = std::make_unique<MapSlot>();
+        return readMapFileAt(f.copyPath(), *back) == ReadError::None ? back->floorGrid[0][1][1] : quint8(99);
+    };
+    QCOMPARE(copied(), quint8(4));
+    f.slot().floorGrid[0][1][1] = 5; // not counted: no hashing finds it
+    f.keeper->flush();
+    QCOMPARE(copied(), quint8(4));
+    changes = 1;
+    f.keeper->flush();
+    QCOMPARE(copied(), quint8(5));
+    changes.reset(); // a stroke under way
+    f.slot().floorGrid[0][1][1] = 6;
+    f.keeper->flush();
+    QCOMPARE(copied(), quint8(6));
+}
+
+void TestRecovery::usedPartWritesTheSameFile_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("cols");
+    QTest::addColumn<int>("levels");
+    QTest::newRow("one cell") << 1 << 1 << 1;
+    QTest::newRow("narrow, three levels") << 7 << 2 << 3;
+    QTest::newRow("full capacity") << RowCapacity << ColCapacity << LevelCapacity;
+}
+
+// A map file written from the copy of the used part is the one written from the map, though
+// the copy's memory held other bytes everywhere beforehand.
+void TestRecovery::usedPartWritesTheSameFile()
+{
+    QFETCH(int, rows);
+    QFETCH(int, cols);
+    QFETCH(int, levels);
+    const auto from = std::make_unique<MapSlot>();
+    from->data.Tate = quint8(rows);
+    from->data.Yoko = quint8(cols);
+    from->data.MaxFloor = quint8(levels - 1);
+    int n = 0;
+    for (int level = 0; level < LevelCapacity; ++level) {
+        for (auto &row : from->vWallGrid[level])
+            for (auto &v : row)
+                v = quint8(n++ % 36);
+        for (auto &row : from->hWallGrid[level])
+            for (auto &v : row)
+                v = quint8(n++ % 35);
+        for (auto &row : from->floorGrid[level])
+            for (auto &v : row)
+                v = quint8(n++ % 34);
+        from->memo[level] = QStringLiteral("階 %1").arg(level);
+    }
+    const auto to = std::make_unique<MapSlot>();
+    std::memset(to->floorGrid.data(), 0xEE, sizeof to->floorGrid);
+    std::memset(to->vWallGrid.data(), 0xEE, sizeof to->vWallGrid);
+    std::memset(to->hWallGrid.data(), 0xEE, sizeof to->hWallGrid);
+    to->memo.fill(QStringLiteral("old"));
+    copyUsedPart(*from, *to);
+    QByteArray expected, actual;
+    QCOMPARE(mapFileBytes(*from, QStringLiteral("0.11"), expected), WriteError::None);
+    QCOMPARE(mapFileBytes(*to, QStringLiteral("0.11"), actual), WriteError::None);
+    QCOMPARE(actual, expected);
 }
 
 void TestRecovery::copyHoldsTypedMemoWithoutStoring()

@@ -22,6 +22,12 @@ void Workspace::attach(EditorRoutines &routines)
     m_routines = &routines;
     m_safety = std::make_unique<MapSafety>(m_table, routines.memoPane(), m_places.dataDir, m_jobs);
     m_safety->keeper().setHistoryModified([this](int slot) { return m_histories.isModified(slot); });
+    // A stroke under way has changed the current map's grids before its step is recorded.
+    m_safety->keeper().setContentChanges([this](int slot) -> std::optional<quint64> {
+        if (m_painter.dragging() && slot == m_table.currentSlot())
+            return std::nullopt;
+        return m_histories.changes(slot);
+    });
 }
 
 DocumentContext Workspace::context() { return DocumentContext{m_table, m_app, *m_routines, this}; }
