@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QTest>
 #include <memory>
 
 namespace tess::testing {
@@ -46,6 +47,18 @@ struct EditorWindow {
         window->setPrompts(&prompts);
         window->setEndProgram([this] { ++ended; });
         recoveryTimer = std::make_unique<RecoveryTimer>(*workspace, recoveryMs);
+    }
+
+    // A program folder with every shipped sheet and the defaults, and the window over it,
+    // shown and active, as a user finds it before a first click.
+    void startActive()
+    {
+        copyShippedFiles(programDir, {"floor/standard.bmp", "floor/stone.bmp", "wall/standard.bmp", "wall/stone.bmp",
+                                      "img/ModeButton.bmp", "defalut.dat"});
+        start();
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
     }
 
     QString path(const QString &name) const { return QDir(programDir).filePath(name); }

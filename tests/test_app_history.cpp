@@ -30,15 +30,7 @@ namespace {
 
 // A program directory with the shipped sheets and defaults, and the window over it, active.
 struct Editor : testing::EditorWindow {
-    Editor()
-    {
-        copyShippedFiles(dir.path(), {"floor/standard.bmp", "floor/stone.bmp", "wall/standard.bmp", "wall/stone.bmp",
-                                       "img/ModeButton.bmp", "defalut.dat"});
-        start();
-        window->show();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    }
+    Editor() { startActive(); }
     bool enabled(const char *action) { return control<QAction>(action)->isEnabled(); }
 
     void canvas(QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons held)

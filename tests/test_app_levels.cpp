@@ -23,15 +23,7 @@ using namespace tess;
 namespace {
 
 struct Editor : testing::EditorWindow {
-    Editor()
-    {
-        copyShippedFiles(dir.path(), {"floor/standard.bmp", "floor/stone.bmp", "wall/standard.bmp", "wall/stone.bmp",
-                                       "img/ModeButton.bmp", "defalut.dat"});
-        start();
-        window->show();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    }
+    Editor() { startActive(); }
     // The level items that can act, as letters i d x u w s g m.
     QString enabled()
     {

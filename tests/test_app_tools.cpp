@@ -23,15 +23,7 @@ using namespace tess;
 namespace {
 
 struct Editor : testing::EditorWindow {
-    Editor()
-    {
-        copyShippedFiles(dir.path(), {"floor/standard.bmp", "floor/stone.bmp", "wall/standard.bmp", "wall/stone.bmp",
-                                       "img/ModeButton.bmp", "defalut.dat"});
-        start();
-        window->show();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    }
+    Editor() { startActive(); }
     bool enabled(const char *name) { return action(name)->isEnabled(); }
     QWidget *canvasWidget() { return control("mainDisplay"); }
     void canvas(QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons held)
