@@ -154,7 +154,7 @@ void MainWindow::connectMenu()
     new LevelMenu(m, m_workspace, [this] {
         QStringList captions;
         for (int i = 0; i < m_view->mainTab->count(); ++i)
-            captions << m_view->mainTab->tabText(i);
+            captions << m_view->captionOf(i + 1); // the caption itself, not the tab bar's display text
         return captions;
     }, this);
     m_ghosts = std::make_unique<GhostOverlay>(*m_view->mainDisplay, m_table, m_places.dataDir, m.ghostBelow,

@@ -1,13 +1,15 @@
-// settings.dat and memo.html whose writes fail part way (a full disk, here a file size limit at
+// settings.dat, memo.html and preferences.ini whose writes fail part way (a full disk, here a file size limit at
 // chosen offsets): the failure is seen, the old file stays byte for byte and no temporary file
 // is left; the memo view then shows the text from memory.
 #include "core/memopane.h"
 #include "shell/memohtml.h"
+#include "shell/preferences.h"
 #include "shell/programfiles.h"
 #include "shell/session.h"
 #include "testsupport.h"
 #include "writelimit.h"
 
+#include <QDir>
 #include <QTest>
 
 using namespace tess;
@@ -44,6 +46,13 @@ const QMap<QString, WriterCase> &writers()
               return report + (pageShowsMemo ? ", page shows the memo" : ", page wrong");
           },
           "not written, page shows the memo", "written, page shows the memo"}},
+        {QStringLiteral("preferences.ini"),
+         {[](const QString &dir) { putFile(QDir(dir).filePath(Preferences::fileName()), "[General]\nview/zoom=200\n"); },
+          [](const QString &dir) {
+              const bool written = Preferences(dir).setValue(QStringLiteral("showLevelBelow"), QStringLiteral("true"));
+              return QByteArray(written ? "written" : "not written");
+          },
+          "not written", "written"}},
     };
     return cases;
 }
