@@ -179,14 +179,8 @@ int main(int argc, char **argv)
         benchmark::RegisterBenchmark(name, function)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
     // Repetitions interleaved, so that a busy moment of the machine or the disk weighs on
     // both sides alike.
-    std::vector<char *> args(argv, argv + argc);
-    char interleave[] = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, interleave);
-    int count = int(args.size());
-    benchmark::Initialize(&count, args.data());
     MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    runInterleaved(argc, argv, reporter);
 
     const auto &wall = reporter.medians;
     const auto &cpu = reporter.cpuMedians;

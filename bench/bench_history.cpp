@@ -247,14 +247,8 @@ int main(int argc, char **argv)
             ->UseManualTime()
             ->Unit(benchmark::kMicrosecond);
     // Repetitions interleaved, so that a busy moment of the machine weighs on both sides.
-    std::vector<char *> args(argv, argv + argc);
-    char interleave[] = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, interleave);
-    int count = int(args.size());
-    benchmark::Initialize(&count, args.data());
     MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    runInterleaved(argc, argv, reporter);
 
     // The figures are of strokes alone: clears keep a level in about a byte per entry and
     // would flatter them. Drags along lines and drags that wander over a few cells (where a

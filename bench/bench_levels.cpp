@@ -211,14 +211,8 @@ int main(int argc, char **argv)
             ->ReportAggregatesOnly(true)
             ->UseManualTime()
             ->Unit(benchmark::kMicrosecond);
-    std::vector<char *> args(argv, argv + argc);
-    char interleave[] = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, interleave);
-    int count = int(args.size());
-    benchmark::Initialize(&count, args.data());
     MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    runInterleaved(argc, argv, reporter);
     std::printf("level_insert_vs_full_redraw %.3f\n", medianRatio(reporter.medians, "level_insert", "full_redraw"));
     std::printf("ghost_redraw_vs_full_redraw %.3f\n", medianRatio(reporter.medians, "ghost_redraw", "full_redraw"));
     std::printf("ghost_switch_vs_full_redraw %.3f\n", medianRatio(reporter.medians, "ghost_switch", "full_redraw"));

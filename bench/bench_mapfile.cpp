@@ -104,19 +104,13 @@ int main(int argc, char **argv)
     for (const auto &[name, body] : bodies)
         benchmark::RegisterBenchmark(name, body)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
     // Repetitions of the four run shuffled together, so that a busy moment hits all alike.
-    std::vector<char *> args(argv, argv + argc);
-    char interleave[] = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, interleave);
-    int count = int(args.size());
-    benchmark::Initialize(&count, args.data());
     fixture();
     MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    runInterleaved(argc, argv, reporter);
     // Both writes wait for the disk (QSaveFile syncs), which would hide the writer's own work
     // in the wall time: the save figure compares processor time.
     std::cout << std::fixed << std::setprecision(2)
               << "load_vs_raw_read " << medianRatio(reporter.medians, "load", "raw_read") << '\n'
               << "save_vs_raw_write " << medianRatio(reporter.cpuMedians, "save", "raw_write") << std::endl;
-    benchmark::Shutdown();
     return 0;
 }

@@ -68,14 +68,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     benchmark::RegisterBenchmark("long_line", longLine)->Repetitions(9)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("split_lines", splitLines)->Repetitions(9)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-    std::vector<char *> args(argv, argv + argc);
-    char interleave[] = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, interleave);
-    int count = int(args.size());
-    benchmark::Initialize(&count, args.data());
     MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    runInterleaved(argc, argv, reporter);
     std::printf("memo_long_line_vs_split %.3f\n", medianRatio(reporter.medians, "long_line", "split_lines"));
     return 0;
 }

@@ -196,19 +196,13 @@ int main(int argc, char **argv)
         {"tick_six_maps", tickSixMaps}, {"full_redraw", fullRedraw}};
     for (const auto &[name, body] : bodies)
         benchmark::RegisterBenchmark(name, body)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
-    std::vector<char *> args(argv, argv + argc);
-    char interleave[] = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, interleave);
-    int count = int(args.size());
-    benchmark::Initialize(&count, args.data());
     MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    runInterleaved(argc, argv, reporter);
     std::cout << std::fixed << std::setprecision(2) << "recovery_copy_vs_save " << medianRatio(reporter.medians, "recovery_copy", "save") << '\n'
               << "recovery_copy_on_worker_vs_save " << medianRatio(reporter.medians, "recovery_copy_on_worker", "save") << '\n'
               << "recovery_tick_six_maps_vs_save " << medianRatio(reporter.medians, "tick_six_maps", "save") << '\n'
               << "recovery_tick_longest_vs_full_redraw "
               << (reporter.medians.count("full_redraw") ? longestTickMs * 1e6 / reporter.medians.at("full_redraw") : 0.0)
               << std::endl;
-    benchmark::Shutdown();
     return 0;
 }

@@ -202,14 +202,8 @@ int main(int argc, char **argv)
             ->Unit(benchmark::kMicrosecond);
     // Repetitions of all benchmarks interleaved, so that a busy moment of the machine weighs
     // on a figure's both sides alike.
-    std::vector<char *> args(argv, argv + argc);
-    char interleave[] = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, interleave);
-    int count = int(args.size());
-    benchmark::Initialize(&count, args.data());
     MedianReporter reporter; // plain text, so that the figures below start their lines
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    runInterleaved(argc, argv, reporter);
 
     std::printf("full_redraw_vs_fill_copy %.3f\n", medianRatio(reporter.medians, "full_redraw", "fill_and_copy"));
     std::printf("qpainter_redraw_vs_ours %.3f\n", medianRatio(reporter.medians, "painter_redraw", "full_redraw"));

@@ -109,14 +109,8 @@ int main(int argc, char **argv)
         ->Repetitions(15)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RegisterBenchmark("enlarge_alone", enlargeAlone)
         ->Repetitions(15)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond)->UseRealTime();
-    std::vector<char *> args(argv, argv + argc);
-    char interleave[] = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, interleave);
-    int count = int(args.size());
-    benchmark::Initialize(&count, args.data());
     MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    runInterleaved(argc, argv, reporter);
     std::printf("toggle_double_vs_enlarge %.3f\n", medianRatio(reporter.medians, "toggle_double", "enlarge_alone"));
     theEditor.reset();
     return 0;

@@ -183,14 +183,8 @@ int main(int argc, char **argv)
             ->Repetitions(15)
             ->ReportAggregatesOnly(true)
             ->Unit(benchmark::kMicrosecond);
-    std::vector<char *> args(argv, argv + argc);
-    char interleave[] = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, interleave);
-    int count = int(args.size());
-    benchmark::Initialize(&count, args.data());
     MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    runInterleaved(argc, argv, reporter);
 
     // The fill beside the redraw of the open level it ends in (a walled level draws slower).
     std::printf("fill_vs_full_redraw %.3f\n", medianRatio(reporter.medians, "fill", "full_redraw_open"));

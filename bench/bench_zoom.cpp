@@ -120,14 +120,8 @@ int main(int argc, char **argv)
             ->Repetitions(15)
             ->ReportAggregatesOnly(true)
             ->Unit(benchmark::kMicrosecond);
-    std::vector<char *> args(argv, argv + argc);
-    char interleave[] = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, interleave);
-    int count = int(args.size());
-    benchmark::Initialize(&count, args.data());
     MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    runInterleaved(argc, argv, reporter);
 
     std::printf("zoom_view_vs_viewport_fill %.3f\n", medianRatio(reporter.medians, "zoom_view", "viewport_fill"));
     std::printf("zoom_stroke_vs_stroke %.3f\n", medianRatio(reporter.medians, "zoom_stroke", "stroke"));

@@ -32,6 +32,19 @@ public:
     }
 };
 
+// Runs the benchmarks the command line asks for, their repetitions interleaved at random so
+// that a benchmark and its baseline share the machine's moods, into reporter.
+inline void runInterleaved(int argc, char **argv, MedianReporter &reporter)
+{
+    std::vector<char *> args(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave);
+    int count = int(args.size());
+    benchmark::Initialize(&count, args.data());
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+}
+
 // a's median over b's; 0 when either did not run (a filter left it out) or b took no time.
 inline double medianRatio(const std::map<std::string, double> &medians, const char *a, const char *b)
 {
