@@ -12,6 +12,7 @@
 #include <QRandomGenerator>
 #include "drawnsheets.h"
 #include "medianreporter.h"
+#include "quietwindow.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,7 +31,7 @@ namespace {
 constexpr int Extent = 100;
 
 // The main window's drawing routines over one canvas; the rest do nothing.
-class CanvasWindow : public EditorRoutines, public MemoText, public Prompts {
+class CanvasWindow : public QuietWindow {
 public:
     explicit CanvasWindow(MapTable &table) : m_table(table) {}
 
@@ -38,9 +39,6 @@ public:
     CanvasStyle style = canvasStyleFromPalette(QPalette());
     QImage canvas{2 * MarginPx + Extent * CellPx, 2 * MarginPx + Extent * CellPx, QImage::Format_RGB32};
 
-    bool InitSetting() override { return true; }
-    void SetPalet() override {}
-    void SetPosition() override {}
     void DrawLevel() override
     {
         const MapSlot &slot = m_table.current();
@@ -51,27 +49,8 @@ public:
         const MapSlot &slot = m_table.current();
         benchmark::DoNotOptimize(paintAround(canvas, sheets, slot, slot.data.NowFloor, col, row, style));
     }
-    void DrawModeIndicator() override {}
-    void SetView() override {}
-    void setLargeSteps(int, int) override {}
-    void clearCanvas() override {}
-    void addMapTab(const QString &) override {}
-    void removeMapTab(int) override {}
-    void selectMapTab(int) override {}
-    int selectedMapTab() const override { return 1; }
-    void setMapTabCaption(int, const QString &) override {}
-    void hideMapTabs() override {}
-    void hideFileDialog() override {}
-    MemoText &memoPane() override { return *this; }
-    Prompts &prompts() override { return *this; }
-    QString memoText() const override { return m_memo; }
-    void setMemoText(const QString &text) override { m_memo = text; }
-    void message(const QString &) override {}
-    bool question(const QString &) override { return true; }
-
 private:
     MapTable &m_table;
-    QString m_memo;
 };
 
 struct Scene {

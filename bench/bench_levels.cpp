@@ -14,6 +14,7 @@
 #include <QPainter>
 #include "drawnsheets.h"
 #include "medianreporter.h"
+#include "quietwindow.h"
 
 #include <benchmark/benchmark.h>
 
@@ -35,7 +36,7 @@ double seconds(std::chrono::steady_clock::time_point start)
 
 // The main window's drawing routines over one canvas and its screen; with ghosts on, each
 // full redraw rebuilds the faint picture and each screen update lays it over.
-class CanvasWindow : public EditorRoutines, public MemoText, public Prompts {
+class CanvasWindow : public QuietWindow {
 public:
     explicit CanvasWindow(MapTable &table) : m_table(table) {}
 
@@ -46,9 +47,6 @@ public:
     GhostPicture ghost;
     bool ghosts = false;
 
-    bool InitSetting() override { return true; }
-    void SetPalet() override {}
-    void SetPosition() override {}
     void DrawLevel() override
     {
         const MapSlot &slot = m_table.current();
@@ -69,27 +67,8 @@ public:
         if (ghosts && !ghost.picture().isNull())
             p.drawImage(dirty.topLeft(), ghost.picture(), dirty);
     }
-    void DrawModeIndicator() override {}
-    void SetView() override {}
-    void setLargeSteps(int, int) override {}
-    void clearCanvas() override {}
-    void addMapTab(const QString &) override {}
-    void removeMapTab(int) override {}
-    void selectMapTab(int) override {}
-    int selectedMapTab() const override { return 1; }
-    void setMapTabCaption(int, const QString &) override {}
-    void hideMapTabs() override {}
-    void hideFileDialog() override {}
-    MemoText &memoPane() override { return *this; }
-    Prompts &prompts() override { return *this; }
-    QString memoText() const override { return m_memo; }
-    void setMemoText(const QString &text) override { m_memo = text; }
-    void message(const QString &) override {}
-    bool question(const QString &) override { return true; }
-
 private:
     MapTable &m_table;
-    QString m_memo;
 };
 
 struct Scene {
