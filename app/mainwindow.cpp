@@ -205,7 +205,8 @@ void MainWindow::connectCanvas()
     // the canvas, so it is painted afresh to bring them along.
     canvas->addOverlay([this, canvas](QPainter &painter, const QRect &) {
         const int band = m_menu->viewDouble->isChecked() ? 2 * MarginPx : MarginPx;
-        paintStickyRulers(painter, canvas->image(), -canvas->pos(), band);
+        // Overlays paint in the picture's pixels: the scrolled-away part is unzoomed too.
+        paintStickyRulers(painter, canvas->image(), -canvas->pos() * 100 / canvas->zoom(), band);
     });
     for (QScrollBar *bar : {m_view->hScroll, m_view->vScroll})
         connect(bar, &QScrollBar::valueChanged, canvas, qOverload<>(&QWidget::update));

@@ -13,7 +13,6 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
-#include <QRegion>
 #include <QShortcut>
 
 // The tools beside the pen as the window shows them: the tools menu and the region items of
@@ -93,7 +92,8 @@ void MainWindow::applyTools()
     m_view->mainDisplay->setCursor(toolCursor(tool));
     // Only what the overlays covered before and cover now is drawn again.
     const QRect overlay = toolOverlayPixels();
-    m_view->mainDisplay->update(QRegion(m_toolOverlayShown) | overlay);
+    m_view->mainDisplay->updatePicture(m_toolOverlayShown); // in the picture's pixels, whatever the zoom
+    m_view->mainDisplay->updatePicture(overlay);
     m_toolOverlayShown = overlay;
 }
 
@@ -114,13 +114,14 @@ void MainWindow::pasteFromClipboard()
     if (!data || !data->hasFormat(QString::fromLatin1(RegionMimeType)))
         return;
     // The preview's top-left cell is the cell under the pointer, or else the top-left
-    // visible cell.
+    // visible cell; the widget shows the picture at the zoom, the cells count in its pixels.
     MapCanvas *canvas = m_view->mainDisplay;
-    QPoint at = canvas->mapFromGlobal(QCursor::pos());
-    if (!canvas->rect().contains(at))
-        at = canvas->mapFrom(m_view->displayBox, QPoint(0, 0)) + QPoint(MarginPx, MarginPx);
-    const int col = std::max(0, (at.x() - MarginPx) / CellPx);
-    const int row = std::max(0, (at.y() - MarginPx) / CellPx);
+    const double toPicture = 100.0 / canvas->zoom();
+    QPointF at = QPointF(canvas->mapFromGlobal(QCursor::pos())) * toPicture;
+    if (!canvas->rect().contains(canvas->mapFromGlobal(QCursor::pos())))
+        at = QPointF(canvas->mapFrom(m_view->displayBox, QPoint(0, 0))) * toPicture + QPointF(MarginPx, MarginPx);
+    const int col = std::max(0, int(at.x() - MarginPx) / CellPx);
+    const int row = std::max(0, int(at.y() - MarginPx) / CellPx);
     m_workspace.paste(data->data(QString::fromLatin1(RegionMimeType)), col, row);
 }
 

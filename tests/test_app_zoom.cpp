@@ -26,15 +26,7 @@ using namespace tess;
 namespace {
 
 struct Editor : testing::EditorWindow {
-    explicit Editor(const QString &folder = QString()) : EditorWindow(folder)
-    {
-        copyShippedFiles(programDir, {"floor/standard.bmp", "floor/stone.bmp", "wall/standard.bmp",
-                                      "wall/stone.bmp", "img/ModeButton.bmp", "defalut.dat"});
-        start();
-        window->show();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    }
+    explicit Editor(const QString &folder = QString()) : EditorWindow(folder) { startActive(); }
     MapCanvas *canvas() const { return control<MapCanvas>("mainDisplay"); }
     void mouse(QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons held)
     {
@@ -100,6 +92,7 @@ private slots:
     void screenShowsTheZoomedPicture_data();
     void screenShowsTheZoomedPicture();
     void ctrlWheelKeepsThePointedCell();
+    void rulersFollowTheZoom();
     void doubleViewGreysTheItems();
     void fitShowsTheWholeLevel();
     void stepLastsAcrossRuns();
@@ -184,6 +177,9 @@ void TestZoomUi::screenShowsTheZoomedPicture()
     e.drag(Stroke);
     e.canvas()->addOverlay([](QPainter &p, const QRect &) { p.fillRect(QRect(32, 48, 16, 16), Qt::red); });
     e.zoom(stepsTo(percent));
+    // Scrolled back to the corner, where the rulers kept in sight draw nothing over the map.
+    for (const char *bar : {"HScroll1", "VScroll1"})
+        e.control<QScrollBar>(bar)->setValue(0);
     const QImage picture = e.window->canvasImage();
     const QImage shown = e.canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown.size(), picture.size() * percent / 100);
@@ -278,6 +274,25 @@ void TestZoomUi::stepLastsAcrossRuns()
     Editor again(folder.path());
     again.trigger("mnu_new");
     QCOMPARE(again.shownPercent(), 300);
+}
+
+// Scrolled at 200 %: the row numbers kept in sight stand at the viewport's left edge, the
+// picture's label band enlarged as the cells beside it are.
+void TestZoomUi::rulersFollowTheZoom()
+{
+    Editor e;
+    e.trigger("mnu_new");
+    e.zoom(stepsTo(200));
+    e.control<QScrollBar>("HScroll1")->setValue(2);
+    e.control<QScrollBar>("VScroll1")->setValue(3);
+    const QPoint top = -e.canvas()->pos();
+    QVERIFY(top.x() > 0 && top.y() > 0);
+    const QImage picture = e.window->canvasImage();
+    const QImage shown = e.canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int y = top.y() + 2 * MarginPx; y < std::min(shown.height(), top.y() + 200); y += 3)
+        for (int dx = 0; dx < 2 * MarginPx; dx += 3)
+            if (shown.pixel(top.x() + dx, y) != picture.pixel(dx / 2, y / 2))
+                QFAIL(qPrintable(QStringLiteral("ruler pixel %1,%2").arg(dx).arg(y)));
 }
 
 QTEST_MAIN(TestZoomUi)
