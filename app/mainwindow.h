@@ -170,6 +170,7 @@ private:
     std::unique_ptr<MainMenu> m_menu;
     std::unique_ptr<GhostOverlay> m_ghosts; // the adjacent levels shown faintly
     QRect m_toolOverlayShown; // where the tools' overlays were last drawn
+    bool m_clipboardHasRegion = false; // the system clipboard holds a region of ours
     QImage m_previewPicture;  // the preview under way, drawn once
     int m_previewPictureSerial = 0;
 };

@@ -64,10 +64,17 @@ void MainWindow::connectTools()
         auto *shortcut = new QShortcut(QKeySequence(key), canvas, nullptr, nullptr, Qt::WidgetShortcut);
         connect(shortcut, &QShortcut::activated, this, [this, key] { m_workspace.toolKey(key); });
     }
-    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &MainWindow::applyTools);
+    // Asking the clipboard may wait for the program that owns it: it is asked once per change
+    // of its contents, never on each move of a selection or preview.
+    const auto readClipboard = [this] {
+        const QMimeData *data = QApplication::clipboard()->mimeData();
+        m_clipboardHasRegion = data && data->hasFormat(QString::fromLatin1(RegionMimeType));
+        applyTools();
+    };
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, readClipboard);
+    readClipboard();
     connect(&m_workspace, &Workspace::toolsChanged, this, &MainWindow::applyTools);
     canvas->addOverlay([this](QPainter &painter, const QRect &) { paintToolOverlay(painter); });
-    applyTools();
 }
 
 void MainWindow::applyTools()
@@ -87,8 +94,7 @@ void MainWindow::applyTools()
     m.copy->setEnabled(selected);
     m.deleteRegion->setEnabled(selected);
     m.selectAll->setEnabled(available);
-    const QMimeData *data = QApplication::clipboard()->mimeData();
-    m.paste->setEnabled(available && data && data->hasFormat(QString::fromLatin1(RegionMimeType)));
+    m.paste->setEnabled(available && m_clipboardHasRegion);
     m_view->mainDisplay->setCursor(toolCursor(tool));
     // Only what the overlays covered before and cover now is drawn again.
     const QRect overlay = toolOverlayPixels();
