@@ -28,6 +28,7 @@ LevelContents LevelContents::take(const MapSlot &slot, int level)
 {
     LevelContents contents;
     contents.m_memo = slot.memo[level];
+    contents.m_notes = slot.notes[level];
     forEachPlace([&](quint16 place) {
         if (const quint8 code = entryAt(slot, level, place))
             contents.m_sparse.push_back(quint32(place) | quint32(code) << 16);
@@ -53,6 +54,7 @@ void LevelContents::restore(MapSlot &slot, int level) const
             entryAt(slot, level, quint16(e & 0xFFFF)) = quint8(e >> 16);
     }
     slot.memo[level] = m_memo;
+    slot.notes[level] = m_notes;
 }
 
 qsizetype LevelContents::bytes() const
@@ -64,6 +66,10 @@ qsizetype LevelContents::bytes() const
         total += qsizetype(m_dense.capacity()) + HistoryStep::BlockBytes;
     if (!m_memo.isEmpty())
         total += qsizetype(m_memo.capacity() * sizeof(QChar)) + HistoryStep::BlockBytes;
+    // The notes are shared with the level they were taken from until one of them changes;
+    // counted as the texts they hold.
+    for (const CellNote &note : m_notes)
+        total += qsizetype((note.marker.size() + note.text.size()) * sizeof(QChar)) + 2 * HistoryStep::BlockBytes;
     return total;
 }
 

@@ -27,6 +27,7 @@ void copyLevel(const MapSlot &from, MapSlot &to, int level)
     for (int r = 0; r <= FixedExtent; ++r)
         std::copy_n(from.hWallGrid[level][r].begin(), FixedExtent, to.hWallGrid[level][r].begin());
     to.memo[level] = from.memo[level];
+    to.notes[level] = from.notes[level];
 }
 
 } // namespace
@@ -55,6 +56,7 @@ void ClearLevel(MapTable &table, quint8 level)
     MapSlot &slot = table.current();
     clearGrids(slot, level);
     slot.memo[level].clear();
+    slot.notes[level].clear();
 }
 
 void copyMapSlot(const MapSlot &from, MapSlot &to)

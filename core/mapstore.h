@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/cellnotes.h"
 #include "core/constants.h"
 
 #include <QString>
@@ -39,6 +40,8 @@ struct MapSlot {
     std::array<VWallLevel, LevelCapacity> vWallGrid;
     std::array<HWallLevel, LevelCapacity> hWallGrid;
     std::array<QString, LevelCapacity> memo; // lines separated by CR LF
+    // Kept beside the map file, never in it; they go wherever the level's memo goes.
+    std::array<LevelNotes, LevelCapacity> notes;
 };
 
 // The table of open maps. Slots 0..mapCount-1 are live; map number n lives in slot n - 1.
@@ -78,14 +81,16 @@ struct AppState {
     QString settingsText;
 };
 
-// Empties one level of the current map over the fixed 100 by 100 extent, memo included.
+// Empties one level of the current map over the fixed 100 by 100 extent, memo and notes
+// included.
 void ClearLevel(MapTable &table, quint8 level);
 
 // Closes the gap left by map n (1-based) by moving every later map one slot down.
 // mapCount, currentMap and the tabs are the caller's.
 void RemoveMapSlot(MapTable &table, quint8 n);
 
-// Copies one slot's levels 0..MaxFloor (fixed extent), record and nothing else.
+// Copies one slot's levels 0..MaxFloor (fixed extent, memos and notes), record and nothing
+// else.
 void copyMapSlot(const MapSlot &from, MapSlot &to);
 
 } // namespace tess

@@ -27,6 +27,7 @@ void copyUsedPart(const MapSlot &from, MapSlot &to)
         copyRows(from.vWallGrid[level], to.vWallGrid[level], rows);
         copyRows(from.hWallGrid[level], to.hWallGrid[level], qMin(rows + 1, RowCapacity + 1));
         to.memo[level] = from.memo[level];
+        to.notes[level] = from.notes[level];
     }
 }
 
