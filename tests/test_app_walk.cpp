@@ -188,6 +188,7 @@ void TestAppWalk::recordedWalkSavesTheMapTheRulesDraw()
     for (int i = 0; i < steps; ++i) {
         QVERIFY(e.action("EdtUndo")->isEnabled());
         e.trigger("EdtUndo");
+        QCOMPARE(e.window->canvasImage(), e.fullRedraw());
     }
     QVERIFY(!e.action("EdtUndo")->isEnabled());
     const auto blank = std::make_unique<MapSlot>();
