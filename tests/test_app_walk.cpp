@@ -30,13 +30,16 @@ struct Editor : testing::EditorWindow {
         QMouseEvent e(type, QPointF(pos), w->mapToGlobal(QPointF(pos)), button, held, Qt::NoModifier);
         QApplication::sendEvent(w, &e);
     }
-    void click(QWidget *w, QPoint pos)
+    void click(QWidget *w, QPoint pos, Qt::MouseButton button = Qt::LeftButton)
     {
         mouse(w, QEvent::MouseMove, pos, Qt::NoButton, Qt::NoButton);
-        mouse(w, QEvent::MouseButtonPress, pos, Qt::LeftButton, Qt::LeftButton);
-        mouse(w, QEvent::MouseButtonRelease, pos, Qt::LeftButton, Qt::NoButton);
+        mouse(w, QEvent::MouseButtonPress, pos, button, button);
+        mouse(w, QEvent::MouseButtonRelease, pos, button, Qt::NoButton);
     }
-    void clickCell(int col, int row) { click(canvas(), QPoint(16 + 16 * col + 8, 16 + 16 * row + 8)); }
+    void clickCell(int col, int row, Qt::MouseButton button = Qt::LeftButton)
+    {
+        click(canvas(), QPoint(16 + 16 * col + 8, 16 + 16 * row + 8), button);
+    }
     // A floor kind's tile in the palette's left column (row 0 stays empty).
     void chooseFloor(int kind) { click(control("MainPalet"), QPoint(8, 16 * (kind + 1) + 8)); }
     void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -202,8 +205,7 @@ void TestAppWalk::walkKeysWinOverTheOtherToolsKeys()
 {
     Editor e;
     e.trigger("mnu_new");
-    e.clickCell(0, 0);
-    e.app.selectedItem = 1; // so that the pen's click above drew nothing to look at
+    e.clickCell(0, 0, Qt::RightButton); // the pen erases nothing there; the map has the keys
     QCOMPARE(QApplication::focusWidget(), e.canvas());
     e.key(Qt::Key_W); // the tool's own key
     QVERIFY(e.action("ToolWalk")->isChecked());
@@ -234,7 +236,7 @@ void TestAppWalk::walkKeysWinOverTheOtherToolsKeys()
     QCOMPARE(memo->toPlainText(), QStringLiteral("d"));
     QCOMPARE(*e.cursor(), (WalkPlace{3, 4, Facing::East}));
     // P is no key of the walk tool: it chooses the pen.
-    e.clickCell(3, 4);
+    e.clickCell(3, 4, Qt::RightButton);
     e.key(Qt::Key_P);
     QVERIFY(e.action("ToolPen")->isChecked());
 }
