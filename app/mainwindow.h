@@ -182,6 +182,7 @@ private:
     int m_previewPictureSerial = 0;
     QImage m_walkPicture; // the cursor's arrow as last drawn, and for which facing and trail
     int m_walkPictureKey = -1;
+    std::optional<WalkPlace> m_walkInSight; // where the view last brought the cursor into sight
 };
 
 } // namespace tess

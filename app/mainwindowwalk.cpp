@@ -50,13 +50,21 @@ void MainWindow::applyWalk()
         const QSignalBlocker quiet(m.walkTrail);
         m.walkTrail->setChecked(tools.walk().trail());
     }
-    if (!walking)
+    if (!walking) {
+        m_walkInSight.reset();
         return;
+    }
     const std::optional<WalkPlace> at = tools.walk().place();
     if (!at) {
         const QPoint start = topLeftVisibleCell();
         m_workspace.walkStart(start.x(), start.y()); // told back here with the cursor placed
         return;
+    }
+    // Wherever the cursor comes to stand (a step, another level, the tool chosen again), the
+    // view brings it into sight; a scroll of the user's own leaves it be.
+    if (m_walkInSight != at) {
+        keepWalkCursorInSight();
+        m_walkInSight = at;
     }
     setWindowTitle(hoverCaption(at->col, at->row));
 }
@@ -65,7 +73,7 @@ bool MainWindow::onWalkKey(int key)
 {
     if (!m_workspace.walkKey(key))
         return false;
-    keepWalkCursorInSight();
+    keepWalkCursorInSight(); // also for a key that leaves the cursor where it stands
     return true;
 }
 

@@ -331,6 +331,13 @@ void TestAppWalk::viewAndCaptionFollowTheCursor()
     }
     QCOMPARE(h->value(), 0);
     QCOMPARE(e.window->windowTitle(), hoverCaption(0, 19));
+    // Away with another tool and the view scrolled: the walk tool chosen again brings its
+    // cursor back into sight.
+    e.trigger("ToolPen");
+    v->setValue(0);
+    QVERIFY(!inSight());
+    e.trigger("ToolWalk");
+    QVERIFY(inSight());
     // The pointer moving over the map leaves the read-out on the cursor's cell.
     e.mouse(e.canvas(), QEvent::MouseMove, QPoint(16 + 16 * 5 + 8, 16 + 16 * 10 + 8), Qt::NoButton, Qt::NoButton);
     QCOMPARE(e.window->windowTitle(), hoverCaption(0, 19));
