@@ -69,6 +69,9 @@ void MainMenu::addToolMenu(QMenuBar *bar)
     selectTool = tool("ToolSelect", texts::selectTool(), Qt::Key_S);
     fillTool = tool("ToolFill", texts::fillTool(), Qt::Key_F);
     roomTool = tool("ToolRoom", texts::roomTool(), Qt::Key_R);
+    walkTool = tool("ToolWalk", texts::walkTool(), Qt::Key_W);
+    walkTrail = command(toolMenu, "ToolWalkTrail", texts::walkTrailItem());
+    walkTrail->setCheckable(true);
     penTool->setChecked(true);
 }
 

@@ -50,6 +50,8 @@ struct MainMenu {
     QAction *selectTool = nullptr;
     QAction *fillTool = nullptr;
     QAction *roomTool = nullptr;
+    QAction *walkTool = nullptr;
+    QAction *walkTrail = nullptr; // 掘り進む: the walk tool's trail; checkable
     QAction *modeKeys = nullptr; // Shift and Ctrl flip the mode toggles; checkable
     QAction *settings = nullptr;
     QAction *help = nullptr;

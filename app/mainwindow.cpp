@@ -168,8 +168,10 @@ void MainWindow::connectControls()
     connect(m_view->vScroll, &QScrollBar::valueChanged, this, [this] { SetPosition(); });
 
     connect(m_mainPalet, &ImageSurface::pointerPressed, this, [this](int button, int, double x, double y) {
-        if (pressPalette(m_app, button, x, y))
+        if (pressPalette(m_app, button, x, y)) {
             SetPalet();
+            m_workspace.paletteChosen();
+        }
     });
     connect(m_mainPalet, &ImageSurface::pointerMoved, this,
             [this](int, int, double x, double y) { onPaletteMoved(x, y); });

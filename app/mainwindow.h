@@ -128,6 +128,13 @@ private:
     void pasteFromClipboard();
     void paintToolOverlay(QPainter &painter);
     QRect toolOverlayPixels() const;
+    // The walk tool (mainwindowwalk.cpp): its keys on the canvas, its cursor drawn over it.
+    void connectWalk();
+    void applyWalk();
+    bool onWalkKey(int key);
+    void keepWalkCursorInSight();
+    QPoint topLeftVisibleCell() const;
+    void paintWalkOverlay(QPainter &painter);
 
     Workspace &m_workspace;
     MapTable &m_table;
@@ -173,6 +180,9 @@ private:
     bool m_clipboardHasRegion = false; // the system clipboard holds a region of ours
     QImage m_previewPicture;  // the preview under way, drawn once
     int m_previewPictureSerial = 0;
+    QImage m_walkPicture; // the cursor's arrow as last drawn, and for which facing and trail
+    int m_walkPictureKey = -1;
+    std::optional<WalkPlace> m_walkInSight; // where the view last brought the cursor into sight
 };
 
 } // namespace tess

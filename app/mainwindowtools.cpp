@@ -3,6 +3,7 @@
 #include "app/mainmenu.h"
 #include "app/mapview.h"
 #include "display/regionoverlay.h"
+#include "display/walkoverlay.h"
 #include "editing/regiontext.h"
 #include "ui/mapcanvas.h"
 #include "ui/mapviewport.h"
@@ -31,6 +32,7 @@ QCursor toolCursor(Tool tool)
         return Qt::PointingHandCursor;
     case Tool::Room:
         return Qt::SizeFDiagCursor;
+    case Tool::Walk:
     case Tool::Pen:
         break;
     }
@@ -47,7 +49,8 @@ void MainWindow::connectTools()
     // A click on the map gives it the keys, so that the edit commands act on the map.
     connect(canvas, &MapCanvas::pointerPressed, canvas, [canvas] { canvas->setFocus(Qt::MouseFocusReason); });
     const std::pair<QAction *, Tool> tools[] = {
-        {m.penTool, Tool::Pen}, {m.selectTool, Tool::Select}, {m.fillTool, Tool::Fill}, {m.roomTool, Tool::Room}};
+        {m.penTool, Tool::Pen}, {m.selectTool, Tool::Select}, {m.fillTool, Tool::Fill}, {m.roomTool, Tool::Room},
+        {m.walkTool, Tool::Walk}};
     for (const auto &[action, tool] : tools) {
         canvas->addAction(action);
         connect(action, &QAction::triggered, this, [this, tool] { m_workspace.chooseTool(tool); });
@@ -75,6 +78,7 @@ void MainWindow::connectTools()
     readClipboard();
     connect(&m_workspace, &Workspace::toolsChanged, this, &MainWindow::applyTools);
     canvas->addOverlay([this](QPainter &painter, const QRect &) { paintToolOverlay(painter); });
+    connectWalk();
 }
 
 void MainWindow::applyTools()
@@ -89,6 +93,7 @@ void MainWindow::applyTools()
     m.selectTool->setChecked(tool == Tool::Select);
     m.fillTool->setChecked(tool == Tool::Fill);
     m.roomTool->setChecked(tool == Tool::Room);
+    applyWalk();
     const bool selected = available && tools.selection().has_value();
     m.cut->setEnabled(selected);
     m.copy->setEnabled(selected);
@@ -144,6 +149,8 @@ QRect MainWindow::toolOverlayPixels() const
         px |= cells(*tools.selection());
     if (tools.band())
         px |= cells(*tools.band());
+    if (tools.tool() == Tool::Walk && tools.walk().place())
+        px |= walkCursorPixels(tools.walk().place()->col, tools.walk().place()->row);
     return px.adjusted(-2, -2, 2, 2);
 }
 

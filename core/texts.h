@@ -199,6 +199,9 @@ inline QString penTool() { return QStringLiteral("ペン(&P)"); }
 inline QString selectTool() { return QStringLiteral("範囲選択(&S)"); }
 inline QString fillTool() { return QStringLiteral("塗りつぶし(&F)"); }
 inline QString roomTool() { return QStringLiteral("部屋(&R)"); }
+// The walk tool and its trail switch.
+inline QString walkTool() { return QStringLiteral("歩いて描く(&W)"); }
+inline QString walkTrailItem() { return QStringLiteral("掘り進む(&G)"); }
 inline QString cutItem() { return QStringLiteral("切り取り(&T)"); }
 inline QString copyItem() { return QStringLiteral("コピー(&O)"); }
 inline QString pasteItem() { return QStringLiteral("貼り付け(&P)"); }

@@ -100,6 +100,10 @@ std::vector<quint32> ToolState::pressed(int button, int col, int row)
         m_dragRow = row;
         m_band = CellRect{col, row, 1, 1};
         return {};
+    case Tool::Walk:
+        if (button == PointerLeft)
+            m_walk.putAt(col, row);
+        return {};
     case Tool::Pen:
         break;
     }

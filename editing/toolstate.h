@@ -1,13 +1,14 @@
 #pragma once
 
 #include "editing/region.h"
+#include "editing/walkcursor.h"
 
 #include <optional>
 
 namespace tess {
 
 // The tools beside the pen.
-enum class Tool : quint8 { Pen, Select, Fill, Room };
+enum class Tool : quint8 { Pen, Select, Fill, Room, Walk };
 
 // A region shown where it would be written: a paste waiting to be placed, or a selection
 // being moved (then from is the rectangle it leaves).
@@ -27,7 +28,7 @@ struct RegionPreview {
 // nothing: the caller turns the entries into one undo step.
 class ToolState {
 public:
-    ToolState(const MapTable &table, const AppState &app) : m_table(table), m_app(app) {}
+    ToolState(const MapTable &table, const AppState &app) : m_table(table), m_app(app), m_walk(table, app) {}
 
     // The other tools act only on a map in the single view.
     bool toolsAvailable() const;
@@ -35,6 +36,10 @@ public:
     // Another tool clears the selection and the preview; a tool that is not available is
     // not taken (the pen always is).
     void setTool(Tool tool);
+
+    // The walk tool's cursor (a left click with the tool puts it on the cell).
+    const WalkCursor &walk() const { return m_walk; }
+    WalkCursor &walk() { return m_walk; }
 
     const std::optional<CellRect> &selection() const { return m_selection; }
     void setSelection(const CellRect &rect);
@@ -85,6 +90,7 @@ private:
     int m_followedSlot = -1;
     int m_followedLevel = -1;
     int m_previewSerial = 0;
+    WalkCursor m_walk;
 };
 
 } // namespace tess

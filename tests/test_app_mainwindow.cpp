@@ -216,10 +216,16 @@ void MainWindowTest::menuTree()
         QCOMPARE(levelActions[i]->shortcut(), level[i].shortcut);
     }
     const QList<QAction *> tools = bar[4]->menu()->actions();
-    const QStringList toolTexts = {"ペン(&P)", "範囲選択(&S)", "塗りつぶし(&F)", "部屋(&R)"};
-    const QList<Qt::Key> toolKeys = {Qt::Key_P, Qt::Key_S, Qt::Key_F, Qt::Key_R};
-    QCOMPARE(tools.size(), 6); // the four tools, then the mode-key switch after a separator
-    for (int i = 0; i < 4; ++i) {
+    const QStringList toolTexts = {"ペン(&P)", "範囲選択(&S)", "塗りつぶし(&F)", "部屋(&R)", "歩いて描く(&W)"};
+    const QList<Qt::Key> toolKeys = {Qt::Key_P, Qt::Key_S, Qt::Key_F, Qt::Key_R, Qt::Key_W};
+    // The five tools, the walk tool's trail switch, then the mode-key switch after a separator.
+    QCOMPARE(tools.size(), 8);
+    QCOMPARE(tools[5]->objectName(), QStringLiteral("ToolWalkTrail"));
+    QCOMPARE(tools[5]->text(), QStringLiteral("掘り進む(&G)"));
+    QVERIFY(tools[5]->isCheckable() && !tools[5]->isChecked() && !tools[5]->isEnabled());
+    QVERIFY(tools[6]->isSeparator());
+    QCOMPARE(tools[7]->objectName(), QStringLiteral("ToolModeKeys"));
+    for (int i = 0; i < 5; ++i) {
         QCOMPARE(tools[i]->text(), toolTexts[i]);
         QCOMPARE(tools[i]->shortcut(), QKeySequence(toolKeys[i]));
         QVERIFY(tools[i]->isCheckable());

@@ -76,6 +76,8 @@ private slots:
     void undoOnAnotherLevelShowsItFirst_data();
     void undoOnAnotherLevelShowsItFirst();
     void settingsUndoWithLostSheets();
+    void strokeRedrawsEachCellOnce_data();
+    void strokeRedrawsEachCellOnce();
 };
 
 // Actions: p push, u undo, r redo, s save (set clean), x saved state unreachable.
@@ -297,6 +299,66 @@ void HistoryTest::settingsUndoWithLostSheets()
                                         "setLargeSteps(1,1)",
                                         QStringLiteral("message:") + texts::sheetsUnreadable(QStringLiteral("old.bmp"), QStringLiteral("old.bmp"))}));
     QVERIFY(!m.histories.isModified(0));
+}
+
+namespace {
+
+// The window's local redraws as the log shows them.
+struct AroundLog : testing::FakeEditor {
+    using FakeEditor::FakeEditor;
+    void DrawAround(int col, int row) override { log << QStringLiteral("DrawAround(%1,%2)").arg(col).arg(row); }
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<quint16>)
+
+// A cell's local redraw draws its four edges too: a wall beside a cell whose floor changed
+// is not redrawn again, any other wall is.
+void HistoryTest::strokeRedrawsEachCellOnce_data()
+{
+    QTest::addColumn<QList<quint16>>("places");
+    QTest::addColumn<QStringList>("redraws");
+    const auto floor = [](int col, int row) { return entryPlace(GridKind::Floor, row, col); };
+    const auto left = [](int col, int row) { return entryPlace(GridKind::VWall, row, col); };
+    const auto top = [](int col, int row) { return entryPlace(GridKind::HWall, row, col); };
+    QTest::newRow("a cell and its four edges")
+        << QList<quint16>{left(3, 2), floor(3, 2), top(3, 2), left(4, 2), top(3, 3)} << QStringList{"DrawAround(3,2)"};
+    QTest::newRow("an edge alone") << QList<quint16>{left(3, 2)} << QStringList{"DrawAround(3,2)"};
+    QTest::newRow("the right and bottom borders with their cell")
+        << QList<quint16>{left(5, 4), top(4, 5), floor(4, 4)} << QStringList{"DrawAround(4,4)"};
+    QTest::newRow("the borders alone") << QList<quint16>{left(5, 4), top(4, 5)} << QStringList{"DrawAround(4,4)"};
+    QTest::newRow("a wall away from the floor")
+        << QList<quint16>{floor(1, 1), top(4, 3), left(2, 1)}
+        << QStringList{"DrawAround(1,1)", "DrawAround(4,3)"};
+    QTest::newRow("two floors side by side")
+        << QList<quint16>{floor(1, 1), floor(2, 1), left(2, 1)} << QStringList{"DrawAround(1,1)", "DrawAround(2,1)"};
+}
+
+void HistoryTest::strokeRedrawsEachCellOnce()
+{
+    QFETCH(QList<quint16>, places);
+    QFETCH(QStringList, redraws);
+    auto table = MapTable::create();
+    table->mapCount = 1;
+    table->currentMap = 1;
+    table->current().data.Tate = 5;
+    table->current().data.Yoko = 5;
+    AppState app;
+    app.mode = ModeEdit;
+    AroundLog window(*table);
+    DocumentContext ctx{*table, app, window};
+    std::vector<quint32> entries;
+    for (quint16 place : places)
+        entries.push_back(StrokeStep::pack(place, 0, 3));
+    const auto step = StrokeStep::create(0, entries);
+    step->redo(ctx);
+    QCOMPARE(window.log, redraws);
+    for (quint16 place : places)
+        QCOMPARE(entryAt(table->current(), 0, place), quint8(3));
+    window.log.clear();
+    step->undo(ctx);
+    QCOMPARE(window.log, redraws);
 }
 
 QTEST_GUILESS_MAIN(HistoryTest)

@@ -214,6 +214,7 @@ HistoryState Workspace::historyState() const
 void Workspace::mapOpened(int slot)
 {
     m_histories.opened(slot); // a new or loaded map starts with an empty history
+    m_tools.walk().mapOpened(slot);
     m_safety->mapOpened(slot);
     m_opened = true;
     tell();
@@ -229,6 +230,7 @@ void Workspace::mapSaved(int slot)
 void Workspace::mapClosed(int slot)
 {
     m_histories.closed(slot);
+    m_tools.walk().mapClosed(slot);
     m_safety->mapClosed(slot);
     m_opened = true;
 }

@@ -111,6 +111,15 @@ public:
     bool toolKey(int key);
     // The window changed the mode on its own (the double view): the tools follow.
     void modeChanged() { tell(); }
+    // The palette's selection changed: the walk tool's trail draws the kinds last chosen.
+    void paletteChosen() { tell(); }
+
+    // The walk tool (workspacewalk.cpp). A key of its table (Qt key codes, no modifier) while
+    // it is the tool: true when the tool took it; a key that changes the map is one step.
+    bool walkKey(int key);
+    // Where the cursor starts on a level it has not stood on yet (the top-left visible cell).
+    void walkStart(int col, int row);
+    void setTrail(bool on);
 
 signals:
     void mapsChanged();                  // a map opened or closed
@@ -139,6 +148,8 @@ private:
     // The tools' part of it: they follow the map and level, and tell what they show.
     void tellTools();
     bool toolsTakePointer(int button) const;
+    // While the walk tool is the tool, the caption reads out the cursor's cell.
+    void walkCaption(PointerEffects &effects) const;
     PointerEffects toolPressed(int button, int shift, double xTw, double yTw);
     PointerEffects toolMoved(int buttons, int shift, double xTw, double yTw);
     void toolReleased(int button, int shift, double xTw, double yTw);
@@ -167,6 +178,8 @@ private:
         std::optional<CellRect> selection;
         std::optional<CellRect> preview;
         std::optional<CellRect> band;
+        std::optional<WalkPlace> walk;
+        bool trail = false;
         bool operator==(const ToolsTold &) const = default;
     } m_toolsTold;
     std::unique_ptr<MapSafety> m_safety;

@@ -116,6 +116,7 @@ PointerEffects Workspace::toolPressed(int button, int shift, double xTw, double 
     const HoverCell cell = hitTest(xTw, yTw);
     applyEntries(m_tools.pressed(button, cell.col, cell.row));
     tell();
+    walkCaption(effects);
     return effects;
 }
 
@@ -126,6 +127,7 @@ PointerEffects Workspace::toolMoved(int buttons, int shift, double xTw, double y
     const HoverCell cell = hitTest(xTw, yTw);
     m_tools.moved(cell.col, cell.row);
     tellTools();
+    walkCaption(effects);
     return effects;
 }
 
@@ -150,7 +152,9 @@ void Workspace::applyEntries(const std::vector<quint32> &entries)
 void Workspace::tellTools()
 {
     m_tools.follow();
-    ToolsTold now{m_tools.tool(), m_tools.toolsAvailable(), m_tools.selection(), std::nullopt, m_tools.band()};
+    m_tools.walk().noticeSelection();
+    ToolsTold now{m_tools.tool(), m_tools.toolsAvailable(), m_tools.selection(), std::nullopt, m_tools.band(),
+                  m_tools.walk().place(), m_tools.walk().trail()};
     if (m_tools.preview())
         now.preview = m_tools.preview()->rect();
     if (!(now == m_toolsTold)) {
