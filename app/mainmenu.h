@@ -50,6 +50,8 @@ struct MainMenu {
     QAction *selectTool = nullptr;
     QAction *fillTool = nullptr;
     QAction *roomTool = nullptr;
+    QAction *noteTool = nullptr;
+    QAction *find = nullptr; // 編集 > 検索: the find panel of notes and memos
     QAction *modeKeys = nullptr; // Shift and Ctrl flip the mode toggles; checkable
     QAction *settings = nullptr;
     QAction *help = nullptr;
@@ -57,6 +59,7 @@ struct MainMenu {
 
 private:
     void addRegionItems(QMenu *edit);
+    void addFindItem(QMenu *edit);
     void addToolMenu(QMenuBar *bar);
 };
 

@@ -32,6 +32,8 @@ class MapView;
 class MemoPanel;
 class MessageBoxPrompts;
 class NameTip;
+class NoteDialog;
+class FindPanel;
 class SplitterBar;
 struct MainMenu;
 
@@ -79,6 +81,10 @@ public:
     void setEndProgram(std::function<void()> endProgram);
     // How help opens its document; the desktop's handler unless replaced.
     void setDocumentOpener(std::function<bool(const QUrl &)> opener);
+
+    // Opens the note dialog of a cell of the shown level (the 注記 tool's click, the walk
+    // tool's key); OK or 削除 is one edit of the map.
+    void editNoteAt(int col, int row);
 
     const QImage &canvasImage() const;
     const QImage &paletteImage() const;
@@ -128,6 +134,10 @@ private:
     void pasteFromClipboard();
     void paintToolOverlay(QPainter &painter);
     QRect toolOverlayPixels() const;
+    // Notes on cells (mainwindownotes.cpp): the dialog, the tooltip, the find panel.
+    void connectNotes();
+    bool showNoteTip(const QPoint &widgetPos, const QPoint &globalPos);
+    void showFound(int level, int col, int row);
 
     Workspace &m_workspace;
     MapTable &m_table;
@@ -173,6 +183,8 @@ private:
     bool m_clipboardHasRegion = false; // the system clipboard holds a region of ours
     QImage m_previewPicture;  // the preview under way, drawn once
     int m_previewPictureSerial = 0;
+    NoteDialog *m_noteDialog = nullptr; // made at its first use
+    FindPanel *m_findPanel = nullptr;   // made at its first use
 };
 
 } // namespace tess

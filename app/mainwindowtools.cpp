@@ -31,6 +31,8 @@ QCursor toolCursor(Tool tool)
         return Qt::PointingHandCursor;
     case Tool::Room:
         return Qt::SizeFDiagCursor;
+    case Tool::Note:
+        return Qt::IBeamCursor;
     case Tool::Pen:
         break;
     }
@@ -47,7 +49,8 @@ void MainWindow::connectTools()
     // A click on the map gives it the keys, so that the edit commands act on the map.
     connect(canvas, &MapCanvas::pointerPressed, canvas, [canvas] { canvas->setFocus(Qt::MouseFocusReason); });
     const std::pair<QAction *, Tool> tools[] = {
-        {m.penTool, Tool::Pen}, {m.selectTool, Tool::Select}, {m.fillTool, Tool::Fill}, {m.roomTool, Tool::Room}};
+        {m.penTool, Tool::Pen}, {m.selectTool, Tool::Select}, {m.fillTool, Tool::Fill}, {m.roomTool, Tool::Room},
+        {m.noteTool, Tool::Note}};
     for (const auto &[action, tool] : tools) {
         canvas->addAction(action);
         connect(action, &QAction::triggered, this, [this, tool] { m_workspace.chooseTool(tool); });
@@ -82,13 +85,14 @@ void MainWindow::applyTools()
     const MainMenu &m = *m_menu;
     const ToolState &tools = m_workspace.tools();
     const bool available = tools.toolsAvailable();
-    for (QAction *action : {m.selectTool, m.fillTool, m.roomTool})
+    for (QAction *action : {m.selectTool, m.fillTool, m.roomTool, m.noteTool})
         action->setEnabled(available);
     const Tool tool = tools.tool();
     m.penTool->setChecked(tool == Tool::Pen);
     m.selectTool->setChecked(tool == Tool::Select);
     m.fillTool->setChecked(tool == Tool::Fill);
     m.roomTool->setChecked(tool == Tool::Room);
+    m.noteTool->setChecked(tool == Tool::Note);
     const bool selected = available && tools.selection().has_value();
     m.cut->setEnabled(selected);
     m.copy->setEnabled(selected);

@@ -100,6 +100,7 @@ std::vector<quint32> ToolState::pressed(int button, int col, int row)
         m_dragRow = row;
         m_band = CellRect{col, row, 1, 1};
         return {};
+    case Tool::Note: // the workspace opens the note of the cell
     case Tool::Pen:
         break;
     }

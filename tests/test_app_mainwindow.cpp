@@ -181,7 +181,7 @@ void MainWindowTest::menuTree()
         QCOMPARE(fileActions[i]->shortcut(), file[i].shortcut);
     }
     const QList<QAction *> edit = bar[1]->menu()->actions();
-    QCOMPARE(edit.size(), 10); // then undo and redo, and the region items, each after a separator
+    QCOMPARE(edit.size(), 12); // then undo and redo, the region items and the find item, each after a separator
     QCOMPARE(edit[0]->objectName(), QStringLiteral("EdtClear"));
     QCOMPARE(edit[0]->text(), QStringLiteral("マップを初期化(&C)"));
     const QList<QAction *> view = bar[2]->menu()->actions();
@@ -216,12 +216,12 @@ void MainWindowTest::menuTree()
         QCOMPARE(levelActions[i]->shortcut(), level[i].shortcut);
     }
     const QList<QAction *> tools = bar[4]->menu()->actions();
-    const QStringList toolTexts = {"ペン(&P)", "範囲選択(&S)", "塗りつぶし(&F)", "部屋(&R)"};
-    const QList<Qt::Key> toolKeys = {Qt::Key_P, Qt::Key_S, Qt::Key_F, Qt::Key_R};
-    QCOMPARE(tools.size(), 6); // the four tools, then the mode-key switch after a separator
-    for (int i = 0; i < 4; ++i) {
+    const QStringList toolTexts = {"ペン(&P)", "範囲選択(&S)", "塗りつぶし(&F)", "部屋(&R)", "注記(&N)"};
+    const QList<QKeySequence> toolKeys = {Qt::Key_P, Qt::Key_S, Qt::Key_F, Qt::Key_R, QKeySequence()};
+    QCOMPARE(tools.size(), 7); // the five tools, then the mode-key switch after a separator
+    for (int i = 0; i < 5; ++i) {
         QCOMPARE(tools[i]->text(), toolTexts[i]);
-        QCOMPARE(tools[i]->shortcut(), QKeySequence(toolKeys[i]));
+        QCOMPARE(tools[i]->shortcut(), toolKeys[i]);
         QVERIFY(tools[i]->isCheckable());
         QCOMPARE(tools[i]->isChecked(), i == 0); // the pen at start
         QCOMPARE(tools[i]->isEnabled(), i == 0); // no map: only the pen

@@ -11,6 +11,7 @@
 #include <QObject>
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace tess {
 
@@ -112,6 +113,15 @@ public:
     // The window changed the mode on its own (the double view): the tools follow.
     void modeChanged() { tell(); }
 
+    // Notes on cells (workspacenotes.cpp). One edit of a cell's note on the shown level of
+    // the current map, as one undo step: a note written or changed, or removed (nullopt);
+    // no step when the cell keeps what it had or lies outside the map.
+    void setNote(int col, int row, const std::optional<CellNote> &note);
+    // The note of a cell of the shown level; null when none (or no map is shown).
+    const CellNote *shownNote(int col, int row) const;
+    // Asks whether to remove the cell's note, and removes it on yes; nothing without a note.
+    void askRemoveNote(int col, int row);
+
 signals:
     void mapsChanged();                  // a map opened or closed
     void currentMapChanged(int slot);    // -1 when no map is open
@@ -119,6 +129,8 @@ signals:
     void historyChanged(const tess::HistoryState &state); // of the current map
     void unsavedChanged(int slot, bool unsaved);
     void toolsChanged(); // the tool, the selection, a preview or the rubber band
+    // The 注記 tool's left click on a cell of the map: the window opens the note's dialog.
+    void noteEditAsked(int col, int row);
 
 private:
     // MapLifecycle: what the commands tell of the maps.
@@ -142,6 +154,8 @@ private:
     PointerEffects toolPressed(int button, int shift, double xTw, double yTw);
     PointerEffects toolMoved(int buttons, int shift, double xTw, double yTw);
     void toolReleased(int button, int shift, double xTw, double yTw);
+    // The 注記 tool's click on a cell.
+    void notePressed(int button, int col, int row);
     // Writes the entries as one step of the current map's history and repaints them.
     void applyEntries(const std::vector<quint32> &entries);
 
