@@ -137,7 +137,8 @@ private:
     // Notes on cells (mainwindownotes.cpp): the dialog, the tooltip, the find panel.
     void connectNotes();
     bool showNoteTip(const QPoint &widgetPos, const QPoint &globalPos);
-    void showFound(int level, int col, int row);
+    void showFound(int level, int col, int row, FoundItem::Kind kind);
+    void scrollCellIntoView(int col, int row);
 
     Workspace &m_workspace;
     MapTable &m_table;

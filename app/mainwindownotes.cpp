@@ -1,18 +1,23 @@
 #include "app/mainwindow.h"
 
+#include "app/findpanel.h"
 #include "app/mainmenu.h"
 #include "app/mapview.h"
 #include "app/notedialog.h"
+#include "layout/scrollinto.h"
 #include "editing/noteinput.h"
 #include "ui/mapcanvas.h"
+#include "ui/mapviewport.h"
 #include "ui/pointercodes.h"
 
 #include <QAction>
+#include <QScrollBar>
 #include <QHelpEvent>
 #include <QTextDocument>
 #include <QToolTip>
 
-// Notes on cells as the window shows them: the 注記 tool's dialog and the canvas's tooltip.
+// Notes on cells as the window shows them: the 注記 tool's dialog, the canvas's tooltip and the
+// find panel.
 
 namespace tess {
 
@@ -51,6 +56,21 @@ void MainWindow::connectNotes()
     MapCanvas *canvas = m_view->mainDisplay;
     canvas->installEventFilter(
         new TipFilter(canvas, [this](const QPoint &at, const QPoint &global) { return showNoteTip(at, global); }));
+    connect(m_menu->find, &QAction::triggered, this, [this] {
+        if (!m_findPanel)
+            m_findPanel = new FindPanel(
+                this, [this](const QString &text) { return m_workspace.findInMap(text); },
+                [this](const FoundItem &item) { showFound(item.level, item.col, item.row, item.kind); });
+        m_findPanel->showPanel();
+    });
+    // The rows follow the map: an edit, an undo, another map or level.
+    const auto refresh = [this] {
+        if (m_findPanel)
+            m_findPanel->refresh();
+    };
+    connect(&m_workspace, &Workspace::historyChanged, this, refresh);
+    connect(&m_workspace, &Workspace::currentMapChanged, this, refresh);
+    connect(&m_workspace, &Workspace::mapsChanged, this, refresh);
 }
 
 void MainWindow::editNoteAt(int col, int row)
@@ -82,11 +102,36 @@ bool MainWindow::showNoteTip(const QPoint &widgetPos, const QPoint &globalPos)
     return true;
 }
 
-void MainWindow::showFound(int level, int col, int row)
+void MainWindow::showFound(int level, int col, int row, FoundItem::Kind kind)
 {
-    Q_UNUSED(level);
-    Q_UNUSED(col);
-    Q_UNUSED(row);
+    FoundItem item;
+    item.kind = kind;
+    item.level = level;
+    item.col = col;
+    item.row = row;
+    m_workspace.showFound(item);
+    if (kind == FoundItem::Kind::Note)
+        scrollCellIntoView(col, row);
+}
+
+void MainWindow::scrollCellIntoView(int col, int row)
+{
+    if (!m_table.hasCurrent())
+        return;
+    // The canvas as shown: twice as large in the double view, else at the zoom step.
+    const int percent = (m_menu->viewDouble->isChecked() ? 200 : shownZoom());
+    const auto shownTw = [percent](int pixels) { return pixels * TwipsPerPixel * percent / 100; };
+    const int cellTw = shownTw(CellPx);
+    const QSize view = m_view->displayBox->size();
+    QScrollBar *h = m_view->hScroll;
+    QScrollBar *v = m_view->vScroll;
+    const int viewWidth = (view.width() - (v->isHidden() ? 0 : v->width())) * TwipsPerPixel;
+    const int viewHeight = (view.height() - (h->isHidden() ? 0 : h->height())) * TwipsPerPixel;
+    // Each bar that moves runs the layout pass through its change event.
+    if (!h->isHidden())
+        h->setValue(positionShowing(h->value(), h->maximum(), shownTw(MarginPx + col * CellPx), cellTw, viewWidth));
+    if (!v->isHidden())
+        v->setValue(positionShowing(v->value(), v->maximum(), shownTw(MarginPx + row * CellPx), cellTw, viewHeight));
 }
 
 } // namespace tess

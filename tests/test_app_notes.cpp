@@ -2,6 +2,7 @@
 // keys, removing with the right button, each edit one undo step drawn as a full redraw
 // draws it, and the note's text as the canvas's tooltip.
 
+#include "app/findpanel.h"
 #include "app/notedialog.h"
 #include "core/texts.h"
 #include "editorfixture.h"
@@ -10,6 +11,8 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -202,6 +205,49 @@ private slots:
         QApplication::sendEvent(canvas, &zoomed);
         QVERIFY(QToolTip::isVisible());
         QVERIFY(QToolTip::text().contains(QStringLiteral("plain")));
+    }
+
+    // Ctrl+F's panel lists the notes and memo lines holding the typed text over every level;
+    // choosing a note's row shows its level, scrolls its cell into view and selects it.
+    // Escape closes the panel.
+    void findPanelShowsTheFoundCell()
+    {
+        Editor e;
+        e.trigger("ToolPen");
+        MapSlot &slot = e.table->current();
+        slot.data.Tate = 100;
+        slot.data.Yoko = 100;
+        slot.data.MaxFloor = 2;
+        e.window->SetPosition();
+        e.window->DrawLevel();
+        slot.notes[2].insert(noteKey(90, 80), {QStringLiteral("ｶﾞ"), QStringLiteral("gargoyle")});
+        slot.notes[0].insert(noteKey(1, 1), {QStringLiteral("X"), QStringLiteral("not this")});
+        slot.memo[1] = QStringLiteral("first\r\nthe ガーゴイル hall");
+        e.trigger("EdtFind");
+        auto *panel = e.window->findChild<FindPanel *>(QStringLiteral("FindPanel"));
+        QVERIFY(panel);
+        QTRY_VERIFY(panel->isVisible() && QApplication::focusWidget() == panel->text);
+        panel->text->insert(QStringLiteral("ガ")); // as typed through the input method
+        QCOMPARE(panel->results->count(), 2);
+        QCOMPARE(panel->results->item(0)->text(), QStringLiteral("2階 メモ 2行目: the ガーゴイル hall"));
+        QCOMPARE(panel->results->item(1)->text(), QStringLiteral("3階 (90,80) [ｶﾞ] gargoyle"));
+        QScrollBar *h = e.control<QScrollBar>("HScroll1");
+        QScrollBar *v = e.control<QScrollBar>("VScroll1");
+        QVERIFY(h && v && h->value() == 0 && v->value() == 0);
+        QTest::keyClick(panel->text, Qt::Key_Down);
+        QTest::keyClick(panel->results, Qt::Key_Down);
+        QTest::keyClick(panel->results, Qt::Key_Return);
+        QCOMPARE(int(slot.data.NowFloor), 2);
+        QVERIFY(e.workspace->tools().selection() == (CellRect{90, 80, 1, 1}));
+        // The cell's pixels lie inside the viewport.
+        QWidget *canvas = e.canvasWidget();
+        QWidget *viewport = e.control("DisplayBox");
+        QVERIFY(viewport);
+        const QRect cell(canvas->mapTo(viewport, QPoint(16 + 90 * 16, 16 + 80 * 16)), QSize(16, 16));
+        QVERIFY2(viewport->rect().contains(cell), qPrintable(QStringLiteral("%1,%2").arg(cell.x()).arg(cell.y())));
+        QVERIFY(e.canvasIsFullRedraw()); // the level shown is drawn
+        QTest::keyClick(panel->results, Qt::Key_Escape);
+        QVERIFY(!panel->isVisible());
     }
 };
 

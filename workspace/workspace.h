@@ -5,6 +5,7 @@
 #include "core/maplifecycle.h"
 #include "core/mapstore.h"
 #include "editing/pointer.h"
+#include "editing/notesearch.h"
 #include "editing/toolstate.h"
 #include "files/places.h"
 
@@ -121,6 +122,12 @@ public:
     const CellNote *shownNote(int col, int row) const;
     // Asks whether to remove the cell's note, and removes it on yes; nothing without a note.
     void askRemoveNote(int col, int row);
+    // The find panel: the matches of text in the current map's notes and memos (the memo box
+    // standing for the shown level's memo); none while no map is open.
+    std::vector<FoundItem> findInMap(const QString &text);
+    // A found row chosen: its level shown as 階へ移動 shows it and, for a note, its cell
+    // selected (while the tools are available).
+    void showFound(const FoundItem &item);
 
 signals:
     void mapsChanged();                  // a map opened or closed
@@ -175,6 +182,7 @@ private:
     MapHistories m_histories;
     PointerPainter m_painter;
     ToolState m_tools;
+    NoteFinder m_finder; // the find panel's folded texts, kept between searches
     struct ToolsTold {
         Tool tool = Tool::Pen;
         bool available = false;

@@ -53,6 +53,27 @@ void Workspace::askRemoveNote(int col, int row)
     setNote(col, row, std::nullopt);
 }
 
+std::vector<FoundItem> Workspace::findInMap(const QString &text)
+{
+    if (!m_table.hasCurrent())
+        return {};
+    const QString shownMemo = m_routines->memoPane().memoText();
+    return m_finder.find(m_table.current(), text, &shownMemo);
+}
+
+void Workspace::showFound(const FoundItem &item)
+{
+    if (!m_table.hasCurrent() || item.level > m_table.current().data.MaxFloor)
+        return;
+    if (item.level != m_table.current().data.NowFloor)
+        goToLevel(item.level + 1);
+    if (item.kind == FoundItem::Kind::Note && m_tools.toolsAvailable() && !m_tools.dragging()) {
+        m_tools.cancelPreview();
+        m_tools.setSelection(CellRect{item.col, item.row, 1, 1});
+    }
+    tell();
+}
+
 void Workspace::notePressed(int button, int col, int row)
 {
     if (!onShownLevel(m_table, col, row))
