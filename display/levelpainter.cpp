@@ -159,6 +159,11 @@ void LevelPainter::verticalWall(int row, int col, const QRect &clip)
 
 void LevelPainter::notes(const QRect &clip) { paintNotes(m_target, m_notes, m_rows, m_cols, clip); }
 
+void LevelPainter::notesOfRow(int row)
+{
+    notes(QRect(0, cellY(row), m_target.width, CellPx));
+}
+
 void LevelPainter::note(int row, int col, const QRect &clip)
 {
     if (const CellNote *found = noteAt(m_notes, col, row))

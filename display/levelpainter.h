@@ -42,7 +42,9 @@ public:
     void verticalWall(int row, int col, const QRect &clip);
     // The notes over everything else: every note whose cell meets the clip, or one cell's.
     void notes(const QRect &clip);
+    void notesOfRow(int row);
     void note(int row, int col, const QRect &clip);
+    bool hasNotes() const { return !m_notes.isEmpty(); }
 
 private:
     void label(int n, int x, int y, const QRect &clip);

@@ -69,15 +69,19 @@ void paintLevel(QImage &canvas, const TileSheets &sheets, const MapSlot &map, in
     const QRect all = painter.canvasRect();
     painter.clearAroundCells();
     painter.labels(all);
-    if (!sweepLevel(painter.pixels())) {
-        // A canvas too small for the level: tile by tile, each clipped.
-        for (int c = 0; c < painter.cols(); ++c)
-            for (int r = 0; r < painter.rows(); ++r)
-                painter.floor(r, c, all);
-        for (int c = 0; c <= painter.cols(); ++c)
-            for (int r = 0; r <= painter.rows(); ++r)
-                painter.walls(r, c, all);
-    }
+    // The notes go over each row of cells as soon as the sweep has finished it.
+    std::function<void(int)> rowDone;
+    if (painter.hasNotes())
+        rowDone = [&painter](int row) { painter.notesOfRow(row); };
+    if (sweepLevel(painter.pixels(), rowDone))
+        return;
+    // A canvas too small for the level: tile by tile, each clipped.
+    for (int c = 0; c < painter.cols(); ++c)
+        for (int r = 0; r < painter.rows(); ++r)
+            painter.floor(r, c, all);
+    for (int c = 0; c <= painter.cols(); ++c)
+        for (int r = 0; r <= painter.rows(); ++r)
+            painter.walls(r, c, all);
     painter.notes(all);
 }
 
