@@ -3,8 +3,8 @@
 #include "core/texts.h"
 #include "editing/noteinput.h"
 
-#include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -23,10 +23,14 @@ NoteDialog::NoteDialog(QWidget *parent) : QDialog(parent)
     text->setObjectName(QStringLiteral("noteText"));
     text->setTabChangesFocus(true);
     text->setMinimumSize(320, 120);
-    auto *buttons = new QDialogButtonBox(this);
-    ok = buttons->addButton(texts::noteOk(), QDialogButtonBox::AcceptRole);
-    cancel = buttons->addButton(texts::noteCancel(), QDialogButtonBox::RejectRole);
-    remove = buttons->addButton(texts::noteDelete(), QDialogButtonBox::DestructiveRole);
+    // The buttons stand in their Tab order, whatever the style's order of button roles.
+    ok = new QPushButton(texts::noteOk(), this);
+    cancel = new QPushButton(texts::noteCancel(), this);
+    remove = new QPushButton(texts::noteDelete(), this);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton *button : {ok, cancel, remove})
+        buttons->addWidget(button);
     ok->setObjectName(QStringLiteral("noteOk"));
     cancel->setObjectName(QStringLiteral("noteCancel"));
     remove->setObjectName(QStringLiteral("noteDelete"));
@@ -38,7 +42,7 @@ NoteDialog::NoteDialog(QWidget *parent) : QDialog(parent)
     form->addRow(texts::noteTextLabel(), text);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addWidget(buttons);
+    layout->addLayout(buttons);
     setTabOrder(marker, text);
     setTabOrder(text, ok);
     setTabOrder(ok, cancel);
