@@ -1,6 +1,8 @@
 // Notes drawn into the level's picture: each in its own cell over the floor and walls, the
 // same through the local redraw as through a full one, and a level without notes exactly as
 // before.
+#include "display/levelpainter.h"
+#include "display/levelsweep.h"
 #include "display/notemarks.h"
 #include "display/renderer.h"
 
@@ -155,6 +157,14 @@ private slots:
         QImage stroked = reference;
         paintAround(stroked, tiles, *elsewhere, 0, 2, 2, look);
         QCOMPARE(stroked, reference);
+        // And it is the redraw as it was before levels had notes: the bands, the labels and
+        // the sweep of the floors and walls, nothing after them.
+        QImage before = canvasFor(*never);
+        LevelPainter painter(before, tiles, *never, 0, look);
+        painter.clearAroundCells();
+        painter.labels(painter.canvasRect());
+        QVERIFY(sweepLevel(painter.pixels()));
+        QCOMPARE(reference, before);
     }
 
     // Random note edits and strokes anywhere, borders included, each followed by the local
