@@ -88,6 +88,9 @@ std::vector<FoundItem> NoteFinder::find(const MapSlot &map, const QString &text,
         for (const FoldedNote &note : l.folded) {
             if (!note.marker.contains(needle) && !note.text.contains(needle))
                 continue;
+            // A map made smaller keeps the notes beyond its edge, unseen until it grows again.
+            if (noteCol(note.key) >= map.data.Yoko || noteRow(note.key) >= map.data.Tate)
+                continue;
             const CellNote &original = *noteAt(l.notes, noteCol(note.key), noteRow(note.key));
             found.push_back({FoundItem::Kind::Note, at, noteCol(note.key), noteRow(note.key), -1, original.marker,
                              original.text});

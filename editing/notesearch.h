@@ -31,7 +31,8 @@ struct FoundItem {
 // Finds a text in the notes and memos of a map, over levels 0..MaxFloor: level by level, a
 // level's notes row by row and left to right, then its memo lines in order. A note matches
 // when its marker or its text holds the text, a memo line when it does; an empty text finds
-// nothing. The folded texts are kept between searches, each level's taken again only when
+// nothing, and a note beyond the map's edge (kept while the map was made smaller) is not
+// listed. The folded texts are kept between searches, each level's taken again only when
 // its notes or memo changed since (the store's copy-on-write tells: the finder holds a copy
 // of what it folded, which any edit leaves behind).
 class NoteFinder {

@@ -104,6 +104,8 @@ private slots:
         QCOMPARE(finder.find(*slot, needle, &typed), std::vector{memoItem(0, 1, "chest typed in the box")});
         slot->data.MaxFloor = 3; // a level added above: its memo and note join in
         QCOMPARE(finder.find(*slot, QStringLiteral("ガ")).size(), size_t(5));
+        slot->data.Yoko = 5; // the note on column 5 is now beyond the edge
+        QCOMPARE(finder.find(*slot, QStringLiteral("ガ")).size(), size_t(4));
     }
 
     void captions()
