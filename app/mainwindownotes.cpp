@@ -68,8 +68,9 @@ void MainWindow::connectNotes()
         if (m_findPanel)
             m_findPanel->refresh();
     };
-    connect(&m_workspace, &Workspace::historyChanged, this, refresh);
+    connect(&m_workspace, &Workspace::mapEdited, this, refresh);
     connect(&m_workspace, &Workspace::currentMapChanged, this, refresh);
+    connect(&m_workspace, &Workspace::shownLevelChanged, this, refresh);
     connect(&m_workspace, &Workspace::mapsChanged, this, refresh);
 }
 

@@ -246,6 +246,13 @@ private slots:
         const QRect cell(canvas->mapTo(viewport, QPoint(16 + 90 * 16, 16 + 80 * 16)), QSize(16, 16));
         QVERIFY2(viewport->rect().contains(cell), qPrintable(QStringLiteral("%1,%2").arg(cell.x()).arg(cell.y())));
         QVERIFY(e.canvasIsFullRedraw()); // the level shown is drawn
+        // The rows follow every edit, each one, not only those that change the undo items.
+        e.workspace->setNote(0, 0, CellNote{QString(), QStringLiteral("ガ one")});
+        QCOMPARE(panel->results->count(), 3);
+        e.workspace->setNote(1, 0, CellNote{QString(), QStringLiteral("ガ two")});
+        QCOMPARE(panel->results->count(), 4);
+        e.trigger("EdtUndo");
+        QCOMPARE(panel->results->count(), 3);
         QTest::keyClick(panel->results, Qt::Key_Escape);
         QVERIFY(!panel->isVisible());
     }

@@ -138,6 +138,8 @@ signals:
     void toolsChanged(); // the tool, the selection, a preview or the rubber band
     // The 注記 tool's left click on a cell of the map: the window opens the note's dialog.
     void noteEditAsked(int col, int row);
+    // The current map changed through its history (an edit, an undo or a redo).
+    void mapEdited();
 
 private:
     // MapLifecycle: what the commands tell of the maps.
@@ -172,6 +174,7 @@ private:
         int shownLevel = -1;
         HistoryState history{false, false, true}; // never the first state, so it is told once
         std::array<bool, MaxOpenMaps> unsaved{};
+        quint64 changes = 0; // of the current map's history
     };
 
     MapTable &m_table;
