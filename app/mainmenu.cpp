@@ -54,12 +54,18 @@ void MainMenu::addRegionItems(QMenu *edit)
         action->setShortcutContext(Qt::WidgetShortcut);
 }
 
+void MainMenu::addFindItem(QMenu *edit)
+{
+    separator(edit, "EdtBarFind");
+    find = command(edit, "EdtFind", texts::findItem(), QKeySequence(Qt::CTRL | Qt::Key_F));
+}
+
 void MainMenu::addToolMenu(QMenuBar *bar)
 {
     toolMenu = dropDown(bar, "Tool", texts::toolMenu());
     auto *group = new QActionGroup(toolMenu);
-    const auto tool = [&](const char *name, const QString &caption, Qt::Key key) {
-        QAction *action = command(toolMenu, name, caption, QKeySequence(key));
+    const auto tool = [&](const char *name, const QString &caption, const QKeySequence &key) {
+        QAction *action = command(toolMenu, name, caption, key);
         action->setCheckable(true);
         action->setShortcutContext(Qt::WidgetShortcut); // single keys: only over the map area
         group->addAction(action);
@@ -73,6 +79,8 @@ void MainMenu::addToolMenu(QMenuBar *bar)
     walkTrail = command(toolMenu, "ToolWalkTrail", texts::walkTrailItem());
     walkTrail->setCheckable(true);
     penTool->setChecked(true);
+    // The last of the tools, without a key of its own: N edits a note in the walk tool.
+    noteTool = tool("ToolNote", texts::noteTool(), QKeySequence());
 }
 
 MainMenu::MainMenu(QMenuBar *bar)
@@ -96,6 +104,7 @@ MainMenu::MainMenu(QMenuBar *bar)
     redo = command(edit, "EdtRedo", texts::redoMenu(), QKeySequence(Qt::CTRL | Qt::Key_Y));
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     addRegionItems(edit);
+    addFindItem(edit);
 
     QMenu *view = dropDown(bar, "View", QStringLiteral("表示(&V)"));
     viewDouble = command(view, "ViewDouble", QStringLiteral("2倍表示"));

@@ -52,6 +52,8 @@ struct MainMenu {
     QAction *roomTool = nullptr;
     QAction *walkTool = nullptr;
     QAction *walkTrail = nullptr; // 掘り進む: the walk tool's trail; checkable
+    QAction *noteTool = nullptr;
+    QAction *find = nullptr; // 編集 > 検索: the find panel of notes and memos
     QAction *modeKeys = nullptr; // Shift and Ctrl flip the mode toggles; checkable
     QAction *settings = nullptr;
     QAction *help = nullptr;
@@ -59,6 +61,7 @@ struct MainMenu {
 
 private:
     void addRegionItems(QMenu *edit);
+    void addFindItem(QMenu *edit);
     void addToolMenu(QMenuBar *bar);
 };
 

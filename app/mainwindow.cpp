@@ -160,6 +160,7 @@ void MainWindow::connectMenu()
     m_ghosts = std::make_unique<GhostOverlay>(*m_view->mainDisplay, m_table, m_places.dataDir, m.ghostBelow,
                                               m.ghostAbove);
     connectTools();
+    connectNotes();
 }
 
 void MainWindow::connectControls()

@@ -32,6 +32,8 @@ class MapView;
 class MemoPanel;
 class MessageBoxPrompts;
 class NameTip;
+class NoteDialog;
+class FindPanel;
 class SplitterBar;
 struct MainMenu;
 
@@ -79,6 +81,10 @@ public:
     void setEndProgram(std::function<void()> endProgram);
     // How help opens its document; the desktop's handler unless replaced.
     void setDocumentOpener(std::function<bool(const QUrl &)> opener);
+
+    // Opens the note dialog of a cell of the shown level (the 注記 tool's click, the walk
+    // tool's key); OK or 削除 is one edit of the map.
+    void editNoteAt(int col, int row);
 
     const QImage &canvasImage() const;
     const QImage &paletteImage() const;
@@ -135,6 +141,11 @@ private:
     void keepWalkCursorInSight();
     QPoint topLeftVisibleCell() const;
     void paintWalkOverlay(QPainter &painter);
+    // Notes on cells (mainwindownotes.cpp): the dialog, the tooltip, the find panel.
+    void connectNotes();
+    bool showNoteTip(const QPoint &widgetPos, const QPoint &globalPos);
+    void showFound(int level, int col, int row, FoundItem::Kind kind);
+    void scrollCellIntoView(int col, int row);
 
     Workspace &m_workspace;
     MapTable &m_table;
@@ -183,6 +194,8 @@ private:
     QImage m_walkPicture; // the cursor's arrow as last drawn, and for which facing and trail
     int m_walkPictureKey = -1;
     std::optional<WalkPlace> m_walkInSight; // where the view last brought the cursor into sight
+    NoteDialog *m_noteDialog = nullptr; // made at its first use
+    FindPanel *m_findPanel = nullptr;   // made at its first use
 };
 
 } // namespace tess

@@ -32,6 +32,8 @@ QCursor toolCursor(Tool tool)
         return Qt::PointingHandCursor;
     case Tool::Room:
         return Qt::SizeFDiagCursor;
+    case Tool::Note:
+        return Qt::IBeamCursor;
     case Tool::Walk:
     case Tool::Pen:
         break;
@@ -50,7 +52,7 @@ void MainWindow::connectTools()
     connect(canvas, &MapCanvas::pointerPressed, canvas, [canvas] { canvas->setFocus(Qt::MouseFocusReason); });
     const std::pair<QAction *, Tool> tools[] = {
         {m.penTool, Tool::Pen}, {m.selectTool, Tool::Select}, {m.fillTool, Tool::Fill}, {m.roomTool, Tool::Room},
-        {m.walkTool, Tool::Walk}};
+        {m.walkTool, Tool::Walk}, {m.noteTool, Tool::Note}};
     for (const auto &[action, tool] : tools) {
         canvas->addAction(action);
         connect(action, &QAction::triggered, this, [this, tool] { m_workspace.chooseTool(tool); });
@@ -86,13 +88,14 @@ void MainWindow::applyTools()
     const MainMenu &m = *m_menu;
     const ToolState &tools = m_workspace.tools();
     const bool available = tools.toolsAvailable();
-    for (QAction *action : {m.selectTool, m.fillTool, m.roomTool})
+    for (QAction *action : {m.selectTool, m.fillTool, m.roomTool, m.noteTool})
         action->setEnabled(available);
     const Tool tool = tools.tool();
     m.penTool->setChecked(tool == Tool::Pen);
     m.selectTool->setChecked(tool == Tool::Select);
     m.fillTool->setChecked(tool == Tool::Fill);
     m.roomTool->setChecked(tool == Tool::Room);
+    m.noteTool->setChecked(tool == Tool::Note);
     applyWalk();
     const bool selected = available && tools.selection().has_value();
     m.cut->setEnabled(selected);

@@ -209,6 +209,22 @@ inline QString deleteItem() { return QStringLiteral("削除(&D)"); }
 inline QString selectAllItem() { return QStringLiteral("すべて選択(&A)"); }
 // A clipboard whose region text is damaged or not one this editor can read.
 inline QString clipboardNotRegion() { return QStringLiteral("クリップボードの範囲データを読み取れませんでした。何も貼り付けていません。"); }
+
+// Notes on cells: the tool, its dialog and the find panel.
+inline QString noteTool() { return QStringLiteral("注記(&N)"); }
+inline QString noteDialogTitle() { return QStringLiteral("注記"); }
+inline QString noteMarkerLabel() { return QStringLiteral("記号"); }
+inline QString noteTextLabel() { return QStringLiteral("注記"); }
+inline QString noteOk() { return QStringLiteral("OK"); }
+inline QString noteCancel() { return QStringLiteral("キャンセル"); }
+inline QString noteDelete() { return QStringLiteral("削除"); }
+inline QString askRemoveNote() { return QStringLiteral("この注記を削除しますか？"); }
+inline QString findItem() { return QStringLiteral("検索(&F)"); }
+inline QString findTitle() { return QStringLiteral("検索"); }
+inline QString findPlaceholder() { return QStringLiteral("注記とメモから探す文字"); }
+// A row of the find panel: "3階 (12,5) [K] text" for a note, "3階 メモ 2行目: text" for a memo line.
+inline QString foundLevel(int levelNumber) { return QString::number(levelNumber) + QStringLiteral("階"); }
+inline QString foundMemoLine(int lineNumber) { return QStringLiteral("メモ ") + QString::number(lineNumber) + QStringLiteral("行目"); }
 } // namespace texts
 
 } // namespace tess

@@ -2,6 +2,7 @@
 
 #include "display/blit.h"
 #include "display/labelglyphs.h"
+#include "display/notemarks.h"
 #include "display/printat.h"
 
 #include <algorithm>
@@ -40,6 +41,7 @@ LevelPainter::LevelPainter(QImage &canvas, const TileSheets &sheets, const MapSl
     , m_floors(map.floorGrid[levelIndex(level)])
     , m_vWalls(map.vWallGrid[levelIndex(level)])
     , m_hWalls(map.hWallGrid[levelIndex(level)])
+    , m_notes(map.notes[levelIndex(level)])
     , m_style(style)
     // A damaged record never makes the loops leave the grids; files may carry 101 cells.
     , m_rows(std::min<int>(map.data.Tate, RowCapacity))
@@ -153,6 +155,19 @@ void LevelPainter::verticalWall(int row, int col, const QRect &clip)
         && blockInside(m_wallPixels, sx, VMaskY, CellPx, CellPx))
         orAndBlock(m_target, cellX(col) - HalfCell, cellY(row), m_wallPixels, sx, VMaskY,
                    VImageY, CellPx, CellPx, clip);
+}
+
+void LevelPainter::notes(const QRect &clip) { paintNotes(m_target, m_notes, m_rows, m_cols, clip); }
+
+void LevelPainter::notesOfRow(int row)
+{
+    notes(QRect(0, cellY(row), m_target.width, CellPx));
+}
+
+void LevelPainter::note(int row, int col, const QRect &clip)
+{
+    if (const CellNote *found = noteAt(m_notes, col, row))
+        paintNote(m_target, *found, col, row, clip);
 }
 
 } // namespace tess

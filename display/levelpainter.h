@@ -40,6 +40,11 @@ public:
     void horizontalWall(int row, int col, const QRect &clip);
     // The vertical wall on edge col of row row (row < rows()).
     void verticalWall(int row, int col, const QRect &clip);
+    // The notes over everything else: every note whose cell meets the clip, or one cell's.
+    void notes(const QRect &clip);
+    void notesOfRow(int row);
+    void note(int row, int col, const QRect &clip);
+    bool hasNotes() const { return !m_notes.isEmpty(); }
 
 private:
     void label(int n, int x, int y, const QRect &clip);
@@ -53,6 +58,7 @@ private:
     const FloorLevel &m_floors;
     const VWallLevel &m_vWalls;
     const HWallLevel &m_hWalls;
+    const LevelNotes &m_notes;
     const CanvasStyle &m_style;
     const LabelGlyphs *m_glyphs = nullptr;
     int m_rows = 0;

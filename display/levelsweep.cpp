@@ -194,14 +194,18 @@ private:
 
 } // namespace
 
-bool sweepLevel(const LevelPixels &level)
+bool sweepLevel(const LevelPixels &level, const std::function<void(int row)> &rowDone)
 {
     if (!level.canvas.bits || level.canvas.width < 2 * MarginPx + level.cols * Tile
         || level.canvas.height < 2 * MarginPx + level.rows * Tile)
         return false;
     Sweep sweep(level);
-    for (int cr = -1; cr <= level.rows; ++cr)
+    for (int cr = -1; cr <= level.rows; ++cr) {
         sweep.band(cr);
+        // Band cr ends with the last rows of cell row cr; the next band starts below them.
+        if (rowDone && cr >= 0 && cr < level.rows)
+            rowDone(cr);
+    }
     return true;
 }
 

@@ -3,6 +3,8 @@
 #include "display/blit.h"
 #include "core/mapstore.h"
 
+#include <functional>
+
 namespace tess {
 
 // What the full redraw sweeps over: the canvas, the sheets, one level's grids and its size.
@@ -22,6 +24,8 @@ struct LevelPixels {
 // finished while it is in the nearest cache. Gives the pixels of drawing the floors and then
 // the walls tile by tile in the full redraw's order. False, drawing nothing, when the canvas
 // is smaller than the level with its bands; the caller then draws tile by tile, clipped.
-bool sweepLevel(const LevelPixels &level);
+// rowDone, when given, is told each row of cells as soon as its pixels are final (no later
+// row draws over them), so that what goes over them is drawn while they are still cached.
+bool sweepLevel(const LevelPixels &level, const std::function<void(int row)> &rowDone = {});
 
 } // namespace tess

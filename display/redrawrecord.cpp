@@ -16,6 +16,18 @@ size_t levelHash(const MapSlot &map, int level)
     return qHashBits(map.hWallGrid[at].data(), sizeof map.hWallGrid[at], seed);
 }
 
+// What of a level's notes shows: the cells that have one and their markers (a note's text
+// never changes a pixel).
+size_t notesHash(const MapSlot &map, int level)
+{
+    const int at = level >= 0 && level < LevelCapacity ? level : 0;
+    size_t seed = 0;
+    const LevelNotes &notes = map.notes[at];
+    for (auto it = notes.cbegin(); it != notes.cend(); ++it)
+        seed = qHashMulti(seed, it.key(), it.value().marker);
+    return seed;
+}
+
 } // namespace
 
 FullRedrawRecord::Inputs FullRedrawRecord::inputs(const QImage &canvas, const TileSheets &sheets,
@@ -23,7 +35,7 @@ FullRedrawRecord::Inputs FullRedrawRecord::inputs(const QImage &canvas, const Ti
                                                   const CanvasStyle &style)
 {
     return {canvas.cacheKey(), sheets.floor.cacheKey(), sheets.wall.cacheKey(), &map, level,
-            map.data, levelHash(map, level), style.background, style.text, style.font};
+            map.data, levelHash(map, level), notesHash(map, level), style.background, style.text, style.font};
 }
 
 bool FullRedrawRecord::wouldRepeat(const QImage &canvas, const TileSheets &sheets, const MapSlot &map,

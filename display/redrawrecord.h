@@ -29,6 +29,7 @@ private:
         int level = 0;
         MapData data;
         size_t grids = 0;
+        size_t notes = 0;
         QRgb background = 0;
         QRgb text = 0;
         QFont font;

@@ -48,6 +48,16 @@ void repaint(LevelPainter &painter, const QRect &clip, int row, int col)
             painter.walls(r, c, clip);
         }
     }
+    // A note lies inside its cell: only the five cells' can meet the area.
+    painter.note(row, col, clip);
+    if (row > 0)
+        painter.note(row - 1, col, clip);
+    if (col > 0)
+        painter.note(row, col - 1, clip);
+    if (col + 1 < painter.cols())
+        painter.note(row, col + 1, clip);
+    if (row + 1 < painter.rows())
+        painter.note(row + 1, col, clip);
 }
 
 } // namespace
@@ -59,7 +69,11 @@ void paintLevel(QImage &canvas, const TileSheets &sheets, const MapSlot &map, in
     const QRect all = painter.canvasRect();
     painter.clearAroundCells();
     painter.labels(all);
-    if (sweepLevel(painter.pixels()))
+    // The notes go over each row of cells as soon as the sweep has finished it.
+    std::function<void(int)> rowDone;
+    if (painter.hasNotes())
+        rowDone = [&painter](int row) { painter.notesOfRow(row); };
+    if (sweepLevel(painter.pixels(), rowDone))
         return;
     // A canvas too small for the level: tile by tile, each clipped.
     for (int c = 0; c < painter.cols(); ++c)
@@ -68,6 +82,7 @@ void paintLevel(QImage &canvas, const TileSheets &sheets, const MapSlot &map, in
     for (int c = 0; c <= painter.cols(); ++c)
         for (int r = 0; r <= painter.rows(); ++r)
             painter.walls(r, c, all);
+    painter.notes(all);
 }
 
 QRect paintAround(QImage &canvas, const TileSheets &sheets, const MapSlot &map, int level,

@@ -104,6 +104,7 @@ std::vector<quint32> ToolState::pressed(int button, int col, int row)
         if (button == PointerLeft)
             m_walk.putAt(col, row);
         return {};
+    case Tool::Note: // the workspace opens the note of the cell
     case Tool::Pen:
         break;
     }

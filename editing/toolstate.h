@@ -8,7 +8,7 @@
 namespace tess {
 
 // The tools beside the pen.
-enum class Tool : quint8 { Pen, Select, Fill, Room, Walk };
+enum class Tool : quint8 { Pen, Select, Fill, Room, Walk, Note };
 
 // A region shown where it would be written: a paste waiting to be placed, or a selection
 // being moved (then from is the rectangle it leaves).

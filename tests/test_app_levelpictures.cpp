@@ -3,6 +3,7 @@
 // the shown level, the canvas and the memo as they were.
 #include "core/constants.h"
 #include "core/texts.h"
+#include "display/notemarks.h"
 #include "editorfixture.h"
 #include "export/levelpictures.h"
 #include "export/ownermark.h"
@@ -33,7 +34,7 @@ struct Editor : testing::EditorWindow {
         start();
     }
 
-    void showMap(const QString &caption = QStringLiteral("迷宮"))
+    void showMap(const QString &caption = QStringLiteral("迷宮"), bool notes = false)
     {
         MapTable &t = *table;
         t.mapCount = 1;
@@ -52,6 +53,11 @@ struct Editor : testing::EditorWindow {
                     slot.vWallGrid[level][r][c] = quint8((r + c + level) % 4 == 0 ? 1 + level : 0);
                     slot.hWallGrid[level][r][c] = quint8((r * c + level) % 3 == 0 ? 2 + level : 0);
                 }
+        if (notes) { // on the shown level and another, one without a marker
+            slot.notes[1].insert(noteKey(3, 2), {QStringLiteral("K"), QStringLiteral("key")});
+            slot.notes[1].insert(noteKey(8, 6), {QString(), QStringLiteral("corner")});
+            slot.notes[2].insert(noteKey(0, 0), {QStringLiteral("宝"), QString()});
+        }
         EditorRoutines &r = *window;
         QVERIFY(r.InitSetting());
         r.SetPosition();
@@ -94,14 +100,18 @@ private slots:
     void picturesEqualTheWindowsBitmaps_data()
     {
         QTest::addColumn<bool>("doubleView");
-        QTest::newRow("normal view") << false;
-        QTest::newRow("double view") << true;
+        QTest::addColumn<bool>("notes");
+        QTest::newRow("normal view") << false << false;
+        QTest::newRow("double view") << true << false;
+        QTest::newRow("normal view, notes") << false << true;
+        QTest::newRow("double view, notes") << true << true;
     }
     void picturesEqualTheWindowsBitmaps()
     {
         QFETCH(bool, doubleView);
+        QFETCH(bool, notes);
         Editor e;
-        e.showMap();
+        e.showMap(QStringLiteral("迷宮"), notes);
         if (doubleView)
             e.action("ViewDouble")->trigger();
         const QImage canvasBefore = e.window->findChild<QWidget *>(QStringLiteral("mainDisplay"))->grab().toImage();
@@ -128,6 +138,13 @@ private slots:
             QVERIFY(!bmp.isNull());
             QCOMPARE(png.size(), bmp.size());
             QVERIFY2(png == bmp, qPrintable(QStringLiteral("level %1").arg(level)));
+            // And the notes are in them, where the canvas shows them.
+            const int f = doubleView ? 2 : 1;
+            for (auto it = e.table->mapSlots[0].notes[level].cbegin(); it != e.table->mapSlots[0].notes[level].cend(); ++it) {
+                const QPoint cell(MarginPx + noteCol(it.key()) * CellPx, MarginPx + noteRow(it.key()) * CellPx);
+                for (const NoteMarkPixel &p : renderNoteMark(it.value().marker))
+                    QCOMPARE(png.pixel(f * (cell + QPoint(p.x, p.y))), p.colour);
+            }
         }
     }
 

@@ -181,7 +181,7 @@ void MainWindowTest::menuTree()
         QCOMPARE(fileActions[i]->shortcut(), file[i].shortcut);
     }
     const QList<QAction *> edit = bar[1]->menu()->actions();
-    QCOMPARE(edit.size(), 10); // then undo and redo, and the region items, each after a separator
+    QCOMPARE(edit.size(), 12); // then undo and redo, the region items and the find item, each after a separator
     QCOMPARE(edit[0]->objectName(), QStringLiteral("EdtClear"));
     QCOMPARE(edit[0]->text(), QStringLiteral("マップを初期化(&C)"));
     const QList<QAction *> view = bar[2]->menu()->actions();
@@ -217,17 +217,21 @@ void MainWindowTest::menuTree()
     }
     const QList<QAction *> tools = bar[4]->menu()->actions();
     const QStringList toolTexts = {"ペン(&P)", "範囲選択(&S)", "塗りつぶし(&F)", "部屋(&R)", "歩いて描く(&W)"};
-    const QList<Qt::Key> toolKeys = {Qt::Key_P, Qt::Key_S, Qt::Key_F, Qt::Key_R, Qt::Key_W};
-    // The five tools, the walk tool's trail switch, then the mode-key switch after a separator.
-    QCOMPARE(tools.size(), 8);
+    const QList<QKeySequence> toolKeys = {Qt::Key_P, Qt::Key_S, Qt::Key_F, Qt::Key_R, Qt::Key_W};
+    // The five tools, the walk tool's trail switch, the note tool, then the mode-key switch
+    // after a separator.
+    QCOMPARE(tools.size(), 9);
     QCOMPARE(tools[5]->objectName(), QStringLiteral("ToolWalkTrail"));
     QCOMPARE(tools[5]->text(), QStringLiteral("掘り進む(&G)"));
     QVERIFY(tools[5]->isCheckable() && !tools[5]->isChecked() && !tools[5]->isEnabled());
-    QVERIFY(tools[6]->isSeparator());
-    QCOMPARE(tools[7]->objectName(), QStringLiteral("ToolModeKeys"));
+    QCOMPARE(tools[6]->text(), QStringLiteral("注記(&N)"));
+    QCOMPARE(tools[6]->shortcut(), QKeySequence());
+    QVERIFY(tools[6]->isCheckable() && !tools[6]->isChecked() && !tools[6]->isEnabled());
+    QVERIFY(tools[7]->isSeparator());
+    QCOMPARE(tools[8]->objectName(), QStringLiteral("ToolModeKeys"));
     for (int i = 0; i < 5; ++i) {
         QCOMPARE(tools[i]->text(), toolTexts[i]);
-        QCOMPARE(tools[i]->shortcut(), QKeySequence(toolKeys[i]));
+        QCOMPARE(tools[i]->shortcut(), toolKeys[i]);
         QVERIFY(tools[i]->isCheckable());
         QCOMPARE(tools[i]->isChecked(), i == 0); // the pen at start
         QCOMPARE(tools[i]->isEnabled(), i == 0); // no map: only the pen

@@ -102,7 +102,7 @@ private slots:
 void TestAppTools::greyedWithoutMapAndInTheDoubleView()
 {
     Editor e;
-    for (const char *name : {"ToolSelect", "ToolFill", "ToolRoom", "EdtCut", "EdtCopy", "EdtPaste", "EdtDelete",
+    for (const char *name : {"ToolSelect", "ToolFill", "ToolRoom", "ToolNote", "EdtCut", "EdtCopy", "EdtPaste", "EdtDelete",
                              "EdtSelectAll"})
         QVERIFY2(!e.enabled(name), name);
     QVERIFY(e.enabled("ToolPen"));
@@ -114,7 +114,7 @@ void TestAppTools::greyedWithoutMapAndInTheDoubleView()
     QVERIFY(*e.workspace->tools().selection() == (CellRect{0, 0, e.slot().data.Yoko, e.slot().data.Tate}));
     QVERIFY(e.enabled("EdtCopy") && e.enabled("EdtCut") && e.enabled("EdtDelete"));
     e.trigger("ViewDouble");
-    QVERIFY(!e.enabled("ToolSelect") && !e.enabled("EdtCopy") && !e.enabled("EdtSelectAll"));
+    QVERIFY(!e.enabled("ToolSelect") && !e.enabled("ToolNote") && !e.enabled("EdtCopy") && !e.enabled("EdtSelectAll"));
     QVERIFY(e.action("ToolPen")->isChecked()); // back to the pen, which works as ever
     e.trigger("ViewDouble");
     QVERIFY(e.enabled("ToolSelect"));

@@ -20,6 +20,8 @@ struct Scene {
     CanvasStyle look = style();
     QImage canvas = canvasFor(*slot);
     int level = 0;
+
+    Scene() { slot->notes[0].insert(noteKey(4, 4), {QStringLiteral("T"), QStringLiteral("a trap")}); }
 };
 
 using Change = std::function<void(Scene &)>;
@@ -44,6 +46,17 @@ private slots:
         QTest::newRow("the record") << Change([](Scene &s) { s.slot->data.Yoko = 6; }) << false;
         QTest::newRow("another sheet") << Change([](Scene &s) { s.tiles.floor = floorSheet(128); }) << false;
         QTest::newRow("the text colour") << Change([](Scene &s) { s.look.text = 0xFF0000FF; }) << false;
+        QTest::newRow("a note added") << Change([](Scene &s) { s.slot->notes[0].insert(noteKey(1, 2), {}); }) << false;
+        QTest::newRow("a marker changed") << Change([](Scene &s) {
+            s.slot->notes[0][noteKey(1, 2)].marker = QStringLiteral("K");
+        }) << false;
+        // A note's text is shown only in a tooltip, and a note of another level not at all.
+        QTest::newRow("a note's text") << Change([](Scene &s) {
+            s.slot->notes[0][noteKey(4, 4)].text = QStringLiteral("changed");
+        }) << true;
+        QTest::newRow("a note on another level") << Change([](Scene &s) {
+            s.slot->notes[1].insert(noteKey(1, 1), {QStringLiteral("K"), {}});
+        }) << true;
         QTest::newRow("a stroke") << Change([](Scene &s) {
             paintAround(s.canvas, s.tiles, *s.slot, 0, 2, 2, s.look);
         }) << false;

@@ -255,6 +255,11 @@ void Workspace::tell()
         m_told.shownLevel = level;
         emit shownLevelChanged(level);
     }
+    const quint64 changes = current >= 0 ? m_histories.changes(current) : 0;
+    if (changes != m_told.changes) {
+        m_told.changes = changes;
+        emit mapEdited();
+    }
     const HistoryState history = historyState();
     if (!(history == m_told.history)) {
         m_told.history = history;

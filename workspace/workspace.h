@@ -5,12 +5,14 @@
 #include "core/maplifecycle.h"
 #include "core/mapstore.h"
 #include "editing/pointer.h"
+#include "editing/notesearch.h"
 #include "editing/toolstate.h"
 #include "files/places.h"
 
 #include <QObject>
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace tess {
 
@@ -121,6 +123,21 @@ public:
     void walkStart(int col, int row);
     void setTrail(bool on);
 
+    // Notes on cells (workspacenotes.cpp). One edit of a cell's note on the shown level of
+    // the current map, as one undo step: a note written or changed, or removed (nullopt);
+    // no step when the cell keeps what it had or lies outside the map.
+    void setNote(int col, int row, const std::optional<CellNote> &note);
+    // The note of a cell of the shown level; null when none (or no map is shown).
+    const CellNote *shownNote(int col, int row) const;
+    // Asks whether to remove the cell's note, and removes it on yes; nothing without a note.
+    void askRemoveNote(int col, int row);
+    // The find panel: the matches of text in the current map's notes and memos (the memo box
+    // standing for the shown level's memo); none while no map is open.
+    std::vector<FoundItem> findInMap(const QString &text);
+    // A found row chosen: its level shown as 階へ移動 shows it and, for a note, its cell
+    // selected (while the tools are available).
+    void showFound(const FoundItem &item);
+
 signals:
     void mapsChanged();                  // a map opened or closed
     void currentMapChanged(int slot);    // -1 when no map is open
@@ -128,6 +145,10 @@ signals:
     void historyChanged(const tess::HistoryState &state); // of the current map
     void unsavedChanged(int slot, bool unsaved);
     void toolsChanged(); // the tool, the selection, a preview or the rubber band
+    // The 注記 tool's left click on a cell of the map: the window opens the note's dialog.
+    void noteEditAsked(int col, int row);
+    // The current map changed through its history (an edit, an undo or a redo).
+    void mapEdited();
 
 private:
     // MapLifecycle: what the commands tell of the maps.
@@ -153,6 +174,8 @@ private:
     PointerEffects toolPressed(int button, int shift, double xTw, double yTw);
     PointerEffects toolMoved(int buttons, int shift, double xTw, double yTw);
     void toolReleased(int button, int shift, double xTw, double yTw);
+    // The 注記 tool's click on a cell.
+    void notePressed(int button, int col, int row);
     // Writes the entries as one step of the current map's history and repaints them.
     void applyEntries(const std::vector<quint32> &entries);
 
@@ -162,6 +185,7 @@ private:
         int shownLevel = -1;
         HistoryState history{false, false, true}; // never the first state, so it is told once
         std::array<bool, MaxOpenMaps> unsaved{};
+        quint64 changes = 0; // of the current map's history
     };
 
     MapTable &m_table;
@@ -172,6 +196,7 @@ private:
     MapHistories m_histories;
     PointerPainter m_painter;
     ToolState m_tools;
+    NoteFinder m_finder; // the find panel's folded texts, kept between searches
     struct ToolsTold {
         Tool tool = Tool::Pen;
         bool available = false;

@@ -114,6 +114,8 @@ PointerEffects Workspace::toolPressed(int button, int shift, double xTw, double 
     // The painter keeps the hover cell and the caption; with no button it paints nothing.
     PointerEffects effects = m_painter.moved(0, shift, xTw, yTw);
     const HoverCell cell = hitTest(xTw, yTw);
+    if (m_tools.tool() == Tool::Note)
+        notePressed(button, cell.col, cell.row);
     applyEntries(m_tools.pressed(button, cell.col, cell.row));
     tell();
     walkCaption(effects);
