@@ -24,7 +24,7 @@ constexpr KeyAction Keys[] = {
     {Qt::Key_Left, {WalkAction::Turn, 3}},  {Qt::Key_Q, {WalkAction::Turn, 3}},
     {Qt::Key_Right, {WalkAction::Turn, 1}}, {Qt::Key_E, {WalkAction::Turn, 1}},
     {Qt::Key_F, {WalkAction::Paint, 0}},    {Qt::Key_X, {WalkAction::Erase, 0}},
-    {Qt::Key_T, {WalkAction::Trail, 0}},
+    {Qt::Key_T, {WalkAction::Trail, 0}},    {Qt::Key_N, {WalkAction::Note, 0}},
 };
 
 Facing turned(Facing facing, int quarters) { return Facing((int(facing) + quarters) % 4); }
@@ -145,6 +145,8 @@ std::vector<quint32> WalkCursor::act(const WalkAction &action)
         return {};
     case WalkAction::Trail:
         m_trail = !m_trail;
+        return {};
+    case WalkAction::Note:
         return {};
     case WalkAction::Paint:
     case WalkAction::Erase:

@@ -24,7 +24,8 @@ struct WalkPlace {
 // turns by value quarters (1 right, 3 left); a wall puts kind value (0 clears) on the faced
 // edge.
 struct WalkAction {
-    enum Kind : quint8 { Step, Turn, Paint, Erase, Wall, Trail } kind = Step;
+    // Note: the note of the cursor's cell is to be written (the caller asks for it).
+    enum Kind : quint8 { Step, Turn, Paint, Erase, Wall, Trail, Note } kind = Step;
     int value = 0;
 
     bool operator==(const WalkAction &) const = default;

@@ -6,6 +6,7 @@
 #include "core/texts.h"
 #include "display/regionoverlay.h"
 #include "display/walkoverlay.h"
+#include "editing/notesearch.h"
 #include "editing/pointer.h"
 #include "editorfixture.h"
 #include "files/mapfile.h"
@@ -16,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace tess;
@@ -109,6 +111,7 @@ private slots:
     void greyedWithoutMapAndInTheDoubleView();
     void cursorIsOnScreenOnly();
     void viewAndCaptionFollowTheCursor();
+    void notesAtTheCursor();
 };
 
 void TestAppWalk::recordedWalkSavesTheMapTheRulesDraw()
@@ -341,6 +344,34 @@ void TestAppWalk::viewAndCaptionFollowTheCursor()
     // The pointer moving over the map leaves the read-out on the cursor's cell.
     e.mouse(e.canvas(), QEvent::MouseMove, QPoint(16 + 16 * 5 + 8, 16 + 16 * 10 + 8), Qt::NoButton, Qt::NoButton);
     QCOMPARE(e.window->windowTitle(), hoverCaption(0, 19));
+}
+
+// N asks for the note of the cursor's cell, and a note found in the find panel puts the
+// cursor on its cell instead of selecting it.
+void TestAppWalk::notesAtTheCursor()
+{
+    Editor e;
+    e.trigger("mnu_new");
+    e.trigger("ToolWalk");
+    e.clickCell(2, 3);
+    e.key(Qt::Key_E); // facing east
+    QSignalSpy asked(e.workspace.get(), &Workspace::noteEditAsked);
+    const HistoryState before = e.workspace->historyState();
+    e.key(Qt::Key_N);
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked[0], (QList<QVariant>{2, 3}));
+    QVERIFY(e.workspace->historyState() == before); // asking changes nothing
+    QVERIFY(e.action("ToolWalk")->isChecked());
+
+    e.slot().notes[0].insert(noteKey(7, 9), CellNote{QStringLiteral("K"), QStringLiteral("key")});
+    FoundItem found;
+    found.level = 0;
+    found.col = 7;
+    found.row = 9;
+    e.workspace->showFound(found);
+    QCOMPARE(*e.cursor(), (WalkPlace{7, 9, Facing::East}));
+    QVERIFY(!e.workspace->tools().selection());
+    QVERIFY(e.action("ToolWalk")->isChecked());
 }
 
 QTEST_MAIN(TestAppWalk)

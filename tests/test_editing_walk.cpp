@@ -126,10 +126,18 @@ void TestEditingWalk::keysStepAndTurn()
 
 void TestEditingWalk::otherKeysAreLeftAlone()
 {
-    for (int key : {int(Qt::Key_N), int(Qt::Key_P), int(Qt::Key_R), int(Qt::Key_Space), int(Qt::Key_Escape),
+    for (int key : {int(Qt::Key_P), int(Qt::Key_R), int(Qt::Key_Space), int(Qt::Key_Escape),
                     int(Qt::Key_Return)})
         QVERIFY2(!walkActionForKey(key), qPrintable(QString::number(key, 16)));
     QCOMPARE(*walkActionForKey(Qt::Key_T), (WalkAction{WalkAction::Trail, 0}));
+    // N asks for the cell's note and draws nothing itself.
+    QCOMPARE(*walkActionForKey(Qt::Key_N), (WalkAction{WalkAction::Note, 0}));
+    Walk w;
+    w.at(2, 2, Facing::East);
+    const QList<int> before = w.codes();
+    QVERIFY(w.run(WalkAction{WalkAction::Note, 0}).empty());
+    QCOMPARE(*w.cursor.place(), (WalkPlace{2, 2, Facing::East}));
+    QCOMPARE(w.codes(), before);
     for (int digit = 0; digit <= 9; ++digit)
         QCOMPARE(*walkActionForKey(Qt::Key_0 + digit), (WalkAction{WalkAction::Wall, digit}));
 }

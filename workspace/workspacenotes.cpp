@@ -68,8 +68,13 @@ void Workspace::showFound(const FoundItem &item)
     if (item.level != m_table.current().data.NowFloor)
         goToLevel(item.level + 1);
     if (item.kind == FoundItem::Kind::Note && m_tools.toolsAvailable() && !m_tools.dragging()) {
-        m_tools.cancelPreview();
-        m_tools.setSelection(CellRect{item.col, item.row, 1, 1});
+        // Walking, the cursor goes to the cell (its facing kept); otherwise the cell is selected.
+        if (m_tools.tool() == Tool::Walk) {
+            m_tools.walk().putAt(item.col, item.row);
+        } else {
+            m_tools.cancelPreview();
+            m_tools.setSelection(CellRect{item.col, item.row, 1, 1});
+        }
     }
     tell();
 }

@@ -9,9 +9,15 @@ bool Workspace::walkKey(int key)
     if (!m_tools.toolsAvailable() || m_tools.tool() != Tool::Walk || m_tools.dragging())
         return false;
     const std::optional<WalkAction> action = walkActionForKey(key);
-    if (!action || !m_tools.walk().place())
+    const std::optional<WalkPlace> at = m_tools.walk().place();
+    if (!action || !at)
         return false;
     commitStroke();
+    // The note of the cell the cursor stands on is written through the note's own dialog.
+    if (action->kind == WalkAction::Note) {
+        emit noteEditAsked(at->col, at->row);
+        return true;
+    }
     m_tools.walk().noticeSelection();
     applyEntries(m_tools.walk().act(*action));
     tell();
