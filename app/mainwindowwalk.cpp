@@ -14,7 +14,6 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QTimer>
 
 // The walk tool as the window shows it: its keys on the canvas, its trail item, the cursor
 // over the canvas, the caption reading out the cursor's cell and the view following it.
@@ -25,12 +24,8 @@ void MainWindow::connectWalk()
 {
     const MainMenu &m = *m_menu;
     MapCanvas *canvas = m_view->mainDisplay;
-    // Chosen from the menu, the tool takes the keys at once; once more after the menu has
-    // closed, since a menu opened from the keyboard gives the focus back where it was.
-    connect(m.walkTool, &QAction::triggered, canvas, [canvas] {
-        canvas->setFocus(Qt::OtherFocusReason);
-        QTimer::singleShot(0, canvas, [canvas] { canvas->setFocus(Qt::OtherFocusReason); });
-    });
+    // Chosen from the menu, the tool takes the keys at once.
+    connect(m.walkTool, &QAction::triggered, canvas, [canvas] { canvas->setFocus(Qt::OtherFocusReason); });
     connect(m.walkTrail, &QAction::triggered, this, [this](bool on) { m_workspace.setTrail(on); });
     new WalkKeys(canvas, [this] { return m_workspace.tools().tool() == Tool::Walk; },
                  [this](int key) { return onWalkKey(key); });
