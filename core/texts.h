@@ -206,6 +206,25 @@ inline QString deleteItem() { return QStringLiteral("削除(&D)"); }
 inline QString selectAllItem() { return QStringLiteral("すべて選択(&A)"); }
 // A clipboard whose region text is damaged or not one this editor can read.
 inline QString clipboardNotRegion() { return QStringLiteral("クリップボードの範囲データを読み取れませんでした。何も貼り付けていません。"); }
+// The notes file beside a map: what its reader refused or left out, below the first line.
+inline QString notesReadFailed(const QString &reason)
+{
+    return QStringLiteral("注記を読み込めませんでした") + QLatin1Char('\n') + reason;
+}
+inline QString notesNotAFile() { return QStringLiteral("注記ファイルが通常のファイルではありません"); }
+inline QString notesTooLarge() { return QStringLiteral("注記ファイルが16MBを超えています"); }
+inline QString notesCannotRead() { return QStringLiteral("注記ファイルを開けません"); }
+inline QString notesBadHeader() { return QStringLiteral("1行目が TessarelNotes = 1 ではありません"); }
+inline QString notesBadUtf8(int line) { return QString::number(line) + QStringLiteral("行目に UTF-8 ではないバイトがあります"); }
+inline QString notesBadLine(int line) { return QString::number(line) + QStringLiteral("行目の形式が正しくありません"); }
+inline QString notesTwiceOnCell(int line)
+{
+    return QString::number(line) + QStringLiteral("行目のマスには前の行にも注記があります");
+}
+inline QString notesOutsideMap(int count)
+{
+    return QStringLiteral("マップの外にある注記") + QString::number(count) + QStringLiteral("件を除きました");
+}
 } // namespace texts
 
 } // namespace tess

@@ -142,8 +142,9 @@ private:
     PointerEffects toolPressed(int button, int shift, double xTw, double yTw);
     PointerEffects toolMoved(int buttons, int shift, double xTw, double yTw);
     void toolReleased(int button, int shift, double xTw, double yTw);
-    // Writes the entries as one step of the current map's history and repaints them.
-    void applyEntries(const std::vector<quint32> &entries);
+    // Writes the edit (its entries and notes) as one step of the current map's history and
+    // repaints it.
+    void applyEntries(const CellsEdit &edit);
 
     struct Told {
         int mapCount = -1;
