@@ -142,6 +142,9 @@ bool backupMapAndNotes(const QString &dataDir, const QString &mapPath, const QDa
     const QString name = backupFileName(mapPath, when);
     if (!copyIfThere(mapPath, folder, name) || !copyIfThere(mapPath + NotesExtension, folder, name + NotesExtension))
         return false;
+    // A backup of the same second replaced by this one keeps no notes that were not beside it.
+    if (!anythingAt(mapPath + NotesExtension))
+        QFile::remove(QDir(folder).filePath(name + NotesExtension));
     removeOlderBackups(folder, mapPath);
     return true;
 }

@@ -1,6 +1,9 @@
 // The notes file beside a map: its exact bytes, every character read back as written, and
 // what the reader refuses (with the reason the message shows) or leaves out.
 #include "core/texts.h"
+#include "fakeeditor.h"
+#include "files/defaultsfile.h"
+#include "files/loadsave.h"
 #include "files/notesfile.h"
 #include "files/notetext.h"
 #include "testsupport.h"
@@ -45,6 +48,7 @@ private slots:
     void notesOutsideTheMapAreDroppedAndTold();
     void writerLeavesOutWhatLiesOutsideTheMap();
     void onlyRegularFilesWithinTheLimit();
+    void saveStopsWhenTheOldNotesCannotGo();
 };
 
 // The form the help page documents, byte for byte: header, level/column/row from 1, CR LF.
@@ -206,6 +210,25 @@ void NotesFileTest::onlyRegularFilesWithinTheLimit()
     read = readNotesFileAt(path, map);
     QVERIFY(read && !read->refused);
     QCOMPARE(read->notes[0].value(noteKey(0, 0)), (CellNote{QStringLiteral("a"), QStringLiteral("b")}));
+}
+
+// A map without notes saved where a notes file (here a folder with a file in it) cannot be
+// removed: the save fails and the map file stays as it was.
+void NotesFileTest::saveStopsWhenTheOldNotesCannotGo()
+{
+    QTemporaryDir dir;
+    QVERIFY(QFile::copy(fixture("defaults_small.dat"), dir.filePath(QStringLiteral("defalut.dat"))));
+    QString path = dir.filePath(QStringLiteral("a.map"));
+    putFile(path, "old map");
+    QVERIFY(QDir().mkdir(notesPathFor(path)));
+    putFile(notesPathFor(path) + QStringLiteral("/inside"), "x");
+    testing::Editor e;
+    newMap(e.ctx, defaultsFileReader(dir.path()));
+    e.window.answers = {true};
+    QCOMPARE(SaveFile(e.ctx, path), FileOutcome::Failed);
+    QCOMPARE(e.window.messages(), QStringList{QStringLiteral("message:") + texts::saveFailed()});
+    QCOMPARE(fileBytes(path), QByteArray("old map"));
+    QCOMPARE(e.table->mapPath[0], QString());
 }
 
 QTEST_GUILESS_MAIN(NotesFileTest)
