@@ -5,7 +5,6 @@
 #include "files/textfile.h"
 
 #include <QFileInfo>
-#include <QStringDecoder>
 
 namespace tess {
 
@@ -20,15 +19,15 @@ bool onMap(const MapData &map, int level, quint16 key)
 int levelsOf(const MapData &map) { return qMin(int(map.MaxFloor) + 1, LevelCapacity); }
 
 // Plain decimal digits, 1 to 3 of them and no leading zero; -1 otherwise.
-int fieldNumber(QStringView field)
+int fieldNumber(QByteArrayView field)
 {
-    if (field.isEmpty() || field.size() > 3 || field[0] == QLatin1Char('0'))
+    if (field.isEmpty() || field.size() > 3 || field[0] == '0')
         return -1;
     int value = 0;
-    for (QChar c : field) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+    for (char c : field) {
+        if (c < '0' || c > '9')
             return -1;
-        value = value * 10 + (c.unicode() - '0');
+        value = value * 10 + (c - '0');
     }
     return value;
 }
@@ -40,23 +39,98 @@ struct NoteLine {
     CellNote note;
 };
 
-std::optional<NoteLine> parseLine(QStringView line)
+// A field's characters from its bytes (valid UTF-8). The escapes of line breaks, commas and
+// backslashes are resolved in the bytes, so that most fields are decoded once; a field with a
+// code unit escape (a lone surrogate half UTF-8 cannot carry) is decoded, then resolved.
+QString fromUtf8(QByteArrayView bytes)
 {
-    if (line.contains(QLatin1Char('\r')) || line.contains(QLatin1Char('\n')))
-        return std::nullopt;
-    const QList<QStringView> fields = splitNoteFields(line);
-    if (fields.size() != 5)
-        return std::nullopt;
-    NoteLine parsed;
-    parsed.level = fieldNumber(fields[0]);
-    parsed.col = fieldNumber(fields[1]);
-    parsed.row = fieldNumber(fields[2]);
-    std::optional<QString> marker = unescapeNoteField(fields[3]);
-    std::optional<QString> text = unescapeNoteField(fields[4]);
-    if (parsed.level < 1 || parsed.col < 1 || parsed.row < 1 || !marker || !text)
-        return std::nullopt;
+    // fromUtf8 drops a byte order mark at the start, which a note may hold.
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return QChar(char16_t(0xFEFF)) + QString::fromUtf8(bytes.sliced(3));
+    return QString::fromUtf8(bytes);
+}
+
+std::optional<QString> fieldText(QByteArrayView field, bool escaped, QByteArray &scratch)
+{
+    if (!escaped)
+        return fromUtf8(field);
+    if (field.contains("\\u"))
+        return unescapeNoteField(fromUtf8(field));
+    scratch.resize(field.size());
+    char *to = scratch.data();
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        if (field[i] != '\\') {
+            *to++ = field[i];
+            continue;
+        }
+        if (++i >= field.size())
+            return std::nullopt;
+        switch (field[i]) {
+        case '\\':
+        case ',':
+            *to++ = field[i];
+            break;
+        case 'n':
+            *to++ = '\n';
+            break;
+        case 'r':
+            *to++ = '\r';
+            break;
+        default:
+            return std::nullopt;
+        }
+    }
+    return fromUtf8(QByteArrayView(scratch.constData(), to - scratch.constData()));
+}
+
+// A line of bytes (valid UTF-8) into a note; false when it is not one. The commas and
+// backslashes that shape a line are ASCII, which no byte of a longer UTF-8 sequence can be,
+// so the line is cut into fields before any of it is decoded.
+bool parseLine(QByteArrayView line, NoteLine &parsed, QByteArray &scratch)
+{
+    std::array<qsizetype, 4> commas{};
+    std::array<bool, 5> escaped{};
+    int found = 0;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '\\') {
+            escaped[size_t(found)] = true;
+            ++i;
+        } else if (c == ',') {
+            if (found == 4)
+                return false;
+            commas[size_t(found++)] = i;
+        } else if (c == '\r' || c == '\n') {
+            return false;
+        }
+    }
+    if (found != 4 || escaped[0] || escaped[1] || escaped[2])
+        return false;
+    parsed.level = fieldNumber(line.first(commas[0]));
+    parsed.col = fieldNumber(line.sliced(commas[0] + 1, commas[1] - commas[0] - 1));
+    parsed.row = fieldNumber(line.sliced(commas[1] + 1, commas[2] - commas[1] - 1));
+    if (parsed.level < 1 || parsed.col < 1 || parsed.row < 1)
+        return false;
+    std::optional<QString> marker = fieldText(line.sliced(commas[2] + 1, commas[3] - commas[2] - 1), escaped[3], scratch);
+    std::optional<QString> text = fieldText(line.sliced(commas[3] + 1), escaped[4], scratch);
+    if (!marker || !text)
+        return false;
     parsed.note = CellNote{std::move(*marker), std::move(*text)};
-    return parsed;
+    return true;
+}
+
+// The number of the first line (from 1) whose bytes are not UTF-8.
+int firstBadUtf8Line(QByteArrayView bytes)
+{
+    int line = 1;
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype end = bytes.indexOf("\r\n", start);
+        if (!(end < 0 ? bytes.sliced(start) : bytes.sliced(start, end - start)).isValidUtf8() || end < 0)
+            return line;
+        start = end + 2;
+        ++line;
+    }
 }
 
 NotesFileRead refusal(QString problem)
@@ -67,30 +141,34 @@ NotesFileRead refusal(QString problem)
     return read;
 }
 
-// The lines of the file, each without its CR LF; a file's last line may lack it.
-QList<QByteArrayView> splitLines(QByteArrayView bytes)
-{
-    QList<QByteArrayView> lines;
-    qsizetype start = 0;
-    for (;;) {
-        const qsizetype end = bytes.indexOf("\r\n", start);
-        if (end < 0)
-            break;
-        lines << bytes.sliced(start, end - start);
-        start = end + 2;
+// Each line in turn, without its CR LF; a file's last line may lack it.
+class Lines {
+public:
+    explicit Lines(QByteArrayView bytes) : m_bytes(bytes) {}
+    bool next(QByteArrayView &line)
+    {
+        if (m_at >= m_bytes.size())
+            return false;
+        qsizetype end = m_bytes.indexOf('\r', m_at);
+        while (end >= 0 && (end + 1 >= m_bytes.size() || m_bytes[end + 1] != '\n'))
+            end = m_bytes.indexOf('\r', end + 1);
+        line = end < 0 ? m_bytes.sliced(m_at) : m_bytes.sliced(m_at, end - m_at);
+        m_at = end < 0 ? m_bytes.size() : end + 2;
+        return true;
     }
-    if (start < bytes.size())
-        lines << bytes.sliced(start);
-    return lines;
-}
 
-std::optional<QString> decodedUtf8(QByteArrayView bytes)
+private:
+    QByteArrayView m_bytes;
+    qsizetype m_at = 0;
+};
+
+// The note into its level; false when the cell has one already. (QMap's insert with a hint
+// walks from the first entry to the hint, so the plain insert is the quicker one.)
+bool insertNote(LevelNotes &notes, quint16 key, CellNote &&note)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError())
-        return std::nullopt;
-    return text;
+    const qsizetype before = notes.size();
+    notes.insert(key, std::move(note));
+    return notes.size() > before;
 }
 
 } // namespace
@@ -124,28 +202,27 @@ QByteArray notesFileBytes(const MapSlot &slot)
 
 NotesFileRead readNotesFile(QByteArrayView bytes, const MapData &map)
 {
-    const QList<QByteArrayView> lines = splitLines(bytes);
-    if (lines.isEmpty() || lines[0] != QByteArrayView(NotesFileHeader))
+    Lines lines(bytes);
+    QByteArrayView line;
+    if (!lines.next(line) || line != QByteArrayView(NotesFileHeader))
         return refusal(texts::notesBadHeader());
+    if (!bytes.isValidUtf8())
+        return refusal(texts::notesBadUtf8(firstBadUtf8Line(bytes)));
     NotesFileRead read;
     int dropped = 0;
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const int lineNumber = int(i + 1);
-        const std::optional<QString> text = decodedUtf8(lines[i]);
-        if (!text)
-            return refusal(texts::notesBadUtf8(lineNumber));
-        const std::optional<NoteLine> line = parseLine(*text);
-        if (!line)
+    NoteLine parsed;
+    QByteArray scratch;
+    for (int lineNumber = 2; lines.next(line); ++lineNumber) {
+        if (!parseLine(line, parsed, scratch))
             return refusal(texts::notesBadLine(lineNumber));
-        const int level = line->level - 1;
-        const quint16 key = noteKey(line->col - 1, line->row - 1);
-        if (level > MaxLevelIndex || line->col > ColCapacity || line->row > RowCapacity || !onMap(map, level, key)) {
+        const int level = parsed.level - 1;
+        const quint16 key = noteKey(parsed.col - 1, parsed.row - 1);
+        if (level > MaxLevelIndex || parsed.col > ColCapacity || parsed.row > RowCapacity || !onMap(map, level, key)) {
             ++dropped;
             continue;
         }
-        if (read.notes[level].contains(key))
+        if (!insertNote(read.notes[level], key, std::move(parsed.note)))
             return refusal(texts::notesTwiceOnCell(lineNumber));
-        read.notes[level].insert(key, std::move(line->note));
     }
     if (dropped > 0)
         read.problem = texts::notesOutsideMap(dropped);

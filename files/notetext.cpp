@@ -79,33 +79,34 @@ QString escapeNoteField(const QString &field)
 
 std::optional<QString> unescapeNoteField(QStringView field)
 {
-    QString out;
-    out.reserve(field.size());
+    // Written into a buffer of the field's length: the characters never outnumber it.
+    QString out(field.size(), Qt::Uninitialized);
+    QChar *to = out.data();
     for (qsizetype i = 0; i < field.size(); ++i) {
         if (field[i] != QLatin1Char('\\')) {
-            out += field[i];
+            *to++ = field[i];
             continue;
         }
         if (++i >= field.size())
             return std::nullopt;
         switch (field[i].unicode()) {
         case '\\':
-            out += QLatin1Char('\\');
+            *to++ = QLatin1Char('\\');
             break;
         case ',':
-            out += QLatin1Char(',');
+            *to++ = QLatin1Char(',');
             break;
         case 'n':
-            out += QLatin1Char('\n');
+            *to++ = QLatin1Char('\n');
             break;
         case 'r':
-            out += QLatin1Char('\r');
+            *to++ = QLatin1Char('\r');
             break;
         case 'u': {
             const std::optional<QChar> unit = codeUnit(field.mid(i + 1, 4));
             if (!unit)
                 return std::nullopt;
-            out += *unit;
+            *to++ = *unit;
             i += 4;
             break;
         }
@@ -113,6 +114,7 @@ std::optional<QString> unescapeNoteField(QStringView field)
             return std::nullopt;
         }
     }
+    out.truncate(to - out.constData());
     return out;
 }
 
