@@ -10,6 +10,8 @@
 #include "files/loadsave.h"
 #include "files/notesfile.h"
 #include "safety/backups.h"
+#include "safety/recoverykeeper.h"
+#include "jobsatonce.h"
 #include "testsupport.h"
 
 #include <QAction>
@@ -120,6 +122,7 @@ private slots:
     void saveWritesNotesBesideTheMap();
     void openReadsNotesIntoAClearedSlot();
     void refusedNotesFileIsToldAndKept();
+    void restoredCopyWithBrokenNotesOpensWithout();
 };
 
 void TestAppNotes::copyAndPasteCarryNotes()
@@ -361,6 +364,46 @@ void TestAppNotes::refusedNotesFileIsToldAndKept()
     e.workspace->filesDropped({e.path(QStringLiteral("dungeon.map"))});
     QCOMPARE(e.prompts.messages, QStringList{texts::notesReadFailed(texts::notesOutsideMap(1))});
     QCOMPARE(e.notes(0), QStringList{"3,3=新"});
+}
+
+// A copy in recovery/ whose notes file was damaged (or crafted): the map comes back, without
+// notes, and the reader's message says why.
+void TestAppNotes::restoredCopyWithBrokenNotesOpensWithout()
+{
+    struct Pane : MemoText {
+        QString memoText() const override { return QString(); }
+        void setMemoText(const QString &) override {}
+    };
+    testing::EditorWindow e;
+    QString copy;
+    {
+        // What an editor that ended without saving leaves: its copy, the copy's notes, its index.
+        auto table = MapTable::create();
+        MapSlot &slot = table->mapSlots[0];
+        slot.data.Tate = 6;
+        slot.data.Yoko = 6;
+        slot.data.FloorFileName = QStringLiteral("standard.bmp");
+        slot.data.WallFileName = QStringLiteral("standard.bmp");
+        table->mapCount = 1;
+        table->currentMap = 1;
+        table->mapPath[0] = e.path(QStringLiteral("left.map"));
+        Pane pane;
+        testing::JobsAtOnce jobs;
+        RecoveryKeeper keeper(*table, pane, recoveryFolder(e.programDir), jobs);
+        keeper.mapOpened(0);
+        slot.notes[0].insert(noteKey(1, 1), CellNote{QStringLiteral("a"), QStringLiteral("b")});
+        keeper.flush();
+        copy = keeper.session().filePath(keeper.session().copyName(1));
+    }
+    QVERIFY(QFileInfo::exists(notesPathFor(copy)));
+    putFile(notesPathFor(copy), header() + "1,1,1,a,\xFF\xFE\r\n");
+    e.prompts.answers = {true};
+    e.startActive();
+    QTRY_COMPARE(int(e.table->mapCount), 1);
+    QCOMPARE(e.table->mapPath[0], e.path(QStringLiteral("left.map")));
+    QCOMPARE(e.prompts.messages, QStringList{texts::notesReadFailed(texts::notesBadUtf8(2))});
+    QVERIFY(e.table->mapSlots[0].notes[0].isEmpty());
+    QVERIFY(e.workspace->unsaved(0));
 }
 
 QTEST_MAIN(TestAppNotes)
