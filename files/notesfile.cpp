@@ -91,14 +91,13 @@ bool parseLine(QByteArrayView line, NoteLine &parsed, QByteArray &scratch)
     std::array<qsizetype, 4> commas{};
     std::array<bool, 5> escaped{};
     int found = 0;
-    for (qsizetype i = 0; i < line.size(); ++i) {
+    qsizetype i = 0;
+    for (; i < line.size() && found < 4; ++i) {
         const char c = line[i];
         if (c == '\\') {
             escaped[size_t(found)] = true;
             ++i;
         } else if (c == ',') {
-            if (found == 4)
-                return false;
             commas[size_t(found++)] = i;
         } else if (c == '\r' || c == '\n') {
             return false;
@@ -106,6 +105,20 @@ bool parseLine(QByteArrayView line, NoteLine &parsed, QByteArray &scratch)
     }
     if (found != 4 || escaped[0] || escaped[1] || escaped[2])
         return false;
+    // The text, mostly the longest part, is looked through with memchr: a comma in it must
+    // be escaped, and no line break may stand in it.
+    const QByteArrayView rest = line.sliced(i);
+    if (rest.contains('\r') || rest.contains('\n'))
+        return false;
+    escaped[4] = rest.contains('\\');
+    if (rest.contains(',')) {
+        for (qsizetype j = 0; j < rest.size(); ++j) {
+            if (rest[j] == '\\')
+                ++j;
+            else if (rest[j] == ',')
+                return false;
+        }
+    }
     parsed.level = fieldNumber(line.first(commas[0]));
     parsed.col = fieldNumber(line.sliced(commas[0] + 1, commas[1] - commas[0] - 1));
     parsed.row = fieldNumber(line.sliced(commas[1] + 1, commas[2] - commas[1] - 1));
