@@ -39,9 +39,6 @@ struct NoteLine {
     CellNote note;
 };
 
-// A field's characters from its bytes (valid UTF-8). The escapes of line breaks, commas and
-// backslashes are resolved in the bytes, so that most fields are decoded once; a field with a
-// code unit escape (a lone surrogate half UTF-8 cannot carry) is decoded, then resolved.
 QString fromUtf8(QByteArrayView bytes)
 {
     // fromUtf8 drops a byte order mark at the start, which a note may hold.
@@ -50,6 +47,9 @@ QString fromUtf8(QByteArrayView bytes)
     return QString::fromUtf8(bytes);
 }
 
+// A field's characters from its bytes (valid UTF-8). The escapes of line breaks, commas and
+// backslashes are resolved in the bytes, so that most fields are decoded once; a field with a
+// code unit escape (a lone surrogate half UTF-8 cannot carry) is decoded, then resolved.
 std::optional<QString> fieldText(QByteArrayView field, bool escaped, QByteArray &scratch)
 {
     if (!escaped)
