@@ -7,6 +7,7 @@
 #include "editorfixture.h"
 #include "files/notesfile.h"
 #include "files/textfile.h"
+#include "safety/recoveryindex.h"
 #include "testsupport.h"
 
 #include <QAction>
@@ -64,13 +65,21 @@ void makeProgramDir(const QString &dir)
     copyShippedFiles(dir, {"floor/standard.bmp", "wall/standard.bmp", "img/ModeButton.bmp", "defalut.dat"});
 }
 
-// A notes file in recovery/ with these bytes.
+// A copy in recovery/ that its index names, with these notes beside it. The notes are written
+// just before their copy, so the copy is looked at after them.
 bool copyNotesOnDisk(const QString &programDir, const QByteArray &expected)
 {
     const QDir folder(QDir(programDir).filePath(QStringLiteral("recovery")));
-    for (const QString &name : folder.entryList({QStringLiteral("*.map.notes")}, QDir::Files))
-        if (readFileBytes(folder.filePath(name)) == expected)
+    for (const QString &index : folder.entryList({QStringLiteral("*.index")}, QDir::Files)) {
+        const auto bytes = readFileBytes(folder.filePath(index));
+        const auto entries = bytes ? readRecoveryIndex(*bytes) : std::nullopt;
+        if (!entries || entries->isEmpty())
+            continue;
+        const QString copy = folder.filePath(entries->first().copyFile);
+        if (readFileBytes(notesPathFor(copy)) == expected && QFileInfo::exists(copy)
+            && QFileInfo(copy).lastModified() >= QFileInfo(notesPathFor(copy)).lastModified())
             return true;
+    }
     return false;
 }
 
