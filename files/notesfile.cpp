@@ -39,111 +39,146 @@ struct NoteLine {
     CellNote note;
 };
 
-QString fromUtf8(QByteArrayView bytes)
+enum class LineFault { None, BadUtf8, BadLine };
+
+int hexDigit(uchar c)
 {
-    // fromUtf8 drops a byte order mark at the start, which a note may hold.
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return QChar(char16_t(0xFEFF)) + QString::fromUtf8(bytes.sliced(3));
-    return QString::fromUtf8(bytes);
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
 }
 
-// A field's characters from its bytes (valid UTF-8). The escapes of line breaks, commas and
-// backslashes are resolved in the bytes, so that most fields are decoded once; a field with a
-// code unit escape (a lone surrogate half UTF-8 cannot carry) is decoded, then resolved.
-std::optional<QString> fieldText(QByteArrayView field, bool escaped, QByteArray &scratch)
+// One escape after its backslash at p (notetext.h); the bytes it took, or 0 when it is none.
+int escapeAt(const uchar *p, const uchar *end, char16_t &unit)
 {
-    if (!escaped)
-        return fromUtf8(field);
-    if (field.contains("\\u"))
-        return unescapeNoteField(fromUtf8(field));
-    scratch.resize(field.size());
-    char *to = scratch.data();
-    for (qsizetype i = 0; i < field.size(); ++i) {
-        if (field[i] != '\\') {
-            *to++ = field[i];
-            continue;
+    switch (*p) {
+    case '\\':
+    case ',':
+        unit = *p;
+        return 1;
+    case 'n':
+        unit = '\n';
+        return 1;
+    case 'r':
+        unit = '\r';
+        return 1;
+    case 'u': {
+        if (end - p < 5)
+            return 0;
+        int value = 0;
+        for (int k = 1; k <= 4; ++k) {
+            const int digit = hexDigit(p[k]);
+            if (digit < 0)
+                return 0;
+            value = value * 16 + digit;
         }
-        if (++i >= field.size())
-            return std::nullopt;
-        switch (field[i]) {
-        case '\\':
-        case ',':
-            *to++ = field[i];
-            break;
-        case 'n':
-            *to++ = '\n';
-            break;
-        case 'r':
-            *to++ = '\r';
-            break;
-        default:
-            return std::nullopt;
+        unit = char16_t(value);
+        return 5;
+    }
+    default:
+        return 0;
+    }
+}
+
+// One UTF-8 sequence of more than one byte at p into UTF-16; the bytes it took, or 0 when
+// it is not a well-formed one (an overlong form, a surrogate, beyond U+10FFFF, cut short).
+int sequenceAt(const uchar *p, const uchar *end, char16_t *&to)
+{
+    const uchar lead = *p;
+    int more = 0;
+    char32_t cp = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        more = 1;
+        cp = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        more = 2;
+        cp = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        more = 3;
+        cp = lead & 0x07;
+    } else {
+        return 0;
+    }
+    if (end - p <= more)
+        return 0;
+    for (int k = 1; k <= more; ++k) {
+        if ((p[k] & 0xC0) != 0x80)
+            return 0;
+        cp = cp << 6 | (p[k] & 0x3F);
+    }
+    if ((more == 2 && cp < 0x800) || (more == 3 && (cp < 0x10000 || cp > 0x10FFFF)) || (cp >= 0xD800 && cp <= 0xDFFF))
+        return 0;
+    if (cp >= 0x10000) {
+        *to++ = char16_t(0xD800 + ((cp - 0x10000) >> 10));
+        *to++ = char16_t(0xDC00 + ((cp - 0x10000) & 0x3FF));
+    } else {
+        *to++ = char16_t(cp);
+    }
+    return more + 1;
+}
+
+// A field's characters from its bytes in one pass: UTF-8 checked and decoded, escapes
+// resolved. A bare comma or line break is no part of a field. A field never has more UTF-16
+// units than bytes, so the text is written into a string of the field's length.
+LineFault decodeField(QByteArrayView field, QString &out)
+{
+    out.resize(field.size());
+    char16_t *to = reinterpret_cast<char16_t *>(out.data());
+    const uchar *p = reinterpret_cast<const uchar *>(field.data());
+    const uchar *end = p + field.size();
+    while (p < end) {
+        const uchar b = *p;
+        if (b >= 0x80) {
+            const int taken = sequenceAt(p, end, to);
+            if (taken == 0)
+                return LineFault::BadUtf8;
+            p += taken;
+        } else if (b == '\\') {
+            char16_t unit = 0;
+            const int taken = ++p < end ? escapeAt(p, end, unit) : 0;
+            if (taken == 0)
+                return LineFault::BadLine;
+            *to++ = unit;
+            p += taken;
+        } else if (b == ',' || b == '\r' || b == '\n') {
+            return LineFault::BadLine;
+        } else {
+            *to++ = b;
+            ++p;
         }
     }
-    return fromUtf8(QByteArrayView(scratch.constData(), to - scratch.constData()));
+    out.truncate(to - reinterpret_cast<const char16_t *>(out.constData()));
+    return LineFault::None;
 }
 
-// A line of bytes (valid UTF-8) into a note; false when it is not one. The commas and
-// backslashes that shape a line are ASCII, which no byte of a longer UTF-8 sequence can be,
-// so the line is cut into fields before any of it is decoded.
-bool parseLine(QByteArrayView line, NoteLine &parsed, QByteArray &scratch)
+// A line of bytes into a note. The commas that end the first four fields are found first
+// (no byte of a longer UTF-8 sequence is a comma or a backslash); the marker and the text are
+// decoded after.
+LineFault parseLine(QByteArrayView line, NoteLine &parsed)
 {
     std::array<qsizetype, 4> commas{};
-    std::array<bool, 5> escaped{};
     int found = 0;
-    qsizetype i = 0;
-    for (; i < line.size() && found < 4; ++i) {
-        const char c = line[i];
-        if (c == '\\') {
-            escaped[size_t(found)] = true;
+    for (qsizetype i = 0; i < line.size() && found < 4; ++i) {
+        if (line[i] == '\\')
             ++i;
-        } else if (c == ',') {
+        else if (line[i] == ',')
             commas[size_t(found++)] = i;
-        } else if (c == '\r' || c == '\n') {
-            return false;
-        }
     }
-    if (found != 4 || escaped[0] || escaped[1] || escaped[2])
-        return false;
-    // The text, mostly the longest part, is looked through with memchr: a comma in it must
-    // be escaped, and no line break may stand in it.
-    const QByteArrayView rest = line.sliced(i);
-    if (rest.contains('\r') || rest.contains('\n'))
-        return false;
-    escaped[4] = rest.contains('\\');
-    if (rest.contains(',')) {
-        for (qsizetype j = 0; j < rest.size(); ++j) {
-            if (rest[j] == '\\')
-                ++j;
-            else if (rest[j] == ',')
-                return false;
-        }
-    }
+    if (found != 4)
+        return LineFault::BadLine;
     parsed.level = fieldNumber(line.first(commas[0]));
     parsed.col = fieldNumber(line.sliced(commas[0] + 1, commas[1] - commas[0] - 1));
     parsed.row = fieldNumber(line.sliced(commas[1] + 1, commas[2] - commas[1] - 1));
     if (parsed.level < 1 || parsed.col < 1 || parsed.row < 1)
-        return false;
-    std::optional<QString> marker = fieldText(line.sliced(commas[2] + 1, commas[3] - commas[2] - 1), escaped[3], scratch);
-    std::optional<QString> text = fieldText(line.sliced(commas[3] + 1), escaped[4], scratch);
-    if (!marker || !text)
-        return false;
-    parsed.note = CellNote{std::move(*marker), std::move(*text)};
-    return true;
-}
-
-// The number of the first line (from 1) whose bytes are not UTF-8.
-int firstBadUtf8Line(QByteArrayView bytes)
-{
-    int line = 1;
-    qsizetype start = 0;
-    for (;;) {
-        const qsizetype end = bytes.indexOf("\r\n", start);
-        if (!(end < 0 ? bytes.sliced(start) : bytes.sliced(start, end - start)).isValidUtf8() || end < 0)
-            return line;
-        start = end + 2;
-        ++line;
-    }
+        return LineFault::BadLine;
+    if (const LineFault f = decodeField(line.sliced(commas[2] + 1, commas[3] - commas[2] - 1), parsed.note.marker);
+        f != LineFault::None)
+        return f;
+    return decodeField(line.sliced(commas[3] + 1), parsed.note.text);
 }
 
 NotesFileRead refusal(QString problem)
@@ -219,14 +254,14 @@ NotesFileRead readNotesFile(QByteArrayView bytes, const MapData &map)
     QByteArrayView line;
     if (!lines.next(line) || line != QByteArrayView(NotesFileHeader))
         return refusal(texts::notesBadHeader());
-    if (!bytes.isValidUtf8())
-        return refusal(texts::notesBadUtf8(firstBadUtf8Line(bytes)));
     NotesFileRead read;
     int dropped = 0;
     NoteLine parsed;
-    QByteArray scratch;
     for (int lineNumber = 2; lines.next(line); ++lineNumber) {
-        if (!parseLine(line, parsed, scratch))
+        const LineFault fault = parseLine(line, parsed);
+        if (fault == LineFault::BadUtf8)
+            return refusal(texts::notesBadUtf8(lineNumber));
+        if (fault == LineFault::BadLine)
             return refusal(texts::notesBadLine(lineNumber));
         const int level = parsed.level - 1;
         const quint16 key = noteKey(parsed.col - 1, parsed.row - 1);

@@ -1,6 +1,8 @@
-// The notes file's reader on any bytes, for a map of the largest size: whatever it takes
-// stays inside the map and, written out and read again, gives the same notes; written a
-// second time, the same bytes.
+// The notes file's reader on any bytes, for a map of the largest size: whatever it takes,
+// written out and read again, gives the same notes, and written a second time the same bytes.
+// Its own UTF-8 decoder agrees with Qt's on what is UTF-8: a file it takes is UTF-8 through
+// and through, and a file of UTF-8 is never refused for its bytes.
+#include "core/texts.h"
 #include "files/notesfile.h"
 
 #include <cstdlib>
@@ -18,6 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }();
     const QByteArrayView bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     NotesFileRead read = readNotesFile(bytes, slot->data);
+    const bool utf8 = bytes.isValidUtf8();
+    if ((!read.refused && !utf8) || (utf8 && read.problem.contains(QStringLiteral("UTF-8"))))
+        std::abort();
     if (read.refused) {
         for (const LevelNotes &notes : read.notes)
             if (!notes.isEmpty())
