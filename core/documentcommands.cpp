@@ -49,6 +49,9 @@ void newMap(DocumentContext &ctx, const DefaultsReader &readDefaults)
     table.currentMap = table.mapCount;
     MapSlot &slot = table.current();
     slot.data = staged;
+    // A slot used by a map before keeps none of its notes, on any level.
+    for (LevelNotes &notes : slot.notes)
+        notes.clear();
 
     const bool sheets = r.InitSetting();
     r.SetPosition();

@@ -15,6 +15,7 @@ void forEachLevelArray(MapSlot &slot, Apply apply)
     apply(slot.vWallGrid);
     apply(slot.hWallGrid);
     apply(slot.memo);
+    apply(slot.notes);
 }
 
 // The range first..last of levels rotated so that the level at middle comes first.
@@ -75,6 +76,33 @@ GridBounds floorBounds(const MapData &map) { return {map.Tate, map.Yoko}; }
 GridBounds vWallBounds(const MapData &map) { return {map.Tate, map.Yoko + 1}; }
 GridBounds hWallBounds(const MapData &map) { return {map.Tate + 1, map.Yoko}; }
 
+bool cellInside(int col, int row, const MapData &map) { return col >= 0 && col < map.Yoko && row >= 0 && row < map.Tate; }
+
+// The notes moved with their cells; a note whose cell leaves the map is lost, as its floor is.
+// Like the grids' entries, a note outside the map's size stays where it is.
+LevelNotes shiftedNotes(const LevelNotes &notes, const MapData &map, int cols, int rows)
+{
+    LevelNotes moved;
+    for (auto it = notes.cbegin(); it != notes.cend(); ++it) {
+        const int col = noteCol(it.key());
+        const int row = noteRow(it.key());
+        if (!cellInside(col, row, map))
+            moved.insert(it.key(), it.value());
+        else if (cellInside(col + cols, row + rows, map))
+            moved.insert(noteKey(col + cols, row + rows), it.value());
+    }
+    return moved;
+}
+
+int notesLost(const LevelNotes &notes, const MapData &map, int cols, int rows)
+{
+    int lost = 0;
+    for (auto it = notes.keyBegin(); it != notes.keyEnd(); ++it)
+        if (cellInside(noteCol(*it), noteRow(*it), map) && !cellInside(noteCol(*it) + cols, noteRow(*it) + rows, map))
+            ++lost;
+    return lost;
+}
+
 template <typename Grid>
 void copyClipped(const Grid &from, Grid &to, GridBounds inside)
 {
@@ -114,6 +142,7 @@ void shiftLevel(MapSlot &slot, int level, int cols, int rows)
     shiftGrid(slot.floorGrid[size_t(level)], floorBounds(map), cols, rows);
     shiftGrid(slot.vWallGrid[size_t(level)], vWallBounds(map), cols, rows);
     shiftGrid(slot.hWallGrid[size_t(level)], hWallBounds(map), cols, rows);
+    slot.notes[size_t(level)] = shiftedNotes(slot.notes[size_t(level)], map, cols, rows);
 }
 
 bool shiftLoses(const MapSlot &slot, int level, int cols, int rows)
@@ -121,7 +150,8 @@ bool shiftLoses(const MapSlot &slot, int level, int cols, int rows)
     const MapData &map = slot.data;
     return gridLoses(slot.floorGrid[size_t(level)], floorBounds(map), cols, rows)
         || gridLoses(slot.vWallGrid[size_t(level)], vWallBounds(map), cols, rows)
-        || gridLoses(slot.hWallGrid[size_t(level)], hWallBounds(map), cols, rows);
+        || gridLoses(slot.hWallGrid[size_t(level)], hWallBounds(map), cols, rows)
+        || notesLost(slot.notes[size_t(level)], map, cols, rows) > 0;
 }
 
 void copyLevelClipped(const MapSlot &from, int fromLevel, MapSlot &to, int toLevel)
@@ -136,6 +166,9 @@ void copyLevelClipped(const MapSlot &from, int fromLevel, MapSlot &to, int toLev
     copyClipped(from.vWallGrid[f], to.vWallGrid[t], vWallBounds(both));
     copyClipped(from.hWallGrid[f], to.hWallGrid[t], hWallBounds(both));
     to.memo[t] = from.memo[f];
+    for (auto it = from.notes[f].cbegin(); it != from.notes[f].cend(); ++it)
+        if (cellInside(noteCol(it.key()), noteRow(it.key()), both))
+            to.notes[t].insert(it.key(), it.value());
 }
 
 } // namespace tess

@@ -19,7 +19,8 @@ public:
     // What a question about losing this map adds as its second line: empty when nothing of
     // the map is unsaved.
     virtual QString unsavedLine(int slot) = 0;
-    // A save is about to replace the file at path: false refuses the save, the file stays.
+    // A save is about to replace the file at path, or the notes file beside it: false refuses
+    // the save, the files stay.
     virtual bool keepPreviousFile(const QString &path) = 0;
 };
 

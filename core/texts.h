@@ -225,6 +225,25 @@ inline QString findPlaceholder() { return QStringLiteral("注記とメモから�
 // A row of the find panel: "3階 (12,5) [K] text" for a note, "3階 メモ 2行目: text" for a memo line.
 inline QString foundLevel(int levelNumber) { return QString::number(levelNumber) + QStringLiteral("階"); }
 inline QString foundMemoLine(int lineNumber) { return QStringLiteral("メモ ") + QString::number(lineNumber) + QStringLiteral("行目"); }
+// The notes file beside a map: what its reader refused or left out, below the first line.
+inline QString notesReadFailed(const QString &reason)
+{
+    return QStringLiteral("注記を読み込めませんでした") + QLatin1Char('\n') + reason;
+}
+inline QString notesNotAFile() { return QStringLiteral("注記ファイルが通常のファイルではありません"); }
+inline QString notesTooLarge() { return QStringLiteral("注記ファイルが16MBを超えています"); }
+inline QString notesCannotRead() { return QStringLiteral("注記ファイルを開けません"); }
+inline QString notesBadHeader() { return QStringLiteral("1行目が TessarelNotes = 1 ではありません"); }
+inline QString notesBadUtf8(int line) { return QString::number(line) + QStringLiteral("行目に UTF-8 ではないバイトがあります"); }
+inline QString notesBadLine(int line) { return QString::number(line) + QStringLiteral("行目の形式が正しくありません"); }
+inline QString notesTwiceOnCell(int line)
+{
+    return QString::number(line) + QStringLiteral("行目のマスには前の行にも注記があります");
+}
+inline QString notesOutsideMap(int count)
+{
+    return QStringLiteral("マップの外にある注記") + QString::number(count) + QStringLiteral("件を除きました");
+}
 } // namespace texts
 
 } // namespace tess

@@ -129,6 +129,10 @@ Region copyRegion(const MapSlot &slot, int level, const CellRect &rect)
     for (int i = 0; i <= r.rows; ++i)
         for (int j = 0; j < r.cols; ++j)
             region.hWall(i, j) = slot.hWallGrid[level][r.row + i][r.col + j];
+    const LevelNotes &notes = slot.notes[level];
+    for (auto it = notes.cbegin(); it != notes.cend(); ++it)
+        if (r.contains(noteCol(it.key()), noteRow(it.key())))
+            region.notes.insert(noteKey(noteCol(it.key()) - r.col, noteRow(it.key()) - r.row), it.value());
     return region;
 }
 

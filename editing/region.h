@@ -27,12 +27,14 @@ CellRect clipTo(const CellRect &rect, int rows, int cols);
 // What a region holds: the floors of its cells and the walls of every edge touching one of
 // them, the inner edges and the outline. vWall(r, c) is the left edge of cell (r, c), c up to
 // cols for the right outline; hWall(r, c) the top edge, r up to rows for the bottom outline.
+// The notes of its cells travel with it, keyed by noteKey(c, r) within the region.
 struct Region {
     int rows = 0;
     int cols = 0;
     std::vector<quint8> floors; // rows * cols
     std::vector<quint8> vWalls; // rows * (cols + 1)
     std::vector<quint8> hWalls; // (rows + 1) * cols
+    LevelNotes notes;
 
     static Region sized(int rows, int cols);
     bool empty() const { return rows <= 0 || cols <= 0; }
@@ -45,7 +47,8 @@ struct Region {
     bool operator==(const Region &) const = default;
 };
 
-// The region of a rectangle of one level of the slot (the rectangle clipped to the map).
+// The region of a rectangle of one level of the slot (the rectangle clipped to the map), with
+// the notes of its cells.
 Region copyRegion(const MapSlot &slot, int level, const CellRect &rect);
 
 // Edits as the entries they change, each StrokeStep::pack(place, old, new), each place once

@@ -1,8 +1,10 @@
 #include "editing/regiontext.h"
 
 #include "core/constants.h"
+#include "files/notetext.h"
 
 #include <QList>
+#include <QStringDecoder>
 
 namespace tess {
 
@@ -104,6 +106,56 @@ private:
     bool m_ok = true;
 };
 
+constexpr char NotesLine[] = "notes";
+
+void appendNotes(QByteArray &out, const LevelNotes &notes)
+{
+    if (notes.isEmpty())
+        return;
+    out += NotesLine;
+    out += '\n';
+    for (auto it = notes.cbegin(); it != notes.cend(); ++it) {
+        out += QByteArray::number(noteCol(it.key())) + ' ' + QByteArray::number(noteRow(it.key())) + ' ';
+        out += (escapeNoteField(it->marker) + QLatin1Char(',') + escapeNoteField(it->text)).toUtf8();
+        out += '\n';
+    }
+}
+
+// A field as the writer spells it, and only so: each text has one spelling.
+std::optional<QString> canonicalField(QStringView field)
+{
+    std::optional<QString> text = unescapeNoteField(field);
+    if (!text || escapeNoteField(*text) != field)
+        return std::nullopt;
+    return text;
+}
+
+// One note line of a region of rows by cols; its key must come after previous.
+bool readNoteLine(const QByteArray &line, const Region &region, int previous, LevelNotes &notes)
+{
+    const qsizetype firstSpace = line.indexOf(' ');
+    const qsizetype secondSpace = firstSpace < 0 ? -1 : line.indexOf(' ', firstSpace + 1);
+    if (secondSpace < 0)
+        return false;
+    const int col = LineReader::number(line.left(firstSpace), region.cols - 1);
+    const int row = LineReader::number(line.mid(firstSpace + 1, secondSpace - firstSpace - 1), region.rows - 1);
+    if (col < 0 || row < 0 || int(noteKey(col, row)) <= previous)
+        return false;
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    const QString text = decoder.decode(QByteArrayView(line).sliced(secondSpace + 1));
+    if (decoder.hasError())
+        return false;
+    const QList<QStringView> fields = splitNoteFields(text);
+    if (fields.size() != 2)
+        return false;
+    std::optional<QString> marker = canonicalField(fields[0]);
+    std::optional<QString> body = canonicalField(fields[1]);
+    if (!marker || !body)
+        return false;
+    notes.insert(noteKey(col, row), CellNote{std::move(*marker), std::move(*body)});
+    return true;
+}
+
 QChar hexCode(quint8 code)
 {
     return code == 0 ? QLatin1Char('.') : QLatin1Char("0123456789abcdef"[code & 0xF]);
@@ -118,6 +170,7 @@ QByteArray regionText(const Region &region)
     appendGrid(out, "floors", region.floors, region.rows, region.cols);
     appendGrid(out, "vwalls", region.vWalls, region.rows, region.cols + 1);
     appendGrid(out, "hwalls", region.hWalls, region.rows + 1, region.cols);
+    appendNotes(out, region.notes);
     return out;
 }
 
@@ -145,8 +198,9 @@ QString regionSketch(const Region &region)
 
 std::optional<Region> readRegionText(const QByteArray &bytes)
 {
-    // The largest region's text is well below this; anything longer is not one of ours.
-    constexpr qsizetype MaxBytes = 512 * 1024;
+    // The largest region's grids are well below a megabyte; the rest is room for its notes,
+    // as much as a notes file may hold.
+    constexpr qsizetype MaxBytes = 16 * 1024 * 1024;
     if (bytes.size() > MaxBytes)
         return std::nullopt;
     LineReader lines(bytes);
@@ -162,6 +216,18 @@ std::optional<Region> readRegionText(const QByteArray &bytes)
     lines.grid("floors", region.floors, rows, cols);
     lines.grid("vwalls", region.vWalls, rows, cols + 1);
     lines.grid("hwalls", region.hWalls, rows + 1, cols);
+    if (lines.ok() && !lines.atEnd()) {
+        lines.expect(NotesLine);
+        int previous = -1;
+        // A notes part holds one note at least: an empty one would be a second spelling.
+        if (lines.atEnd())
+            return std::nullopt;
+        while (lines.ok() && !lines.atEnd()) {
+            if (!readNoteLine(lines.line(), region, previous, region.notes))
+                return std::nullopt;
+            previous = region.notes.lastKey();
+        }
+    }
     if (!lines.ok() || !lines.atEnd())
         return std::nullopt;
     return region;

@@ -14,7 +14,11 @@ namespace tess {
 //   floors, then <rows> lines of <cols> codes
 //   vwalls, then <rows> lines of <cols + 1> codes
 //   hwalls, then <rows + 1> lines of <cols> codes
-// Codes are decimal 0..255 separated by one space; lines end in LF.
+//   only when a cell of it has a note: notes, then one line per note in key order,
+//     <col> <row> <marker>,<text>   (col and row from 0 within the region, marker and text
+//     in UTF-8 written as a notes file writes a field, files/notetext.h)
+// Codes are decimal 0..255 separated by one space; lines end in LF. A region without notes
+// has no notes part at all.
 inline constexpr char RegionMimeType[] = "application/x-tessarel-region";
 
 QByteArray regionText(const Region &region);

@@ -53,14 +53,15 @@ void ToolState::movePreview(int col, int row)
     }
 }
 
-std::vector<quint32> ToolState::placePreview()
+CellsEdit ToolState::placePreview()
 {
     if (!m_preview || !toolsAvailable())
         return {};
     const RegionPreview preview = std::move(*m_preview);
     m_preview.reset();
     setSelection(preview.rect());
-    return pasteEntries(slot(), level(), preview.region, preview.col, preview.row);
+    return CellsEdit{pasteEntries(slot(), level(), preview.region, preview.col, preview.row),
+                     pasteNoteChanges(slot(), level(), preview.region, preview.col, preview.row)};
 }
 
 bool ToolState::onMap(int col, int row) const
@@ -73,7 +74,7 @@ std::pair<int, int> ToolState::clamped(int col, int row) const
     return {std::clamp(col, 0, std::max(0, slot().data.Yoko - 1)), std::clamp(row, 0, std::max(0, slot().data.Tate - 1))};
 }
 
-std::vector<quint32> ToolState::pressed(int button, int col, int row)
+CellsEdit ToolState::pressed(int button, int col, int row)
 {
     if (!toolsAvailable() || m_drag != Drag::None)
         return {};
@@ -164,7 +165,7 @@ void ToolState::moved(int col, int row)
     }
 }
 
-std::vector<quint32> ToolState::released(int button, int col, int row)
+CellsEdit ToolState::released(int button, int col, int row)
 {
     Q_UNUSED(button);
     if (m_drag == Drag::None || !toolsAvailable()) {
@@ -173,13 +174,14 @@ std::vector<quint32> ToolState::released(int button, int col, int row)
     }
     moved(col, row);
     const Drag drag = std::exchange(m_drag, Drag::None);
-    std::vector<quint32> entries;
+    CellsEdit entries;
     if (drag == Drag::Moving) {
         const RegionPreview preview = std::move(*m_preview);
         m_preview.reset();
         if (preview.rect() == *preview.from)
             return {};
-        entries = moveEntries(slot(), level(), *preview.from, preview.col, preview.row);
+        entries = CellsEdit{moveEntries(slot(), level(), *preview.from, preview.col, preview.row),
+                            moveNoteChanges(slot(), level(), *preview.from, preview.col, preview.row)};
         setSelection(preview.rect());
     } else if (drag == Drag::Room || drag == Drag::RoomClear) {
         const CellRect rect = *m_band;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editing/region.h"
+#include "editing/regionnotes.h"
 #include "editing/walkcursor.h"
 
 #include <optional>
@@ -52,16 +53,17 @@ public:
     // Starts a paste of region with its top-left cell at (col, row); the tool becomes 範囲選択.
     void startPaste(Region region, int col, int row);
     void movePreview(int col, int row);
-    // The entries the preview's paste changes; the pasted rectangle (clipped) is the
-    // selection after it.
-    std::vector<quint32> placePreview();
+    // What the preview's paste changes, the region's notes included; the pasted rectangle
+    // (clipped) is the selection after it.
+    CellsEdit placePreview();
     void cancelPreview() { m_preview.reset(); }
 
-    // Pointer events over the canvas, at a cell (negative over the label bands); the
-    // entries an edit changed (empty when none or when it only selects).
-    std::vector<quint32> pressed(int button, int col, int row);
+    // Pointer events over the canvas, at a cell (negative over the label bands); what an
+    // edit changed (empty when none or when it only selects). A moved selection takes the
+    // notes of its cells along.
+    CellsEdit pressed(int button, int col, int row);
     void moved(int col, int row);
-    std::vector<quint32> released(int button, int col, int row);
+    CellsEdit released(int button, int col, int row);
 
     // Whatever the map or level now is: a selection is kept to the map, and a switch of map
     // or level ends the selection, the preview and any drag.

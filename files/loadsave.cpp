@@ -4,6 +4,8 @@
 #include "files/cutlast.h"
 #include "files/failuremessages.h"
 #include "files/mapfile.h"
+#include "files/notesbeside.h"
+#include "files/notesfile.h"
 #include "files/textfile.h"
 
 #include <QFileInfo>
@@ -30,11 +32,28 @@ bool loadSheetsOfStaged(DocumentContext &ctx)
     return false;
 }
 
-FileOutcome readIntoStaged(DocumentContext &ctx, const QString &readPath, const OpenAs &as, FormatMark *refusedAs)
+// The notes beside the file, after it: a slot used by another map before keeps none of its
+// notes. A refused notes file leaves the map without notes.
+void readNotesIntoStaged(MapSlot &slot, const QString &readPath, QString *notesProblem)
+{
+    for (LevelNotes &notes : slot.notes)
+        notes.clear();
+    std::optional<NotesFileRead> read = readNotesFileAt(notesPathFor(readPath), slot.data);
+    if (!read)
+        return;
+    if (!read->refused)
+        slot.notes = std::move(read->notes);
+    if (notesProblem)
+        *notesProblem = read->problem;
+}
+
+FileOutcome readIntoStaged(DocumentContext &ctx, const QString &readPath, const OpenAs &as, FormatMark *refusedAs,
+                           QString *notesProblem)
 {
     MapSlot &slot = ctx.table.mapSlots[ctx.table.mapCount];
     if (readMapFileAt(readPath, slot, refusedAs) != ReadError::None)
         return FileOutcome::Unreadable;
+    readNotesIntoStaged(slot, readPath, notesProblem);
     if (as.shownLevel && *as.shownLevel >= 0 && *as.shownLevel <= slot.data.MaxFloor)
         slot.data.NowFloor = quint8(*as.shownLevel);
     return loadsInEditor(slot.data) ? FileOutcome::Done : FileOutcome::Failed;
@@ -42,7 +61,8 @@ FileOutcome readIntoStaged(DocumentContext &ctx, const QString &readPath, const 
 
 } // namespace
 
-FileOutcome openMapQuietly(DocumentContext &ctx, const QString &readPath, const OpenAs &as, FormatMark *refusedAs)
+FileOutcome openMapQuietly(DocumentContext &ctx, const QString &readPath, const OpenAs &as, FormatMark *refusedAs,
+                           QString *notesProblem)
 {
     MapTable &table = ctx.table;
     EditorRoutines &r = ctx.routines;
@@ -50,7 +70,7 @@ FileOutcome openMapQuietly(DocumentContext &ctx, const QString &readPath, const 
         return FileOutcome::LimitReached;
     if (table.mapCount > 0)
         StoreMemoPane(table, r.memoPane());
-    if (const FileOutcome read = readIntoStaged(ctx, readPath, as, refusedAs); read != FileOutcome::Done)
+    if (const FileOutcome read = readIntoStaged(ctx, readPath, as, refusedAs, notesProblem); read != FileOutcome::Done)
         return read;
     if (!loadSheetsOfStaged(ctx))
         return FileOutcome::Failed;
@@ -75,8 +95,11 @@ FileOutcome openMapQuietly(DocumentContext &ctx, const QString &readPath, const 
 FileOutcome LoadFile(DocumentContext &ctx, const QString &path)
 {
     FormatMark found = FormatMark::Neither;
-    const FileOutcome outcome = openMapQuietly(ctx, path, OpenAs{path, tabCaption(path), {}, {}}, &found);
+    QString notesProblem;
+    const FileOutcome outcome = openMapQuietly(ctx, path, OpenAs{path, tabCaption(path), {}, {}}, &found, &notesProblem);
     Prompts &prompts = ctx.routines.prompts();
+    if (outcome == FileOutcome::Done && !notesProblem.isEmpty())
+        prompts.message(texts::notesReadFailed(notesProblem));
     if (outcome == FileOutcome::LimitReached)
         prompts.message(texts::tooManyMaps(ctx.table.mapCount));
     // A file the reader refused: a first-version map gets a hint to convert it.
@@ -102,10 +125,17 @@ FileOutcome SaveFile(DocumentContext &ctx, QString &path)
     StoreMemoPane(table, r.memoPane());
     TextFault fault;
     QByteArray bytes;
-    // The old file is kept before anything replaces it; without its backup no save goes on.
+    NotesBesideSave notes(table.current(), path);
+    // The old file and its notes are kept before anything replaces them; without their backup
+    // no save goes on. The notes come first: when they fail, the map file stays as it was.
     if (mapFileBytes(table.current(), texts::editorVersion(), bytes, &fault) != WriteError::None
-        || (replacing && ctx.lifecycle && !ctx.lifecycle->keepPreviousFile(path))
-        || writeFileBytes(path, bytes) != WriteError::None) {
+        || ((replacing || notes.present()) && ctx.lifecycle && !ctx.lifecycle->keepPreviousFile(path))
+        || !notes.write()) {
+        r.prompts().message(saveFailedMessage(fault));
+        return FileOutcome::Failed;
+    }
+    if (writeFileBytes(path, bytes) != WriteError::None) {
+        notes.putBack();
         r.prompts().message(saveFailedMessage(fault));
         return FileOutcome::Failed;
     }

@@ -39,13 +39,15 @@ struct OpenAs {
 // user anything: Unreadable, Failed and LimitReached leave the table, the tabs and the memo
 // pane's text as they were (the pane's text has been stored into the current map). On
 // Unreadable, refusedAs (when given) receives the format the file's bytes look like.
+// The notes file beside readPath is read too; what its reader refused or left out goes into
+// notesProblem (when given), the second line of the message the caller shows.
 FileOutcome openMapQuietly(DocumentContext &ctx, const QString &readPath, const OpenAs &as,
-                           FormatMark *refusedAs = nullptr);
+                           FormatMark *refusedAs = nullptr, QString *notesProblem = nullptr);
 
 // Writes the current map to path, ".map" appended first unless it is there (path receives
-// the extended name). Asks before replacing a file, and lets the lifecycle keep the old one
-// first (a refusal fails the save and the file stays); the old file stays whole when the
-// write fails. On success records the path, renames the tab and hides the file dialog.
+// the extended name), and its notes beside it before it (notesbeside.h). Asks before
+// replacing a file, and lets the lifecycle keep the old one and its notes first (a refusal
+// fails the save and the file stays); the old file stays whole when the write fails. On success records the path, renames the tab and hides the file dialog.
 FileOutcome SaveFile(DocumentContext &ctx, QString &path);
 
 } // namespace tess

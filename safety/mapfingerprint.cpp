@@ -22,6 +22,16 @@ size_t recordHash(const MapData &d)
     return qHashBits(d.Setting.data(), d.Setting.size(), h);
 }
 
+// The notes of the levels in use: a map that only has notes changed is changed too.
+size_t notesHash(const MapSlot &slot, int levels, size_t seed)
+{
+    size_t h = seed;
+    for (int level = 0; level < levels; ++level)
+        for (auto it = slot.notes[level].cbegin(); it != slot.notes[level].cend(); ++it)
+            h = qHashMulti(h, level, it.key(), it->marker, it->text);
+    return h;
+}
+
 } // namespace
 
 size_t contentFingerprint(const MapSlot &slot)
@@ -30,7 +40,8 @@ size_t contentFingerprint(const MapSlot &slot)
     size_t h = recordHash(slot.data);
     h = levelsHash(slot.floorGrid, levels, h);
     h = levelsHash(slot.vWallGrid, levels, h);
-    return levelsHash(slot.hWallGrid, levels, h);
+    h = levelsHash(slot.hWallGrid, levels, h);
+    return notesHash(slot, levels, h);
 }
 
 size_t copyFingerprint(size_t content, const MapSlot &slot, const QString *shownMemo, const QString &mapPath)

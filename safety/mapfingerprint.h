@@ -7,7 +7,7 @@
 namespace tess {
 
 // A hash of what a save writes of a map's content: the record (but not the shown level) and
-// the grids of levels 0..MaxFloor. Equal content gives equal hashes; a change of any entry
+// the grids and notes of levels 0..MaxFloor. Equal content gives equal hashes; a change of any entry
 // or field almost surely changes it.
 size_t contentFingerprint(const MapSlot &slot);
 

@@ -23,7 +23,7 @@ QString MapSafety::unsavedLine(int slot)
     return texts::unsavedLine({mapTabCaption(m_table.mapPath[slot])});
 }
 
-bool MapSafety::keepPreviousFile(const QString &path) { return backupBeforeReplace(m_dataDir, path, m_now()); }
+bool MapSafety::keepPreviousFile(const QString &path) { return backupMapAndNotes(m_dataDir, path, m_now()); }
 
 QString MapSafety::exitQuestion() const
 {

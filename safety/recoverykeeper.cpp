@@ -3,6 +3,7 @@
 #include "core/texts.h"
 #include "files/cutlast.h"
 #include "files/mapfile.h"
+#include "files/notesfile.h"
 #include "safety/mapfingerprint.h"
 #include "safety/usedcopy.h"
 #include "files/textfile.h"
@@ -14,6 +15,20 @@
 #include <cstring>
 
 namespace tess {
+
+namespace {
+
+// A copy's notes beside it, written before it as a save writes them; a copy of a map without
+// notes has no notes file (one left by an earlier copy goes).
+bool writeCopyNotes(const MapSlot &snapshot, const QString &copyPath)
+{
+    const QString notesPath = notesPathFor(copyPath);
+    if (hasNotesToWrite(snapshot))
+        return writeFileBytes(notesPath, notesFileBytes(snapshot)) == WriteError::None;
+    return !QFile::exists(notesPath) || QFile::remove(notesPath);
+}
+
+} // namespace
 
 RecoveryKeeper::RecoveryKeeper(const MapTable &table, const MemoText &pane, const QString &folder, WriteJobs &jobs)
     : m_table(table), m_pane(pane), m_session(folder, RecoverySession::newId()), m_jobs(jobs)
@@ -222,7 +237,7 @@ void RecoveryKeeper::startCopy(int slot, size_t fingerprint)
         QByteArray bytes;
         const WriteError made = memo ? mapFileBytes(*snapshot, texts::editorVersion(), bytes, *memo)
                                      : mapFileBytes(*snapshot, texts::editorVersion(), bytes);
-        const bool written = made == WriteError::None
+        const bool written = made == WriteError::None && writeCopyNotes(*snapshot, path)
             && writeFileBytes(path, bytes) == WriteError::None;
         QMutexLocker locker(&m_outcomesMutex);
         m_outcomes.append(Outcome{id, fingerprint, written});
@@ -236,7 +251,10 @@ void RecoveryKeeper::removeCopy(Tracked &t)
     t.onDisk = false;
     t.hasCopied = false;
     const QString path = m_session.filePath(m_session.copyName(t.id));
-    m_jobs.post([path] { QFile::remove(path); });
+    m_jobs.post([path] {
+        QFile::remove(notesPathFor(path));
+        QFile::remove(path);
+    });
 }
 
 // True when anything was asked of the worker.

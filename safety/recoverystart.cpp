@@ -4,6 +4,7 @@
 #include "core/memopane.h"
 #include "core/texts.h"
 #include "files/mapfile.h"
+#include "files/notesfile.h"
 #include "safety/recoverysession.h"
 #include "files/textfile.h"
 #include "safety/backups.h"
@@ -125,9 +126,24 @@ void keepDeclined(const QList<FoundCopy> &copies, const QString &backupDataDir, 
     }
 }
 
+// Notes files of a session whose copy is gone (an editor stopped between writing a copy's
+// notes and the copy itself): nothing is left that they belong to.
+void removeStrayNotes(const QString &folder, const QString &id)
+{
+    const QRegularExpression pattern(QStringLiteral("^") + QRegularExpression::escape(id)
+                                     + QStringLiteral("-\\d+\\.map\\.notes$"));
+    for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::System, QDir::Name)) {
+        const QString path = QDir(folder).filePath(name);
+        if (pattern.match(name).hasMatch() && !present(path.chopped(QStringLiteral(".notes").size())))
+            QFile::remove(path);
+    }
+}
+
 // A session with nothing left to offer loses its index and its lock.
 void closeEmptySessions(const QString &folder, RecoveryScan &scan)
 {
+    for (const QString &id : scan.staleSessions)
+        removeStrayNotes(folder, id);
     for (const QString &id : scan.staleSessions)
         if (copiesOf(folder, id).isEmpty())
             QFile::remove(QDir(folder).filePath(id + QStringLiteral(".index")));
@@ -175,15 +191,20 @@ void offerRecovery(const QString &folder, const QString &ownId, RecoveryActions 
         for (int i = 0; i < plan.restore; ++i)
             (actions.open(scan.readable[i]) ? opened : aside) << scan.readable[i].copyPath;
         actions.adopt(); // this editor's copies of them are on disk before the old ones go
-        for (const QString &path : opened)
+        for (const QString &path : opened) {
+            QFile::remove(notesPathFor(path));
             QFile::remove(path);
+        }
         if (plan.tooMany)
             actions.prompts.message(texts::tooManyMaps(MaxOpenMaps));
     } else if (plan.ask) {
         keepDeclined(scan.readable, actions.backupDataDir, aside);
     }
-    for (const QString &path : aside)
+    for (const QString &path : aside) {
         putAside(folder, path);
+        if (present(notesPathFor(path)))
+            putAside(folder, notesPathFor(path));
+    }
     if (!aside.isEmpty())
         actions.prompts.message(texts::readFailed());
     closeEmptySessions(folder, scan);

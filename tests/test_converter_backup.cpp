@@ -1,4 +1,5 @@
-// The converter's overwrite keeps the file it replaces, and writes nothing without that backup.
+// The converter's overwrite keeps the file it replaces, and writes nothing without that backup;
+// an editor's notes file beside the target is left as it is.
 #include "converter/convertcommand.h"
 #include "core/texts.h"
 #include "safety/backups.h"
@@ -54,6 +55,8 @@ void TestConverterBackup::overwriteKeepsOldFile()
     QVERIFY(QFile::copy(QStringLiteral(TESSAREL_TEST_DATA "/v1_defaults.dat"), dir.filePath("defalut.dat")));
     const QString target = dir.filePath(name);
     putFile(target, "the old target");
+    // The editor's notes beside the target are none of the converter's business.
+    putFile(target + ".notes", "notes of the old target");
     if (blocked)
         putFile(backupFolder(dir.path()), "not a folder");
     auto map = std::make_unique<ConvertedMap>();
@@ -71,6 +74,8 @@ void TestConverterBackup::overwriteKeepsOldFile()
     const QStringList backups = backupsOf(backupFolder(dir.path()), target);
     QCOMPARE(backups.size(), 1);
     QCOMPARE(fileBytes(QDir(backupFolder(dir.path())).filePath(backups[0])), QByteArray("the old target"));
+    QCOMPARE(fileBytes(target + ".notes"), QByteArray("notes of the old target"));
+    QCOMPARE(QDir(backupFolder(dir.path())).entryList(QDir::Files).filter(QStringLiteral(".notes")), QStringList{});
 }
 
 QTEST_GUILESS_MAIN(TestConverterBackup)

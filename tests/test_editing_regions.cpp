@@ -200,7 +200,7 @@ void TestEditingRegions::malformedTextIsRefused_data()
     QTest::newRow("trailing line") << good + "7\n";
     QTest::newRow("grids swapped") << QByteArray(good).replace("vwalls", "hwalls_").replace("hwalls\n", "vwalls\n");
     QTest::newRow("nul byte") << QByteArray(good).replace("floors", QByteArray("flo\0rs", 6));
-    QTest::newRow("huge") << good + QByteArray(600 * 1024, '1');
+    QTest::newRow("huge") << good + "notes\n0 0 a," + QByteArray(16 * 1024 * 1024, '1') + "\n";
 }
 
 void TestEditingRegions::malformedTextIsRefused()

@@ -2,11 +2,13 @@
 // memo box's text in a copy without touching the store, and the lock of the owner.
 #include "core/memopane.h"
 #include "files/mapfile.h"
+#include "files/notesfile.h"
 #include "safety/recoveryindex.h"
 #include "safety/recoverykeeper.h"
 #include "safety/usedcopy.h"
 
 #include "jobsatonce.h"
+#include "testsupport.h"
 #include "files/textfile.h"
 
 #include <QProcess>
@@ -100,6 +102,7 @@ private slots:
     void closedMapLosesCopy();
     void failedCopyTriedAgainAndToldOnce();
     void savedMapLosesCopyAtOnce();
+    void copyKeepsItsNotesBesideIt();
     void ownerLock();
     void finishWithoutUnsavedWorkLeavesNothing();
 };
@@ -368,6 +371,34 @@ void TestRecovery::savedMapLosesCopyAtOnce()
     f.keeper->mapSaved(0);
     f.keeper.reset(); // waits for the worker; no tick has run since the save
     QVERIFY(!QFileInfo::exists(copy));
+}
+
+// A copy's notes lie beside it and follow it: written with it, gone when the map has none
+// any more, and gone with it when the map is saved. A change of notes alone is a change.
+void TestRecovery::copyKeepsItsNotesBesideIt()
+{
+    Fixture f;
+    f.slot().notes[1].insert(noteKey(4, 4), CellNote{QStringLiteral("鍵"), QStringLiteral("二階の隅")});
+    f.keeper->flush();
+    const QString copy = f.copyPath();
+    QVERIFY(!copy.isEmpty());
+    QCOMPARE(fileBytes(notesPathFor(copy)), notesFileBytes(f.slot()));
+    f.slot().notes[1].insert(noteKey(0, 0), CellNote{QString(), QStringLiteral("もう一つ")});
+    f.keeper->flush();
+    QCOMPARE(fileBytes(notesPathFor(copy)), notesFileBytes(f.slot()));
+    f.slot().notes[1].clear();
+    f.slot().floorGrid[0][0][0] = 3; // still unsaved, now without notes
+    f.keeper->flush();
+    QVERIFY(QFileInfo::exists(copy));
+    QVERIFY(!QFileInfo::exists(notesPathFor(copy)));
+    f.slot().notes[0].insert(noteKey(1, 1), CellNote{QStringLiteral("x"), QString()});
+    f.keeper->flush();
+    QVERIFY(QFileInfo::exists(notesPathFor(copy)));
+    f.slot().memo[0] = boxTextToMemo(f.pane.text);
+    f.keeper->mapSaved(0);
+    f.keeper->flush();
+    QVERIFY(!QFileInfo::exists(copy));
+    QVERIFY(!QFileInfo::exists(notesPathFor(copy)));
 }
 
 void TestRecovery::ownerLock()

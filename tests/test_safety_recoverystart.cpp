@@ -147,6 +147,7 @@ private slots:
     void linkedCopyNotRead();
     void asideNeverThroughLink_data();
     void asideNeverThroughLink();
+    void notesGoWithTheirCopies();
 };
 
 void TestRecoveryStart::plan_data()
@@ -494,6 +495,36 @@ void TestRecoveryStart::asideNeverThroughLink()
     QVERIFY(QFileInfo(second).isDir() && !QFileInfo(second).isSymLink());
     QCOMPARE(*readFileBytes(QDir(second).filePath("a-2.map")), QByteArray("not a map"));
     QCOMPARE(folder.files(), kind == "file" ? QStringList{"unreadable"} : QStringList{});
+}
+
+// The notes beside the copies go where their copies go: away once restored, into unreadable/
+// with an unreadable copy, into backup/ beside a declined one; notes whose copy is gone are
+// removed with their session.
+void TestRecoveryStart::notesGoWithTheirCopies()
+{
+    for (const bool restore : {true, false}) {
+        Folder folder;
+        const QString id = QStringLiteral("20260101000000000_1");
+        folder.session(id, 3, 1); // copy 2 is broken
+        for (int n = 1; n <= 3; ++n)
+            writeFileBytes(folder.file(QStringLiteral("%1-%2.map.notes").arg(id).arg(n)), "notes " + QByteArray::number(n));
+        writeFileBytes(folder.file(id + "-9.map.notes"), "no copy of its own");
+        Run run;
+        run(folder, restore);
+        QCOMPARE(folder.files(), QStringList{});
+        QCOMPARE(folder.aside(), (QStringList{id + "-2.map", id + "-2.map.notes"}));
+        if (restore) {
+            QCOMPARE(run.opened, (QStringList{"m1", "m3"}));
+            QCOMPARE(folder.backups(), QStringList{});
+        } else {
+            const QStringList backups = folder.backups();
+            QCOMPARE(backups.size(), 4);
+            QCOMPARE(backups.filter(QStringLiteral(".map.notes")).size(), 2);
+            for (const QString &name : backups.filter(QStringLiteral("m3.")))
+                if (name.endsWith(QStringLiteral(".notes")))
+                    QCOMPARE(*readFileBytes(QDir(folder.dir.filePath("backup")).filePath(name)), QByteArray("notes 3"));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestRecoveryStart)

@@ -9,6 +9,7 @@
 #include "files/defaultsfile.h"
 #include "files/loadsave.h"
 #include "files/mapfile.h"
+#include "files/notesfile.h"
 #include "safety/mapsafety.h"
 #include "safety/recoveryindex.h"
 #include "safety/recoverykeeper.h"
@@ -73,6 +74,20 @@ QByteArray saveReport(const QString &dir, bool withBackup)
     return report;
 }
 
+// A map with a long note saved over an old map and its notes: the notes file is the largest
+// write, and the first. Reported as saveReport reports.
+QByteArray saveWithNotesReport(const QString &dir, int noteLength)
+{
+    Editor e;
+    newMap(e.ctx, defaultsFileReader(dir));
+    e.table->current().notes[0].insert(noteKey(1, 1), CellNote{QStringLiteral("長"), QString(noteLength, QChar(u'注'))});
+    e.window.answers = {true};
+    QString path = mapIn(dir);
+    const FileOutcome outcome = SaveFile(e.ctx, path);
+    QByteArray report = outcome == FileOutcome::Done ? "done" : outcome == FileOutcome::Failed ? "failed" : "other";
+    return report + " " + e.window.messages().join(QLatin1Char(',')).toUtf8();
+}
+
 QByteArray writeReport(WriteError e) { return e == WriteError::None ? "written" : "cannot write"; }
 
 std::unique_ptr<MapSlot> smallMap()
@@ -121,6 +136,24 @@ const QMap<QString, WriterCase> &writers()
           },
           [](const QString &dir) { return saveReport(dir, true); },
           "failed message:" + texts::saveFailed().toUtf8() + " path= unsaved", "done  path=dungeon.map saved"}},
+        // The notes go first: when they cannot be written, the map file is not touched.
+        {QStringLiteral("save with notes"),
+         {[](const QString &dir) {
+              withDefaults(dir);
+              putFile(mapIn(dir), pattern(700, 'a'));
+              putFile(notesPathFor(mapIn(dir)), pattern(300, 'n'));
+          },
+          [](const QString &dir) { return saveWithNotesReport(dir, 8000); },
+          "failed message:" + texts::saveFailed().toUtf8(), "done "}},
+        // A short note written, then the map fails: the old notes file is put back.
+        {QStringLiteral("save with notes, the map failing"),
+         {[](const QString &dir) {
+              withDefaults(dir);
+              putFile(mapIn(dir), pattern(700, 'a'));
+              putFile(notesPathFor(mapIn(dir)), pattern(300, 'n'));
+          },
+          [](const QString &dir) { return saveWithNotesReport(dir, 3); },
+          "failed message:" + texts::saveFailed().toUtf8(), "done "}},
         {QStringLiteral("backup"),
          {[](const QString &dir) { oldMapWithBackups(dir, 1500); },
           [](const QString &dir) {

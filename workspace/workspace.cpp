@@ -1,6 +1,7 @@
 #include "workspace/workspace.h"
 
 #include "core/historycommands.h"
+#include "core/texts.h"
 #include "editing/levelcommands.h"
 #include "files/defaultsfile.h"
 #include "files/filecommands.h"
@@ -187,8 +188,13 @@ bool Workspace::restoreCopy(const FoundCopy &copy)
 {
     DocumentContext ctx = context();
     const RecoveryEntry &e = copy.entry;
-    if (openMapQuietly(ctx, copy.copyPath, OpenAs{e.mapPath, e.caption, e.shownLevel, e.memoText}) != FileOutcome::Done)
+    QString notesProblem;
+    if (openMapQuietly(ctx, copy.copyPath, OpenAs{e.mapPath, e.caption, e.shownLevel, e.memoText}, nullptr,
+                       &notesProblem)
+        != FileOutcome::Done)
         return false;
+    if (!notesProblem.isEmpty())
+        m_routines->prompts().message(texts::notesReadFailed(notesProblem));
     // Brought back, not saved: no undo leads back to a saved state.
     const int slot = m_table.newestSlot();
     m_safety->keeper().markRestored(slot);

@@ -176,8 +176,9 @@ private:
     void toolReleased(int button, int shift, double xTw, double yTw);
     // The 注記 tool's click on a cell.
     void notePressed(int button, int col, int row);
-    // Writes the entries as one step of the current map's history and repaints them.
-    void applyEntries(const std::vector<quint32> &entries);
+    // Writes the edit (its entries and notes) as one step of the current map's history and
+    // repaints it.
+    void applyEntries(const CellsEdit &edit);
 
     struct Told {
         int mapCount = -1;

@@ -2,6 +2,7 @@
 
 #include "workspace/workspace.h"
 
+#include "core/cellsstep.h"
 #include "core/historycommands.h"
 #include "core/texts.h"
 #include "editing/regiontext.h"
@@ -47,7 +48,9 @@ void Workspace::deleteSelection()
         return;
     commitStroke();
     const MapSlot &slot = m_table.current();
-    applyEntries(clearEntries(slot, slot.data.NowFloor, *m_tools.selection()));
+    const int level = slot.data.NowFloor;
+    applyEntries(CellsEdit{clearEntries(slot, level, *m_tools.selection()),
+                           clearNoteChanges(slot, level, *m_tools.selection())});
     tell();
 }
 
@@ -141,14 +144,22 @@ void Workspace::toolReleased(int button, int shift, double xTw, double yTw)
     tell();
 }
 
-void Workspace::applyEntries(const std::vector<quint32> &entries)
+void Workspace::applyEntries(const CellsEdit &edit)
 {
-    if (entries.empty() || !m_table.hasCurrent())
+    if (edit.empty() || !m_table.hasCurrent())
         return;
-    std::unique_ptr<StrokeStep> step = StrokeStep::create(m_table.current().data.NowFloor, entries);
+    const int level = m_table.current().data.NowFloor;
     DocumentContext ctx = context();
+    // An edit that moves no note stays a plain stroke, as the pen's.
+    if (edit.notes.empty()) {
+        std::unique_ptr<StrokeStep> step = StrokeStep::create(level, edit.entries);
+        step->redo(ctx);
+        recordStroke(m_histories, m_table, std::move(step));
+        return;
+    }
+    auto step = std::make_unique<CellsStep>(level, edit.entries, edit.notes);
     step->redo(ctx);
-    recordStroke(m_histories, m_table, std::move(step));
+    m_histories.push(m_table.currentSlot(), std::move(step));
 }
 
 void Workspace::tellTools()

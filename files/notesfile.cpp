@@ -1,0 +1,295 @@
+#include "files/notesfile.h"
+
+#include "core/texts.h"
+#include "files/notetext.h"
+#include "files/textfile.h"
+
+#include <QFileInfo>
+
+namespace tess {
+
+namespace {
+
+// Inside the map the slot's record describes.
+bool onMap(const MapData &map, int level, quint16 key)
+{
+    return level <= map.MaxFloor && noteRow(key) < map.Tate && noteCol(key) < map.Yoko;
+}
+
+int levelsOf(const MapData &map) { return qMin(int(map.MaxFloor) + 1, LevelCapacity); }
+
+// Plain decimal digits, 1 to 3 of them and no leading zero; -1 otherwise.
+int fieldNumber(QByteArrayView field)
+{
+    if (field.isEmpty() || field.size() > 3 || field[0] == '0')
+        return -1;
+    int value = 0;
+    for (char c : field) {
+        if (c < '0' || c > '9')
+            return -1;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+struct NoteLine {
+    int level = 0; // from 1, as written
+    int col = 0;
+    int row = 0;
+    CellNote note;
+};
+
+enum class LineFault { None, BadUtf8, BadLine };
+
+int hexDigit(uchar c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+// One escape after its backslash at p (notetext.h); the bytes it took, or 0 when it is none.
+int escapeAt(const uchar *p, const uchar *end, char16_t &unit)
+{
+    switch (*p) {
+    case '\\':
+    case ',':
+        unit = *p;
+        return 1;
+    case 'n':
+        unit = '\n';
+        return 1;
+    case 'r':
+        unit = '\r';
+        return 1;
+    case 'u': {
+        if (end - p < 5)
+            return 0;
+        int value = 0;
+        for (int k = 1; k <= 4; ++k) {
+            const int digit = hexDigit(p[k]);
+            if (digit < 0)
+                return 0;
+            value = value * 16 + digit;
+        }
+        unit = char16_t(value);
+        return 5;
+    }
+    default:
+        return 0;
+    }
+}
+
+// One UTF-8 sequence of more than one byte at p into UTF-16; the bytes it took, or 0 when
+// it is not a well-formed one (an overlong form, a surrogate, beyond U+10FFFF, cut short).
+int sequenceAt(const uchar *p, const uchar *end, char16_t *&to)
+{
+    const uchar lead = *p;
+    int more = 0;
+    char32_t cp = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        more = 1;
+        cp = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        more = 2;
+        cp = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        more = 3;
+        cp = lead & 0x07;
+    } else {
+        return 0;
+    }
+    if (end - p <= more)
+        return 0;
+    for (int k = 1; k <= more; ++k) {
+        if ((p[k] & 0xC0) != 0x80)
+            return 0;
+        cp = cp << 6 | (p[k] & 0x3F);
+    }
+    if ((more == 2 && cp < 0x800) || (more == 3 && (cp < 0x10000 || cp > 0x10FFFF)) || (cp >= 0xD800 && cp <= 0xDFFF))
+        return 0;
+    if (cp >= 0x10000) {
+        *to++ = char16_t(0xD800 + ((cp - 0x10000) >> 10));
+        *to++ = char16_t(0xDC00 + ((cp - 0x10000) & 0x3FF));
+    } else {
+        *to++ = char16_t(cp);
+    }
+    return more + 1;
+}
+
+// A field's characters from its bytes in one pass: UTF-8 checked and decoded, escapes
+// resolved. A bare comma or line break is no part of a field. A field never has more UTF-16
+// units than bytes, so the text is written into a string of the field's length.
+LineFault decodeField(QByteArrayView field, QString &out)
+{
+    out.resize(field.size());
+    char16_t *to = reinterpret_cast<char16_t *>(out.data());
+    const uchar *p = reinterpret_cast<const uchar *>(field.data());
+    const uchar *end = p + field.size();
+    while (p < end) {
+        const uchar b = *p;
+        if (b >= 0x80) {
+            const int taken = sequenceAt(p, end, to);
+            if (taken == 0)
+                return LineFault::BadUtf8;
+            p += taken;
+        } else if (b == '\\') {
+            char16_t unit = 0;
+            const int taken = ++p < end ? escapeAt(p, end, unit) : 0;
+            if (taken == 0)
+                return LineFault::BadLine;
+            *to++ = unit;
+            p += taken;
+        } else if (b == ',' || b == '\r' || b == '\n') {
+            return LineFault::BadLine;
+        } else {
+            *to++ = b;
+            ++p;
+        }
+    }
+    out.truncate(to - reinterpret_cast<const char16_t *>(out.constData()));
+    return LineFault::None;
+}
+
+// A line of bytes into a note. The commas that end the first four fields are found first
+// (no byte of a longer UTF-8 sequence is a comma or a backslash); the marker and the text are
+// decoded after.
+LineFault parseLine(QByteArrayView line, NoteLine &parsed)
+{
+    std::array<qsizetype, 4> commas{};
+    int found = 0;
+    for (qsizetype i = 0; i < line.size() && found < 4; ++i) {
+        if (line[i] == '\\')
+            ++i;
+        else if (line[i] == ',')
+            commas[size_t(found++)] = i;
+    }
+    if (found != 4)
+        return LineFault::BadLine;
+    parsed.level = fieldNumber(line.first(commas[0]));
+    parsed.col = fieldNumber(line.sliced(commas[0] + 1, commas[1] - commas[0] - 1));
+    parsed.row = fieldNumber(line.sliced(commas[1] + 1, commas[2] - commas[1] - 1));
+    if (parsed.level < 1 || parsed.col < 1 || parsed.row < 1)
+        return LineFault::BadLine;
+    if (const LineFault f = decodeField(line.sliced(commas[2] + 1, commas[3] - commas[2] - 1), parsed.note.marker);
+        f != LineFault::None)
+        return f;
+    return decodeField(line.sliced(commas[3] + 1), parsed.note.text);
+}
+
+NotesFileRead refusal(QString problem)
+{
+    NotesFileRead read;
+    read.refused = true;
+    read.problem = std::move(problem);
+    return read;
+}
+
+// Each line in turn, without its CR LF; a file's last line may lack it.
+class Lines {
+public:
+    explicit Lines(QByteArrayView bytes) : m_bytes(bytes) {}
+    bool next(QByteArrayView &line)
+    {
+        if (m_at >= m_bytes.size())
+            return false;
+        qsizetype end = m_bytes.indexOf('\r', m_at);
+        while (end >= 0 && (end + 1 >= m_bytes.size() || m_bytes[end + 1] != '\n'))
+            end = m_bytes.indexOf('\r', end + 1);
+        line = end < 0 ? m_bytes.sliced(m_at) : m_bytes.sliced(m_at, end - m_at);
+        m_at = end < 0 ? m_bytes.size() : end + 2;
+        return true;
+    }
+
+private:
+    QByteArrayView m_bytes;
+    qsizetype m_at = 0;
+};
+
+// The note into its level; false when the cell has one already. (QMap's insert with a hint
+// walks from the first entry to the hint, so the plain insert is the quicker one.)
+bool insertNote(LevelNotes &notes, quint16 key, CellNote &&note)
+{
+    const qsizetype before = notes.size();
+    notes.insert(key, std::move(note));
+    return notes.size() > before;
+}
+
+} // namespace
+
+QString notesPathFor(const QString &mapPath) { return mapPath + QStringLiteral(".notes"); }
+
+bool hasNotesToWrite(const MapSlot &slot)
+{
+    for (int level = 0; level < levelsOf(slot.data); ++level)
+        for (auto it = slot.notes[level].keyBegin(); it != slot.notes[level].keyEnd(); ++it)
+            if (onMap(slot.data, level, *it))
+                return true;
+    return false;
+}
+
+QByteArray notesFileBytes(const MapSlot &slot)
+{
+    QString text = QLatin1String(NotesFileHeader) + QLatin1String("\r\n");
+    for (int level = 0; level < levelsOf(slot.data); ++level) {
+        const LevelNotes &notes = slot.notes[level];
+        for (auto it = notes.cbegin(); it != notes.cend(); ++it) {
+            if (!onMap(slot.data, level, it.key()))
+                continue;
+            text += QString::number(level + 1) + QLatin1Char(',') + QString::number(noteCol(it.key()) + 1)
+                + QLatin1Char(',') + QString::number(noteRow(it.key()) + 1) + QLatin1Char(',')
+                + escapeNoteField(it->marker) + QLatin1Char(',') + escapeNoteField(it->text) + QLatin1String("\r\n");
+        }
+    }
+    return text.toUtf8(); // no lone surrogate is left after the escapes
+}
+
+NotesFileRead readNotesFile(QByteArrayView bytes, const MapData &map)
+{
+    Lines lines(bytes);
+    QByteArrayView line;
+    if (!lines.next(line) || line != QByteArrayView(NotesFileHeader))
+        return refusal(texts::notesBadHeader());
+    NotesFileRead read;
+    int dropped = 0;
+    NoteLine parsed;
+    for (int lineNumber = 2; lines.next(line); ++lineNumber) {
+        const LineFault fault = parseLine(line, parsed);
+        if (fault == LineFault::BadUtf8)
+            return refusal(texts::notesBadUtf8(lineNumber));
+        if (fault == LineFault::BadLine)
+            return refusal(texts::notesBadLine(lineNumber));
+        const int level = parsed.level - 1;
+        const quint16 key = noteKey(parsed.col - 1, parsed.row - 1);
+        if (level > MaxLevelIndex || parsed.col > ColCapacity || parsed.row > RowCapacity || !onMap(map, level, key)) {
+            ++dropped;
+            continue;
+        }
+        if (!insertNote(read.notes[level], key, std::move(parsed.note)))
+            return refusal(texts::notesTwiceOnCell(lineNumber));
+    }
+    if (dropped > 0)
+        read.problem = texts::notesOutsideMap(dropped);
+    return read;
+}
+
+std::optional<NotesFileRead> readNotesFileAt(const QString &path, const MapData &map)
+{
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return std::nullopt;
+    if (!info.isFile())
+        return refusal(texts::notesNotAFile());
+    if (info.size() > NotesFileByteLimit)
+        return refusal(texts::notesTooLarge());
+    const std::optional<QByteArray> bytes = readFileBytes(path, NotesFileByteLimit);
+    if (!bytes)
+        return refusal(texts::notesCannotRead());
+    return readNotesFile(*bytes, map);
+}
+
+} // namespace tess

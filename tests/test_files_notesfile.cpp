@@ -1,0 +1,235 @@
+// The notes file beside a map: its exact bytes, every character read back as written, and
+// what the reader refuses (with the reason the message shows) or leaves out.
+#include "core/texts.h"
+#include "fakeeditor.h"
+#include "files/defaultsfile.h"
+#include "files/loadsave.h"
+#include "files/notesfile.h"
+#include "files/notetext.h"
+#include "testsupport.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <sys/stat.h>
+
+using namespace tess;
+
+namespace {
+
+std::unique_ptr<MapSlot> mapOf(int rows, int cols, int levels)
+{
+    auto slot = std::make_unique<MapSlot>();
+    slot->data.Tate = quint8(rows);
+    slot->data.Yoko = quint8(cols);
+    slot->data.MaxFloor = quint8(levels - 1);
+    return slot;
+}
+
+QString units(std::initializer_list<char16_t> list)
+{
+    QString s;
+    for (char16_t u : list)
+        s += QChar(u);
+    return s;
+}
+
+QByteArray header() { return QByteArray(NotesFileHeader) + "\r\n"; }
+
+} // namespace
+
+class NotesFileTest : public QObject {
+    Q_OBJECT
+private slots:
+    void bytesOfAFile();
+    void everyCharacterComesBack_data();
+    void everyCharacterComesBack();
+    void refusals_data();
+    void refusals();
+    void notesOutsideTheMapAreDroppedAndTold();
+    void writerLeavesOutWhatLiesOutsideTheMap();
+    void onlyRegularFilesWithinTheLimit();
+    void saveStopsWhenTheOldNotesCannotGo();
+};
+
+// The form the help page documents, byte for byte: header, level/column/row from 1, CR LF.
+void NotesFileTest::bytesOfAFile()
+{
+    auto slot = mapOf(10, 10, 3);
+    slot->notes[0].insert(noteKey(0, 0), CellNote{QStringLiteral("宝"), QStringLiteral("鍵は\n右, \"奥\"")});
+    slot->notes[2].insert(noteKey(9, 4), CellNote{QString(), QStringLiteral("a\\b")});
+    slot->notes[0].insert(noteKey(3, 1), CellNote{QStringLiteral("B,1"), QString()});
+    QVERIFY(hasNotesToWrite(*slot));
+    const QByteArray expected = header() + QByteArray("1,1,1,宝,鍵は\\n右\\, \"奥\"\r\n") + "1,4,2,B\\,1,\r\n"
+        + "3,10,5,,a\\\\b\r\n";
+    QCOMPARE(notesFileBytes(*slot), expected);
+    QVERIFY(!hasNotesToWrite(*mapOf(10, 10, 3)));
+}
+
+void NotesFileTest::everyCharacterComesBack_data()
+{
+    QTest::addColumn<QString>("marker");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("plain") << QStringLiteral("鍵") << QStringLiteral("宝箱の中に鍵");
+    QTest::newRow("line breaks") << QStringLiteral("\r") << QStringLiteral("一行目\r\n二行目\n\r三行目\r\n");
+    QTest::newRow("quotes and commas") << QStringLiteral(",\"") << QStringLiteral("\"a\",'b',,c,");
+    QTest::newRow("backslashes and escapes") << QStringLiteral("\\") << QStringLiteral("\\n is not \\u0041, \\\\");
+    QTest::newRow("controls") << units({0, 9}) << units({0x1F, 0x7F, 'x', 0x0B, 0x85});
+    QTest::newRow("surrogate pair") << units({0xD83D, 0xDD11}) << units({0xD842, 0xDFB7, 'x', 0xD83D, 0xDE00});
+    QTest::newRow("lone surrogates") << units({0xDC00, 0xD800}) << units({'a', 0xD800, 'b', 0xDFFF, 0xD800});
+    QTest::newRow("byte order mark") << units({0xFEFF}) << units({0xFEFF, 'x'});
+    QTest::newRow("long marker") << QStringLiteral("地下三階") << QString();
+    QTest::newRow("empty") << QString() << QString();
+}
+
+// A note is written, read and written again: the notes and the bytes are the same.
+void NotesFileTest::everyCharacterComesBack()
+{
+    QFETCH(QString, marker);
+    QFETCH(QString, text);
+    auto slot = mapOf(100, 100, 101);
+    const CellNote note{marker, text};
+    slot->notes[100].insert(noteKey(99, 99), note);
+    slot->notes[0].insert(noteKey(5, 0), note);
+    const QByteArray bytes = notesFileBytes(*slot);
+    const NotesFileRead read = readNotesFile(bytes, slot->data);
+    QVERIFY(!read.refused);
+    QCOMPARE(read.problem, QString());
+    QCOMPARE(read.notes[100].value(noteKey(99, 99)), note);
+    QCOMPARE(read.notes[0].value(noteKey(5, 0)), note);
+    QCOMPARE(read.notes[0].size() + read.notes[100].size(), 2);
+    slot->notes = read.notes;
+    QCOMPARE(notesFileBytes(*slot), bytes);
+    // Each line is one line: its field holds no CR or LF of its own.
+    QCOMPARE(bytes.count("\r\n"), 3);
+    QCOMPARE(bytes.count('\n'), 3);
+}
+
+void NotesFileTest::refusals_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("problem");
+    const QByteArray good = "1,1,1,a,b\r\n";
+    QTest::newRow("empty file") << QByteArray() << texts::notesBadHeader();
+    QTest::newRow("other version") << QByteArray("TessarelNotes = 2\r\n") + good << texts::notesBadHeader();
+    QTest::newRow("header with LF only") << QByteArray("TessarelNotes = 1\n") + good << texts::notesBadHeader();
+    QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF") + header() + good << texts::notesBadHeader();
+    QTest::newRow("bad UTF-8") << header() + good + "1,2,1,a,\xC3\x28\r\n" << texts::notesBadUtf8(3);
+    QTest::newRow("encoded surrogate") << header() + "1,2,1,\xED\xA0\x80,x\r\n" << texts::notesBadUtf8(2);
+    QTest::newRow("four fields") << header() + good + "1,2,1,a\r\n" << texts::notesBadLine(3);
+    QTest::newRow("six fields") << header() + "1,2,1,a,b,c\r\n" << texts::notesBadLine(2);
+    QTest::newRow("empty line") << header() + "\r\n" + good << texts::notesBadLine(2);
+    QTest::newRow("bare LF") << header() + "1,2,1,a,b\nc\r\n" << texts::notesBadLine(2);
+    QTest::newRow("unknown escape") << header() + "1,2,1,a,\\t\r\n" << texts::notesBadLine(2);
+    QTest::newRow("short code unit") << header() + "1,2,1,a,\\u12\r\n" << texts::notesBadLine(2);
+    QTest::newRow("backslash at end") << header() + "1,2,1,a,b\\\r\n" << texts::notesBadLine(2);
+    QTest::newRow("level 0") << header() + "0,1,1,a,b\r\n" << texts::notesBadLine(2);
+    QTest::newRow("leading zero") << header() + "1,01,1,a,b\r\n" << texts::notesBadLine(2);
+    QTest::newRow("sign") << header() + "1,+1,1,a,b\r\n" << texts::notesBadLine(2);
+    QTest::newRow("four digits") << header() + "1,1,1000,a,b\r\n" << texts::notesBadLine(2);
+    QTest::newRow("same cell twice") << header() + good + "2,1,1,a,b\r\n" + good << texts::notesTwiceOnCell(4);
+}
+
+// A file the reader refuses gives no note at all, and says why.
+void NotesFileTest::refusals()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, problem);
+    const NotesFileRead read = readNotesFile(bytes, mapOf(20, 20, 3)->data);
+    QVERIFY(read.refused);
+    QCOMPARE(read.problem, problem);
+    for (const LevelNotes &notes : read.notes)
+        QVERIFY(notes.isEmpty());
+    QCOMPARE(texts::notesReadFailed(problem), QStringLiteral("注記を読み込めませんでした\n") + problem);
+}
+
+// A map of 4 rows by 6 columns and 2 levels: the notes beyond any edge go, the rest stay.
+void NotesFileTest::notesOutsideTheMapAreDroppedAndTold()
+{
+    const QByteArray bytes = header() + "1,6,4,in,corner\r\n" + "1,7,1,x,beyond the last column\r\n"
+        + "2,1,5,x,beyond the last row\r\n" + "3,1,1,x,beyond the top level\r\n" + "101,1,1,x,past any slot\r\n"
+        + "2,1,1,in,other level\r\n" + "1,1,999,x,far\r\n";
+    const NotesFileRead read = readNotesFile(bytes, mapOf(4, 6, 2)->data);
+    QVERIFY(!read.refused);
+    QCOMPARE(read.problem, texts::notesOutsideMap(5));
+    QCOMPARE(read.notes[0].keys(), QList<quint16>{noteKey(5, 3)});
+    QCOMPARE(read.notes[1].keys(), QList<quint16>{noteKey(0, 0)});
+    QCOMPARE(read.notes[1].first().text, QStringLiteral("other level"));
+    for (int level = 2; level < LevelCapacity; ++level)
+        QVERIFY(read.notes[level].isEmpty());
+    // A last line without its CR LF is taken too.
+    const NotesFileRead unended = readNotesFile(header() + "1,1,1,a,b", mapOf(4, 6, 2)->data);
+    QVERIFY(!unended.refused);
+    QCOMPARE(unended.notes[0].value(noteKey(0, 0)).text, QStringLiteral("b"));
+}
+
+// The map file leaves out the cells outside the map's size; its notes file does the same, so
+// that reading it back drops nothing.
+void NotesFileTest::writerLeavesOutWhatLiesOutsideTheMap()
+{
+    auto slot = mapOf(5, 5, 2);
+    slot->notes[0].insert(noteKey(5, 0), CellNote{QStringLiteral("x"), QStringLiteral("column 6")});
+    slot->notes[0].insert(noteKey(0, 5), CellNote{QStringLiteral("x"), QStringLiteral("row 6")});
+    slot->notes[2].insert(noteKey(0, 0), CellNote{QStringLiteral("x"), QStringLiteral("level 3")});
+    QVERIFY(!hasNotesToWrite(*slot));
+    slot->notes[1].insert(noteKey(4, 4), CellNote{QStringLiteral("y"), QStringLiteral("kept")});
+    QVERIFY(hasNotesToWrite(*slot));
+    QCOMPARE(notesFileBytes(*slot), header() + "2,5,5,y,kept\r\n");
+}
+
+void NotesFileTest::onlyRegularFilesWithinTheLimit()
+{
+    QTemporaryDir dir;
+    const MapData map = mapOf(10, 10, 1)->data;
+    const QString path = dir.filePath(QStringLiteral("a.map.notes"));
+    QVERIFY(!readNotesFileAt(path, map));
+    QCOMPARE(notesPathFor(dir.filePath(QStringLiteral("a.map"))), path);
+
+    QVERIFY(QDir().mkdir(path));
+    auto read = readNotesFileAt(path, map);
+    QVERIFY(read && read->refused);
+    QCOMPARE(read->problem, texts::notesNotAFile());
+    QVERIFY(QDir().rmdir(path));
+
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    read = readNotesFileAt(path, map); // never waits for a writer
+    QVERIFY(read && read->refused);
+    QCOMPARE(read->problem, texts::notesNotAFile());
+    QVERIFY(QFile::remove(path));
+
+    {
+        QFile big(path);
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        QVERIFY(big.write(header() + "1,1,1,a,b\r\n"));
+        QVERIFY(big.resize(NotesFileByteLimit + 1)); // sparse: no 16 MB written
+    }
+    read = readNotesFileAt(path, map);
+    QVERIFY(read && read->refused);
+    QCOMPARE(read->problem, texts::notesTooLarge());
+
+    putFile(path, header() + "1,1,1,a,b\r\n");
+    read = readNotesFileAt(path, map);
+    QVERIFY(read && !read->refused);
+    QCOMPARE(read->notes[0].value(noteKey(0, 0)), (CellNote{QStringLiteral("a"), QStringLiteral("b")}));
+}
+
+// A map without notes saved where a notes file (here a folder with a file in it) cannot be
+// removed: the save fails and the map file stays as it was.
+void NotesFileTest::saveStopsWhenTheOldNotesCannotGo()
+{
+    QTemporaryDir dir;
+    QVERIFY(QFile::copy(fixture("defaults_small.dat"), dir.filePath(QStringLiteral("defalut.dat"))));
+    QString path = dir.filePath(QStringLiteral("a.map"));
+    putFile(path, "old map");
+    QVERIFY(QDir().mkdir(notesPathFor(path)));
+    putFile(notesPathFor(path) + QStringLiteral("/inside"), "x");
+    testing::Editor e;
+    newMap(e.ctx, defaultsFileReader(dir.path()));
+    e.window.answers = {true};
+    QCOMPARE(SaveFile(e.ctx, path), FileOutcome::Failed);
+    QCOMPARE(e.window.messages(), QStringList{QStringLiteral("message:") + texts::saveFailed()});
+    QCOMPARE(fileBytes(path), QByteArray("old map"));
+    QCOMPARE(e.table->mapPath[0], QString());
+}
+
+QTEST_GUILESS_MAIN(NotesFileTest)
+#include "test_files_notesfile.moc"
