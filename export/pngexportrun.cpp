@@ -6,6 +6,7 @@
 #include "display/tilesheets.h"
 #include "files/cutlast.h"
 #include "files/mapfile.h"
+#include "files/notesfile.h"
 #include "export/stagingfolder.h"
 
 #include <QDir>
@@ -35,6 +36,15 @@ CommandLineResult exportPngRun(const QString &programDir, const QString &mapPath
     if (readMapFileAt(mapPath, *slot) != ReadError::None || slot->data.NowFloor > MaxLevelIndex
         || slot->data.MaxFloor > MaxLevelIndex)
         return failed(mapPath, texts::readFailed());
+    // The notes beside the map are drawn as the window draws them; a notes file the reader
+    // refuses is told, and the levels are drawn without it.
+    QStringList warnings;
+    if (const std::optional<NotesFileRead> notes = readNotesFileAt(notesPathFor(mapPath), slot->data)) {
+        slot->notes = notes->notes;
+        if (!notes->problem.isEmpty())
+            warnings.append(QDir::toNativeSeparators(notesPathFor(mapPath)) + QStringLiteral(": ")
+                            + texts::notesReadFailed(notes->problem));
+    }
     TileSheets sheets;
     if (!loadTileSheets(programDir, slot->data, sheets))
         return failed(mapPath, texts::sheetsUnreadable(slot->data.WallFileName, slot->data.FloorFileName));
@@ -45,6 +55,7 @@ CommandLineResult exportPngRun(const QString &programDir, const QString &mapPath
     if (written.outcome != LevelPicturesOutcome::Written)
         return failed(outDir, texts::saveFailed());
     CommandLineResult result;
+    result.errors = warnings;
     for (const QString &file : written.files)
         result.output.append(QDir::toNativeSeparators(file));
     return result;

@@ -182,26 +182,48 @@ private slots:
     }
 
     // The pictures are the ones the menu command writes for the same map and view.
+    // notes: none, a notes file beside the map (drawn as the window draws it), or one the
+    // reader refuses (told on standard error; the levels drawn without notes).
     void exportWritesEveryLevel_data()
     {
         QTest::addColumn<bool>("doubleView");
-        QTest::newRow("normal") << false;
-        QTest::newRow("double") << true;
+        QTest::addColumn<QByteArray>("notes");
+        QTest::newRow("normal") << false << QByteArray();
+        QTest::newRow("double") << true << QByteArray();
+        const QByteArray notes = "TessarelNotes = 1\r\n1,2,2,K,key\r\n3,4,3,,trap\r\n";
+        QTest::newRow("notes") << false << notes;
+        QTest::newRow("notes, double") << true << notes;
+        QTest::newRow("refused notes") << false << QByteArray("TessarelNotes = 9\r\n1,2,2,K,key\r\n");
     }
     void exportWritesEveryLevel()
     {
         QFETCH(bool, doubleView);
+        QFETCH(QByteArray, notes);
         QTemporaryDir dir;
         const auto slot = shippedMap();
         const QString mapPath = dir.filePath(QStringLiteral("迷宮.map"));
         QCOMPARE(writeMapFile(mapPath, *slot, texts::editorVersion()), WriteError::None);
+        const bool refused = notes.startsWith("TessarelNotes = 9");
+        if (!notes.isEmpty()) {
+            QFile file(mapPath + QStringLiteral(".notes"));
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(notes) == notes.size());
+        }
+        const auto plain = std::make_unique<MapSlot>();
+        copyMapSlot(*slot, *plain);
+        if (!notes.isEmpty() && !refused) {
+            slot->notes[0].insert(noteKey(1, 1), CellNote{QStringLiteral("K"), QStringLiteral("key")});
+            slot->notes[2].insert(noteKey(3, 2), CellNote{QString(), QStringLiteral("trap")});
+        }
         const QString out = dir.filePath(QStringLiteral("pictures"));
         QStringList arguments{QStringLiteral("--export-png"), out, mapPath};
         if (doubleView)
             arguments.insert(2, QStringLiteral("--double"));
         const Run r = run("Tessarel2", arguments);
         QCOMPARE(r.status, 0);
-        QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
+        if (refused)
+            QVERIFY2(r.err.contains(QStringLiteral("注記を読み込めませんでした")), qPrintable(r.err));
+        else
+            QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
         QStringList expectedLines;
         for (int level = 0; level <= 2; ++level)
             expectedLines.append(QDir(out).filePath(levelPictureName(QStringLiteral("迷宮"), level)));
@@ -213,6 +235,9 @@ private slots:
         for (int level = 0; level <= 2; ++level) {
             const QImage picture = QImageReader(expectedLines[level]).read().convertToFormat(QImage::Format_RGB32);
             QCOMPARE(picture, levelPicture({*slot, sheets, style, doubleView, QString()}, level));
+            // A level with a note differs from the level without it.
+            const bool noted = !slot->notes[size_t(level)].isEmpty();
+            QCOMPARE(picture != levelPicture({*plain, sheets, style, doubleView, QString()}, level), noted);
         }
     }
 
