@@ -30,6 +30,11 @@ void RecoveryKeeper::setContentChanges(std::function<std::optional<quint64>(int)
     m_contentChanges = std::move(changes);
 }
 
+void RecoveryKeeper::setChangedLevels(std::function<std::optional<LevelChanges>(int, quint64)> changed)
+{
+    m_changedLevels = std::move(changed);
+}
+
 // The saved content is compared only while no history tells whether the map changed.
 void RecoveryKeeper::markSaved(int slot)
 {
@@ -208,8 +213,9 @@ void RecoveryKeeper::startCopy(int slot, size_t fingerprint)
     if (t.preparing) {
         t.snapshot.reset(new MapSlot);
         t.preparing = false;
+        t.snapshotWhole = false;
     }
-    copyUsedPart(m_table.mapSlots[slot], *t.snapshot);
+    refreshSnapshot(slot);
     const std::shared_ptr<const MapSlot> snapshot = t.snapshot;
     std::optional<LevelMemo> memo;
     if (shown)
@@ -227,6 +233,25 @@ void RecoveryKeeper::startCopy(int slot, size_t fingerprint)
         QMutexLocker locker(&m_outcomesMutex);
         m_outcomes.append(Outcome{id, fingerprint, written});
     });
+}
+
+// Only what changed since the last refresh is copied again: a copy of six full maps would
+// otherwise move about 18 MB within one tick of the window's thread.
+void RecoveryKeeper::refreshSnapshot(int slot)
+{
+    Tracked &t = m_maps[slot];
+    const MapSlot &map = m_table.mapSlots[slot];
+    const std::optional<LevelChanges> changed = m_changedLevels ? m_changedLevels(slot, t.snapshotCount) : std::nullopt;
+    if (!t.snapshotWhole || !changed) {
+        copyUsedPart(map, *t.snapshot);
+    } else {
+        std::bitset<LevelCapacity> levels = changed->levels;
+        if (slot == m_table.currentSlot() && map.data.NowFloor < LevelCapacity)
+            levels.set(map.data.NowFloor);
+        copyUsedLevels(map, *t.snapshot, levels);
+    }
+    t.snapshotWhole = changed.has_value();
+    t.snapshotCount = changed ? changed->count : 0;
 }
 
 void RecoveryKeeper::removeCopy(Tracked &t)

@@ -10,6 +10,7 @@
 #include <QMutex>
 #include <QStringList>
 #include <array>
+#include <bitset>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -39,6 +40,18 @@ public:
     // steps done, undone and redone), or nothing while that is not known (a stroke under
     // way). While it is known, a tick hashes no grid. Unset, every tick hashes them.
     void setContentChanges(std::function<std::optional<quint64>(int slot)> changes);
+
+    // What a map's history tells of the levels whose grids changed since its count of steps
+    // stood at some value: the count now, and those levels.
+    struct LevelChanges {
+        quint64 count = 0;
+        std::bitset<LevelCapacity> levels;
+    };
+    // Which levels changed since `since`. A map's snapshot is kept between its copies, and a
+    // copy refreshes only the grids of those levels (and always the shown level of the
+    // current map, where a stroke under way draws before its step is made). Unset, or
+    // nullopt, every level is copied.
+    void setChangedLevels(std::function<std::optional<LevelChanges>(int slot, quint64 since)> changed);
 
     void mapOpened(int slot);
     void mapSaved(int slot);
@@ -73,6 +86,8 @@ private:
         bool hasCopied = false;
         int failures = 0;
         std::shared_ptr<MapSlot> snapshot; // what the worker writes from
+        bool snapshotWhole = false; // it holds the used part as at snapshotCount
+        quint64 snapshotCount = 0;  // the history's count at its last refresh
     };
     struct Outcome {
         quint64 id;
@@ -92,6 +107,7 @@ private:
     void noteFailure(Tracked &t);
     bool startCopies();
     void startCopy(int slot, size_t fingerprint);
+    void refreshSnapshot(int slot);
     void removeCopy(Tracked &t);
     void writeIndex();
     QList<RecoveryEntry> indexEntries() const;
@@ -101,6 +117,7 @@ private:
     RecoverySession m_session;
     std::function<bool(int)> m_historyModified;
     std::function<std::optional<quint64>(int)> m_contentChanges;
+    std::function<std::optional<LevelChanges>(int, quint64)> m_changedLevels;
     std::array<Tracked, MaxOpenMaps> m_maps;
     quint64 m_nextId = 1;
     bool m_indexStale = false;

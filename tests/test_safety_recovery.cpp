@@ -1,6 +1,10 @@
 // Recovery copies: the index's round trip, copies written only when their map changed, the
 // memo box's text in a copy without touching the store, and the lock of the owner.
+#include "core/gridentry.h"
+#include "core/maphistory.h"
 #include "core/memopane.h"
+#include "core/strokestep.h"
+#include "core/texts.h"
 #include "files/mapfile.h"
 #include "safety/recoveryindex.h"
 #include "safety/recoverykeeper.h"
@@ -93,6 +97,7 @@ private slots:
     void copyOnlyWhenChanged();
     void copyHoldsTypedMemoWithoutStoring();
     void changeCountDecidesACopy();
+    void keptSnapshotCopiesWhatChanged();
     void usedPartWritesTheSameFile_data();
     void usedPartWritesTheSameFile();
     void unsavedWork_data();
@@ -203,6 +208,75 @@ void TestRecovery::changeCountDecidesACopy()
     f.slot().floorGrid[0][1][1] = 6;
     f.keeper->flush();
     QCOMPARE(copied(), quint8(6));
+}
+
+namespace {
+
+// A step of no single level, as the settings and level commands make: its change is done by
+// the test before it is pushed.
+struct EveryLevelStep : HistoryStep {
+    void undo(DocumentContext &) override {}
+    void redo(DocumentContext &) override {}
+    qsizetype bytes() const override { return 0; }
+};
+
+} // namespace
+
+// The snapshot stays between copies and each copy refreshes only the levels the history
+// names (and the shown level of the current map): after every kind of change the copy on
+// disk is still the file of the whole map as it stands, memo box included.
+void TestRecovery::keptSnapshotCopiesWhatChanged()
+{
+    Fixture f;
+    MapHistories histories;
+    histories.opened(0);
+    f.keeper->setHistoryModified([](int) { return true; });
+    bool drawing = false; // a stroke under way: no count, as the workspace tells it
+    f.keeper->setContentChanges([&](int slot) { return drawing ? std::nullopt : std::optional(histories.changes(slot)); });
+    f.keeper->setChangedLevels([&histories](int slot, quint64 since) {
+        const MapHistory *h = histories.of(slot);
+        return std::optional(RecoveryKeeper::LevelChanges{h->changes(), h->levelsChangedSince(since)});
+    });
+    const auto stroke = [&](int level, int row, int col, quint8 value) {
+        quint8 &cell = f.slot().floorGrid[level][row][col];
+        const quint8 before = std::exchange(cell, value);
+        histories.push(0, StrokeStep::create(level, {StrokeStep::pack(entryPlace(GridKind::Floor, row, col), before, value)}));
+    };
+    const auto copyIsWhole = [&f] {
+        QByteArray expected;
+        const LevelMemo shown{f.slot().data.NowFloor, boxTextToMemo(f.pane.text)};
+        if (mapFileBytes(f.slot(), texts::editorVersion(), expected, shown) != WriteError::None)
+            return false;
+        f.keeper->flush();
+        const auto actual = readFileBytes(f.copyPath());
+        return actual && *actual == expected;
+    };
+    stroke(1, 2, 2, 7); // the first copy takes the whole map
+    QVERIFY(copyIsWhole());
+    stroke(1, 3, 3, 8); // a level that is not shown
+    f.slot().memo[1] = QStringLiteral("typed, no step"); // memos change without one
+    QVERIFY(copyIsWhole());
+    stroke(0, 1, 1, 5);
+    stroke(1, 4, 4, 6); // two levels between copies
+    QVERIFY(copyIsWhole());
+    f.slot().floorGrid[1][4][4] = 0; // an undo names its step's level, and so does a redo
+    histories.of(0)->stepUndone();
+    QVERIFY(copyIsWhole());
+    f.slot().floorGrid[1][4][4] = 6;
+    histories.of(0)->stepRedone();
+    QVERIFY(copyIsWhole());
+    drawing = true;
+    f.slot().floorGrid[0][0][0] = 9; // on the shown level, before its step is made
+    QVERIFY(copyIsWhole());
+    drawing = false;
+    f.slot().data.Tate = 4; // a step of the whole map
+    f.slot().floorGrid[1][0][0] = 3;
+    histories.push(0, std::make_unique<EveryLevelStep>());
+    QVERIFY(copyIsWhole());
+    f.slot().data.NowFloor = 1; // the other level shown and drawn on
+    f.pane.text = memoToBoxText(f.slot().memo[1]);
+    f.slot().floorGrid[1][1][0] = 2;
+    QVERIFY(copyIsWhole());
 }
 
 void TestRecovery::usedPartWritesTheSameFile_data()

@@ -28,6 +28,12 @@ void Workspace::attach(EditorRoutines &routines)
             return std::nullopt;
         return m_histories.changes(slot);
     });
+    m_safety->keeper().setChangedLevels([this](int slot, quint64 since) -> std::optional<RecoveryKeeper::LevelChanges> {
+        const MapHistory *history = m_histories.of(slot);
+        if (!history)
+            return std::nullopt;
+        return RecoveryKeeper::LevelChanges{history->changes(), history->levelsChangedSince(since)};
+    });
 }
 
 DocumentContext Workspace::context() { return DocumentContext{m_table, m_app, *m_routines, this}; }
