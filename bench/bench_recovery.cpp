@@ -97,9 +97,15 @@ struct Fixture {
             const MapHistory *history = histories.of(slot);
             return std::optional(RecoveryKeeper::LevelChanges{history->changes(), history->levelsChangedSince(since)});
         });
+        // Opened as the program opens a file: the map is what the file's bytes read as, and
+        // the keeper is handed them.
         for (int s = 0; s < maps; ++s) {
+            QByteArray bytes;
+            if (mapFileBytes(table->mapSlots[s], QStringLiteral("0.11"), bytes) != WriteError::None
+                || readMapFile(bytes, table->mapSlots[s]) != ReadError::None)
+                std::cerr << "the map could not be written and read\n";
             histories.opened(s);
-            keeper->mapOpened(s);
+            keeper->mapOpened(s, bytes);
         }
     }
     // One stroke on every map, never the same twice in a row and never back to what was

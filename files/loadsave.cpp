@@ -30,10 +30,11 @@ bool loadSheetsOfStaged(DocumentContext &ctx)
     return false;
 }
 
-FileOutcome readIntoStaged(DocumentContext &ctx, const QString &readPath, const OpenAs &as, FormatMark *refusedAs)
+FileOutcome readIntoStaged(DocumentContext &ctx, const QString &readPath, const OpenAs &as, FormatMark *refusedAs,
+                           QByteArray &read)
 {
     MapSlot &slot = ctx.table.mapSlots[ctx.table.mapCount];
-    if (readMapFileAt(readPath, slot, refusedAs) != ReadError::None)
+    if (readMapFileAt(readPath, slot, refusedAs, &read) != ReadError::None)
         return FileOutcome::Unreadable;
     if (as.shownLevel && *as.shownLevel >= 0 && *as.shownLevel <= slot.data.MaxFloor)
         slot.data.NowFloor = quint8(*as.shownLevel);
@@ -50,7 +51,8 @@ FileOutcome openMapQuietly(DocumentContext &ctx, const QString &readPath, const 
         return FileOutcome::LimitReached;
     if (table.mapCount > 0)
         StoreMemoPane(table, r.memoPane());
-    if (const FileOutcome read = readIntoStaged(ctx, readPath, as, refusedAs); read != FileOutcome::Done)
+    QByteArray fileBytes;
+    if (const FileOutcome read = readIntoStaged(ctx, readPath, as, refusedAs, fileBytes); read != FileOutcome::Done)
         return read;
     if (!loadSheetsOfStaged(ctx))
         return FileOutcome::Failed;
@@ -68,7 +70,7 @@ FileOutcome openMapQuietly(DocumentContext &ctx, const QString &readPath, const 
     table.mapPath[table.newestSlot()] = as.mapPath;
     r.hideFileDialog();
     if (ctx.lifecycle)
-        ctx.lifecycle->mapOpened(table.newestSlot());
+        ctx.lifecycle->mapOpenedFrom(table.newestSlot(), fileBytes);
     return FileOutcome::Done;
 }
 

@@ -48,25 +48,32 @@ void RecoveryKeeper::markSaved(int slot)
 // The snapshot's memory is laid out once per open map, and its pages are first touched by
 // the writer, ahead of any copy: the system zeroes each page at its first touch, about 3 MB
 // a map, which the window's thread would otherwise pay for within one tick. Until the
-// writer reports, the map is not copied.
-void RecoveryKeeper::prepareSnapshot(Tracked &t)
+// writer reports, the map is not copied. A map read from a file is read again there, from
+// the same bytes, into the snapshot: it then holds the map as opened, and the first copy
+// refreshes only the levels changed since, as later ones do.
+void RecoveryKeeper::prepareSnapshot(Tracked &t, const QByteArray &fileBytes)
 {
     t.snapshot.reset(new MapSlot); // default-initialised: the grids are not written here
     t.preparing = true;
-    m_jobs.post([this, snapshot = t.snapshot, id = t.id] {
+    m_jobs.post([this, snapshot = t.snapshot, id = t.id, fileBytes] {
         std::memset(snapshot->floorGrid.data(), 0, sizeof snapshot->floorGrid);
         std::memset(snapshot->vWallGrid.data(), 0, sizeof snapshot->vWallGrid);
         std::memset(snapshot->hWallGrid.data(), 0, sizeof snapshot->hWallGrid);
+        const bool read = !fileBytes.isEmpty() && readMapFile(fileBytes, *snapshot) == ReadError::None;
         QMutexLocker locker(&m_outcomesMutex);
-        m_prepared.append(id);
+        m_prepared.append(Prepared{id, read});
     });
 }
 
-void RecoveryKeeper::mapOpened(int slot)
+void RecoveryKeeper::mapOpened(int slot, const QByteArray &fileBytes)
 {
-    m_maps[slot] = Tracked{};
-    m_maps[slot].id = m_nextId++;
-    prepareSnapshot(m_maps[slot]);
+    Tracked &t = m_maps[slot];
+    t = Tracked{};
+    t.id = m_nextId++;
+    if (m_changedLevels)
+        if (const std::optional<LevelChanges> now = m_changedLevels(slot, 0))
+            t.openedCount = now->count;
+    prepareSnapshot(t, fileBytes);
     markSaved(slot);
 }
 
@@ -182,7 +189,7 @@ void RecoveryKeeper::noteFailure(Tracked &t)
 void RecoveryKeeper::takeOutcomes()
 {
     QList<Outcome> outcomes;
-    QList<quint64> prepared;
+    QList<Prepared> prepared;
     bool indexFailed = false;
     {
         QMutexLocker locker(&m_outcomesMutex);
@@ -190,9 +197,13 @@ void RecoveryKeeper::takeOutcomes()
         prepared.swap(m_prepared);
         std::swap(indexFailed, m_indexFailed);
     }
-    for (Tracked &t : m_maps)
-        if (prepared.contains(t.id))
-            t.preparing = false;
+    for (const Prepared &p : prepared)
+        for (Tracked &t : m_maps)
+            if (t.id == p.id && t.preparing) {
+                t.preparing = false;
+                t.snapshotWhole = p.read;
+                t.snapshotCount = t.openedCount;
+            }
     if (indexFailed) {
         m_indexBytes.reset();
         m_indexStale = true;

@@ -53,7 +53,9 @@ public:
     // nullopt, every level is copied.
     void setChangedLevels(std::function<std::optional<LevelChanges>(int slot, quint64 since)> changed);
 
-    void mapOpened(int slot);
+    // fileBytes: the file a loaded map was read from; the snapshot is read from them on the
+    // writer's thread, so that the map's first copy refreshes only what changed since.
+    void mapOpened(int slot, const QByteArray &fileBytes = QByteArray());
     void mapSaved(int slot);
     void mapClosed(int slot);
     // A map brought back from a copy: unsaved until it is saved.
@@ -82,6 +84,7 @@ private:
         bool onDisk = false;  // a copy was asked for and not removed since
         bool pending = false; // a write of it has not reported yet
         bool preparing = false; // its snapshot's memory is being made ready
+        quint64 openedCount = 0; // the history's count when the map was opened
         size_t copied = 0;    // the fingerprint of the copy on disk
         bool hasCopied = false;
         int failures = 0;
@@ -97,7 +100,7 @@ private:
 
     void markSaved(int slot);
     size_t contentMark(int slot) const;
-    void prepareSnapshot(Tracked &t);
+    void prepareSnapshot(Tracked &t, const QByteArray &fileBytes);
     bool memosDiffer(int slot) const;
     bool unsavedWith(int slot, size_t content) const;
     const QString *shownMemo(int slot, QString &holder) const;
@@ -129,7 +132,11 @@ private:
     WriteJobs &m_jobs; // copies, removals and the index, in the order asked
     QMutex m_outcomesMutex;
     QList<Outcome> m_outcomes;
-    QList<quint64> m_prepared; // maps whose snapshot is ready
+    struct Prepared {
+        quint64 id;
+        bool read; // it holds the map as opened
+    };
+    QList<Prepared> m_prepared; // maps whose snapshot is ready
 };
 
 } // namespace tess

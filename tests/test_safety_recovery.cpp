@@ -97,6 +97,7 @@ private slots:
     void copyOnlyWhenChanged();
     void copyHoldsTypedMemoWithoutStoring();
     void changeCountDecidesACopy();
+    void keptSnapshotCopiesWhatChanged_data();
     void keptSnapshotCopiesWhatChanged();
     void usedPartWritesTheSameFile_data();
     void usedPartWritesTheSameFile();
@@ -222,11 +223,19 @@ struct EveryLevelStep : HistoryStep {
 
 } // namespace
 
+void TestRecovery::keptSnapshotCopiesWhatChanged_data()
+{
+    QTest::addColumn<bool>("fromFile");
+    QTest::newRow("new map: the first copy takes all") << false;
+    QTest::newRow("loaded: the snapshot read from the file's bytes") << true;
+}
+
 // The snapshot stays between copies and each copy refreshes only the levels the history
 // names (and the shown level of the current map): after every kind of change the copy on
 // disk is still the file of the whole map as it stands, memo box included.
 void TestRecovery::keptSnapshotCopiesWhatChanged()
 {
+    QFETCH(bool, fromFile);
     Fixture f;
     MapHistories histories;
     histories.opened(0);
@@ -237,6 +246,14 @@ void TestRecovery::keptSnapshotCopiesWhatChanged()
         const MapHistory *h = histories.of(slot);
         return std::optional(RecoveryKeeper::LevelChanges{h->changes(), h->levelsChangedSince(since)});
     });
+    f.slot().data.MaxFloor = 2; // a level no change below names
+    f.slot().memo[2] = QStringLiteral("三階");
+    f.slot().floorGrid[2][2][2] = 3; // what the copy has from the opened map alone
+    f.slot().vWallGrid[2][1][5] = 4;
+    f.slot().hWallGrid[2][5][1] = 5;
+    QByteArray opened;
+    QCOMPARE(mapFileBytes(f.slot(), texts::editorVersion(), opened), WriteError::None);
+    f.keeper->mapOpened(0, fromFile ? opened : QByteArray());
     const auto stroke = [&](int level, int row, int col, quint8 value) {
         quint8 &cell = f.slot().floorGrid[level][row][col];
         const quint8 before = std::exchange(cell, value);

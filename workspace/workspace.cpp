@@ -217,10 +217,12 @@ HistoryState Workspace::historyState() const
                         m_histories.isModified(slot)};
 }
 
-void Workspace::mapOpened(int slot)
+void Workspace::mapOpened(int slot) { mapOpenedFrom(slot, QByteArray()); }
+
+void Workspace::mapOpenedFrom(int slot, const QByteArray &fileBytes)
 {
     m_histories.opened(slot); // a new or loaded map starts with an empty history
-    m_safety->mapOpened(slot);
+    m_safety->mapOpenedFrom(slot, fileBytes);
     m_opened = true;
     tell();
 }
