@@ -191,12 +191,16 @@ void RecoveryKeeper::takeOutcomes()
     QList<Outcome> outcomes;
     QList<Prepared> prepared;
     bool indexFailed = false;
+    bool claimFailed = false;
     {
         QMutexLocker locker(&m_outcomesMutex);
         outcomes.swap(m_outcomes);
         prepared.swap(m_prepared);
         std::swap(indexFailed, m_indexFailed);
+        std::swap(claimFailed, m_claimFailed);
     }
+    if (claimFailed)
+        m_claimAsked = false;
     for (const Prepared &p : prepared)
         for (Tracked &t : m_maps)
             if (t.id == p.id && t.preparing) {
@@ -239,7 +243,7 @@ void RecoveryKeeper::startCopy(int slot, size_t fingerprint)
         QByteArray bytes;
         const WriteError made = memo ? mapFileBytes(*snapshot, texts::editorVersion(), bytes, *memo)
                                      : mapFileBytes(*snapshot, texts::editorVersion(), bytes);
-        const bool written = made == WriteError::None
+        const bool written = m_session.held() && made == WriteError::None
             && writeFileBytes(path, bytes) == WriteError::None;
         QMutexLocker locker(&m_outcomesMutex);
         m_outcomes.append(Outcome{id, fingerprint, written});
@@ -295,10 +299,7 @@ bool RecoveryKeeper::startCopies()
                                                    shownMemo(slot, holder), m_table.mapPath[slot]);
         if (t.hasCopied && t.copied == fingerprint)
             continue;
-        if (!m_session.claim()) {
-            noteFailure(t); // nowhere to write: counted like a failed write
-            continue;
-        }
+        claimSession(); // with nowhere to write, the copy fails like a failed write
         startCopy(slot, fingerprint);
         changed = true;
     }
@@ -316,9 +317,25 @@ QList<RecoveryEntry> RecoveryKeeper::indexEntries() const
     return entries;
 }
 
+// The recovery folder and the lock in it are made on the writer's thread, ahead of the first
+// copy: the lock file is synced to disk, a wait of milliseconds the window would otherwise
+// have within a tick. A claim that fails is asked again at the next copy.
+void RecoveryKeeper::claimSession()
+{
+    if (m_claimAsked)
+        return;
+    m_claimAsked = true;
+    m_jobs.post([this] {
+        if (m_session.claim())
+            return;
+        QMutexLocker locker(&m_outcomesMutex);
+        m_claimFailed = true;
+    });
+}
+
 void RecoveryKeeper::writeIndex()
 {
-    if (!m_session.held())
+    if (!m_claimAsked)
         return;
     const QList<RecoveryEntry> entries = indexEntries();
     const QString path = m_session.indexPath();
@@ -332,7 +349,7 @@ void RecoveryKeeper::writeIndex()
         m_jobs.post([path] { QFile::remove(path); });
     else
         m_jobs.post([this, path, bytes] {
-            if (writeFileBytes(path, bytes) == WriteError::None)
+            if (m_session.held() && writeFileBytes(path, bytes) == WriteError::None)
                 return;
             QMutexLocker locker(&m_outcomesMutex);
             m_indexFailed = true;
@@ -362,7 +379,8 @@ void RecoveryKeeper::finish()
     flush();
     if (indexEntries().isEmpty())
         QFile::remove(m_session.indexPath());
-    m_session.release();
+    m_session.release(); // every job has run: the writer no longer uses the session
+    m_claimAsked = false;
 }
 
 } // namespace tess

@@ -112,6 +112,7 @@ private:
     void startCopy(int slot, size_t fingerprint);
     void refreshSnapshot(int slot);
     void removeCopy(Tracked &t);
+    void claimSession();
     void writeIndex();
     QList<RecoveryEntry> indexEntries() const;
 
@@ -128,6 +129,10 @@ private:
     // next tick writes it again.
     std::optional<QByteArray> m_indexBytes = QByteArray();
     bool m_indexFailed = false; // set by the worker, taken with the outcomes
+    // The session is claimed and held on the writer's thread (its folder and lock): asked
+    // here, and a failure told back with the outcomes.
+    bool m_claimAsked = false;
+    bool m_claimFailed = false;
 
     WriteJobs &m_jobs; // copies, removals and the index, in the order asked
     QMutex m_outcomesMutex;
