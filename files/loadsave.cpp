@@ -78,14 +78,15 @@ FileOutcome LoadFile(DocumentContext &ctx, const QString &path)
 {
     FormatMark found = FormatMark::Neither;
     const FileOutcome outcome = openMapQuietly(ctx, path, OpenAs{path, tabCaption(path), {}, {}}, &found);
-    Prompts &prompts = ctx.routines.prompts();
+    // The prompts are asked for only to tell something: the window draws a map it holds back
+    // (of several opened at once) before anything is told over it.
     if (outcome == FileOutcome::LimitReached)
-        prompts.message(texts::tooManyMaps(ctx.table.mapCount));
+        ctx.routines.prompts().message(texts::tooManyMaps(ctx.table.mapCount));
     // A file the reader refused: a first-version map gets a hint to convert it.
     if (outcome == FileOutcome::Unreadable)
-        prompts.message(readFailedMessage(found, FormatMark::Current));
+        ctx.routines.prompts().message(readFailedMessage(found, FormatMark::Current));
     if (outcome == FileOutcome::Failed)
-        prompts.message(texts::readFailed());
+        ctx.routines.prompts().message(texts::readFailed());
     return outcome == FileOutcome::Unreadable ? FileOutcome::Failed : outcome;
 }
 
