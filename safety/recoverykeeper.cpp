@@ -56,10 +56,13 @@ void RecoveryKeeper::prepareSnapshot(Tracked &t, const QByteArray &fileBytes)
     t.snapshot.reset(new MapSlot); // default-initialised: the grids are not written here
     t.preparing = true;
     m_jobs.post([this, snapshot = t.snapshot, id = t.id, fileBytes] {
-        std::memset(snapshot->floorGrid.data(), 0, sizeof snapshot->floorGrid);
-        std::memset(snapshot->vWallGrid.data(), 0, sizeof snapshot->vWallGrid);
-        std::memset(snapshot->hWallGrid.data(), 0, sizeof snapshot->hWallGrid);
+        // Reading the map touches the pages of its levels; the rest is touched on first use.
         const bool read = !fileBytes.isEmpty() && readMapFile(fileBytes, *snapshot) == ReadError::None;
+        if (!read) {
+            std::memset(snapshot->floorGrid.data(), 0, sizeof snapshot->floorGrid);
+            std::memset(snapshot->vWallGrid.data(), 0, sizeof snapshot->vWallGrid);
+            std::memset(snapshot->hWallGrid.data(), 0, sizeof snapshot->hWallGrid);
+        }
         QMutexLocker locker(&m_outcomesMutex);
         m_prepared.append(Prepared{id, read});
     });
