@@ -154,6 +154,7 @@ private:
 
     CanvasStyle m_canvasStyle; // the canvas's colours and label font
     TileSheets m_sheets;       // FloorPalet and WallPalet
+    SheetSources m_sheetSources; // what they were decoded from
     FullRedrawRecord m_lastRedraw;
     bool m_drawDeferred = false; // while several maps open: the redraw waits for the last
     bool m_drawPending = false;

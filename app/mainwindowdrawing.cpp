@@ -20,7 +20,7 @@ bool MainWindow::InitSetting()
 {
     if (!m_table.hasCurrent())
         return false;
-    return loadTileSheets(m_places.programDir, m_table.current().data, m_sheets);
+    return loadTileSheets(m_places.programDir, m_table.current().data, m_sheets, m_sheetSources);
 }
 
 void MainWindow::SetPalet()

@@ -4,6 +4,7 @@
 // random session. Ends with one "<figure> <ratio>" line per figure.
 #include "core/historycommands.h"
 #include "core/maphistory.h"
+#include "core/smallblocks.h"
 #include "display/canvasstyle.h"
 #include "display/renderer.h"
 #include "editing/pointer.h"
@@ -158,12 +159,14 @@ void undoClear(benchmark::State &state)
 // level every clearEvery steps (0: none). A drag runs along a line, half a cell a move with a
 // little jitter, as a hand paints a corridor; wander makes each move a random step instead,
 // so that a drag stays on a few cells. The heap the history holds afterwards, per grid entry
-// its steps changed.
+// its steps changed: the heap's growth, with the small-block pool's blocks the steps took
+// from what earlier sessions gave back (and less what is left idle of new pages).
 double historyBytesPerCell(int clearEvery, bool wander)
 {
     Scene s;
     QRandomGenerator random(14);
     const std::size_t heapBefore = mallinfo2().uordblks;
+    const std::size_t idleBefore = smallblocks::idleBytes();
     qint64 changed = 0;
     const double span = (MarginPx + Extent * CellPx) * TwipsPerPixel;
     for (int step = 0; step < 6000; ++step) {
@@ -201,12 +204,13 @@ double historyBytesPerCell(int clearEvery, bool wander)
             changed += stroke->count();
         recordStroke(s.histories, *s.table, std::move(stroke));
     }
-    const std::size_t heapAfter = mallinfo2().uordblks;
-    const double perCell = changed > 0 ? double(heapAfter - heapBefore) / double(changed) : 0.0;
-    std::printf("session (%s drags, clear every %d): %d steps, %lld changed entries, %zu heap bytes "
+    const qint64 held = qint64(mallinfo2().uordblks) - qint64(heapBefore) + qint64(idleBefore)
+        - qint64(smallblocks::idleBytes());
+    const double perCell = changed > 0 ? double(held) / double(changed) : 0.0;
+    std::printf("session (%s drags, clear every %d): %d steps, %lld changed entries, %lld heap bytes "
                 "(%lld counted), %.3f bytes per entry\n",
                 wander ? "wandering" : "line", clearEvery, s.histories.of(0)->count(),
-                static_cast<long long>(changed), heapAfter - heapBefore,
+                static_cast<long long>(changed), static_cast<long long>(held),
                 static_cast<long long>(s.histories.bytes()), perCell);
     return perCell;
 }

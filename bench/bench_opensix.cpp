@@ -1,5 +1,5 @@
 // Opening six full maps (100 x 100, 101 levels) from the command line, as the window does it
-// on the window's thread, beside its baseline: six reads of the same files into the store.
+// on the window's thread, beside its baseline: six reads of the same files into a new store.
 #include "app/mainwindow.h"
 #include "app/writerthread.h"
 #include "core/constants.h"
@@ -80,10 +80,12 @@ void openSixMaps(benchmark::State &state)
     }
 }
 
+// Into a new store each round, as the window's: the first write of each page of the store
+// costs the same on both sides.
 void sixLoads(benchmark::State &state)
 {
-    const auto table = MapTable::create();
     for (auto _ : state) {
+        const auto table = MapTable::create();
         const auto start = std::chrono::steady_clock::now();
         for (int m = 0; m < MaxOpenMaps; ++m)
             if (readMapFileAt(files().paths[m], table->mapSlots[size_t(m)]) != ReadError::None)

@@ -3,7 +3,10 @@
 // same map; and the part of a tick that runs on the window's thread when six such maps have
 // all changed, beside the same save, and its longest beside a full redraw of a level. Ends
 // with the ratios.
+#include "core/gridentry.h"
+#include "core/maphistory.h"
 #include "core/memopane.h"
+#include "core/strokestep.h"
 #include "files/mapfile.h"
 #include "app/writerthread.h"
 #include "safety/recoverykeeper.h"
@@ -79,7 +82,7 @@ struct Fixture {
     Pane pane;
     CountedJobs jobs;
     std::unique_ptr<RecoveryKeeper> keeper;
-    std::array<quint64, MaxOpenMaps> steps{};
+    MapHistories histories;
 
     explicit Fixture(int maps)
     {
@@ -88,10 +91,22 @@ struct Fixture {
         table->mapCount = quint8(maps);
         table->currentMap = 1;
         keeper = std::make_unique<RecoveryKeeper>(*table, pane, dir.filePath(QStringLiteral("recovery")), jobs);
-        keeper->setHistoryModified([this](int slot) { return steps[size_t(slot)] != 0; });
-        keeper->setContentChanges([this](int slot) { return std::optional<quint64>(steps[size_t(slot)]); });
-        for (int s = 0; s < maps; ++s)
-            keeper->mapOpened(s);
+        keeper->setHistoryModified([this](int slot) { return histories.isModified(slot); });
+        keeper->setContentChanges([this](int slot) { return std::optional<quint64>(histories.changes(slot)); });
+        keeper->setChangedLevels([this](int slot, quint64 since) {
+            const MapHistory *history = histories.of(slot);
+            return std::optional(RecoveryKeeper::LevelChanges{history->changes(), history->levelsChangedSince(since)});
+        });
+        // Opened as the program opens a file: the map is what the file's bytes read as, and
+        // the keeper is handed them.
+        for (int s = 0; s < maps; ++s) {
+            QByteArray bytes;
+            if (mapFileBytes(table->mapSlots[s], QStringLiteral("0.11"), bytes) != WriteError::None
+                || readMapFile(bytes, table->mapSlots[s]) != ReadError::None)
+                std::cerr << "the map could not be written and read\n";
+            histories.opened(s);
+            keeper->mapOpened(s, bytes);
+        }
     }
     // One stroke on every map, never the same twice in a row and never back to what was
     // opened (which would leave nothing unsaved to copy).
@@ -99,8 +114,9 @@ struct Fixture {
     {
         for (int s = 0; s < table->mapCount; ++s) {
             quint8 &cell = table->mapSlots[s].floorGrid[50][50][50];
+            const quint8 before = cell;
             cell = cell == 34 ? 35 : 34;
-            ++steps[size_t(s)];
+            histories.push(s, StrokeStep::create(50, {StrokeStep::pack(entryPlace(GridKind::Floor, 50, 50), before, cell)}));
         }
     }
 };
@@ -194,8 +210,13 @@ int main(int argc, char **argv)
     const std::pair<const char *, Body> bodies[] = {
         {"save", save}, {"recovery_copy", recoveryCopy}, {"recovery_copy_on_worker", recoveryCopyOnWorker},
         {"tick_six_maps", tickSixMaps}, {"full_redraw", fullRedraw}};
-    for (const auto &[name, body] : bodies)
-        benchmark::RegisterBenchmark(name, body)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+    for (const auto &[name, body] : bodies) {
+        auto *registered = benchmark::RegisterBenchmark(name, body)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+        // A tick that copies little is short beside the six full copies written untimed after
+        // it: left to itself, the library would run it for minutes.
+        if (std::string(name) == "tick_six_maps")
+            registered->Iterations(20);
+    }
     MedianReporter reporter;
     runInterleaved(argc, argv, reporter);
     std::cout << std::fixed << std::setprecision(2) << "recovery_copy_vs_save " << medianRatio(reporter.medians, "recovery_copy", "save") << '\n'

@@ -24,9 +24,29 @@ qsizetype MapHistory::push(std::unique_ptr<HistoryStep> step, quint32 sequence)
     m_bytes += step->bytes() + SlotBytes;
     step->setSequence(sequence);
     m_steps.push_back(std::move(step));
+    counted(*m_steps.back());
     ++m_index;
-    ++m_changes;
     return m_bytes - before;
+}
+
+void MapHistory::counted(const HistoryStep &step)
+{
+    ++m_changes;
+    const int level = step.level();
+    if (level >= 0 && level < LevelCapacity)
+        m_levelChanged[size_t(level)] = m_changes;
+    else
+        m_allChanged = m_changes;
+}
+
+std::bitset<LevelCapacity> MapHistory::levelsChangedSince(quint64 since) const
+{
+    std::bitset<LevelCapacity> levels;
+    if (m_allChanged > since)
+        return levels.set();
+    for (int level = 0; level < LevelCapacity; ++level)
+        levels[size_t(level)] = m_levelChanged[size_t(level)] > since;
+    return levels;
 }
 
 qsizetype MapHistory::dropOldest()

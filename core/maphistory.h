@@ -4,6 +4,7 @@
 #include "core/historystep.h"
 
 #include <array>
+#include <bitset>
 #include <deque>
 #include <memory>
 
@@ -30,16 +31,19 @@ public:
     void stepUndone()
     {
         --m_index;
-        ++m_changes;
+        counted(*m_steps[size_t(m_index)]);
     }
     void stepRedone()
     {
+        counted(*m_steps[size_t(m_index)]);
         ++m_index;
-        ++m_changes;
     }
     // Counts every step done, undone or redone, and every clear: while it stays, nothing
     // recorded changed the map (dropping old steps changes nothing on the map).
     quint64 changes() const { return m_changes; }
+    // The levels whose grids a step done, undone or redone may have changed since changes()
+    // stood at `since`: a step's own level, or every level for a step of none.
+    std::bitset<LevelCapacity> levelsChangedSince(quint64 since) const;
 
     // Adds a done step, after discarding the undone ones. Returns the bytes the history
     // gained (negative when the discarded ones held more).
@@ -59,11 +63,16 @@ public:
     static constexpr qsizetype SlotBytes = sizeof(void *);
 
 private:
+    void counted(const HistoryStep &step);
+
     std::deque<std::unique_ptr<HistoryStep>> m_steps;
     int m_index = 0;
     int m_clean = 0;
     qsizetype m_bytes = 0;
     quint64 m_changes = 0;
+    // The count each level's grids last changed at, and all levels' at once.
+    std::array<quint64, LevelCapacity> m_levelChanged{};
+    quint64 m_allChanged = 0;
 };
 
 // The histories of the open maps, one for each slot of the store. Each map has

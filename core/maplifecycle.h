@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace tess {
@@ -12,6 +13,13 @@ public:
     virtual ~MapLifecycle() = default;
     // A new, loaded or restored map has taken this slot and is current.
     virtual void mapOpened(int slot) = 0;
+    // The same for a map loaded from a file: fileBytes are what it was read from, and the
+    // map is what they read as (its shown level and memo box aside).
+    virtual void mapOpenedFrom(int slot, const QByteArray &fileBytes)
+    {
+        Q_UNUSED(fileBytes);
+        mapOpened(slot);
+    }
     // The map of this slot was written to its path.
     virtual void mapSaved(int slot) = 0;
     // The map of this slot was closed; the later maps have moved down one slot.

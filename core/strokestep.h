@@ -1,21 +1,27 @@
 #pragma once
 
+#include "core/constants.h"
 #include "core/historystep.h"
 
 #include <memory>
+#include <new>
 #include <vector>
 
 namespace tess {
 
 // One press-to-release on the canvas: the grid entries of one level whose codes it changed,
-// each with its code before and after, four bytes an entry. The entries follow the object in
-// the same block, so a step is one small allocation.
+// each with its code before and after. The entries follow the object in the same block, so
+// a step is one small allocation; a step of a few entries takes a block of the small-block
+// pool (core/smallblocks.h), without the heap's own header. When every entry got the same
+// code (one kind painted, or erased), that code is kept once and an entry takes three bytes,
+// otherwise four.
 class StrokeStep final : public HistoryStep {
 public:
     // Entries packed as place | old << 16 | new << 24, each place once (at most the three
     // grids of a level, well below 65536).
     static std::unique_ptr<StrokeStep> create(int level, const std::vector<quint32> &entries);
-    static void operator delete(void *block) { ::operator delete(block); }
+    // Destroys the step and gives its block back where it came from.
+    static void operator delete(StrokeStep *step, std::destroying_delete_t);
 
     int level() const override { return m_level; }
     void undo(DocumentContext &ctx) override;
@@ -23,7 +29,7 @@ public:
     qsizetype bytes() const override;
 
     int count() const { return m_count; }
-    quint32 entry(int i) const { return entries()[i]; }
+    quint32 entry(int i) const;
 
     static quint32 pack(quint16 place, quint8 before, quint8 after)
     {
@@ -31,13 +37,21 @@ public:
     }
 
 private:
-    StrokeStep(int level, int count) : m_count(quint16(count)), m_level(quint8(level)) {}
-    const quint32 *entries() const { return reinterpret_cast<const quint32 *>(this + 1); }
-    quint32 *entries() { return reinterpret_cast<quint32 *>(this + 1); }
+    StrokeStep(int level, int count, bool sharedAfter, quint8 after)
+        : m_count(quint16(count)), m_level(quint8(level)), m_sharedAfter(sharedAfter), m_after(after)
+    {
+    }
+    static std::size_t objectBytes(int count, bool sharedAfter);
+    std::size_t objectBytes() const { return objectBytes(m_count, m_sharedAfter); }
+    const std::byte *payload() const { return reinterpret_cast<const std::byte *>(this + 1); }
+    std::byte *payload() { return reinterpret_cast<std::byte *>(this + 1); }
     void apply(DocumentContext &ctx, bool forward) const;
 
     quint16 m_count;
-    quint8 m_level;
+    static_assert(LevelCapacity <= 128, "a level is kept in seven bits");
+    quint8 m_level : 7;
+    quint8 m_sharedAfter : 1; // the entries hold place and old code; m_after is every new one
+    quint8 m_after;
 };
 
 } // namespace tess

@@ -12,5 +12,7 @@ inline constexpr qint64 PictureByteLimit = 64 * 1024 * 1024;
 // when that fails, as its contents say); a null picture when the file is not a regular file,
 // is larger than PictureByteLimit, or holds no picture. Never waits on a pipe or device.
 QImage readPicture(const QString &path);
+// The same decoding of bytes read from the file at path.
+QImage pictureFromBytes(const QByteArray &bytes, const QString &path);
 
 } // namespace tess

@@ -1,6 +1,7 @@
 #include "display/tilesheets.h"
 
 #include "display/picturereader.h"
+#include "files/textfile.h"
 
 namespace tess {
 
@@ -29,10 +30,40 @@ bool loadTileSheet(const QString &programDir, const QString &folder, const QStri
     return true;
 }
 
+namespace {
+
+// loadTileSheet, keeping the picture when the file's bytes are those it was decoded from.
+bool loadKeptSheet(const QString &programDir, const QString &folder, const QString &name, QImage &holder,
+                   SheetSources::Source &source)
+{
+    if (!isPlainFileName(name))
+        return false;
+    const QString path = programDir + QLatin1Char('/') + folder + QLatin1Char('/') + name;
+    const auto bytes = readFileBytes(path, PictureByteLimit);
+    if (!bytes)
+        return false;
+    if (!holder.isNull() && holder.cacheKey() == source.key && *bytes == source.bytes)
+        return true;
+    const QImage picture = pictureFromBytes(*bytes, path);
+    if (picture.isNull())
+        return false;
+    holder = picture.convertToFormat(QImage::Format_RGB32);
+    source = SheetSources::Source{*bytes, holder.cacheKey()};
+    return true;
+}
+
+} // namespace
+
 bool loadTileSheets(const QString &programDir, const MapData &map, TileSheets &sheets)
 {
     return loadTileSheet(programDir, QStringLiteral("wall"), map.WallFileName, sheets.wall)
         && loadTileSheet(programDir, QStringLiteral("floor"), map.FloorFileName, sheets.floor);
+}
+
+bool loadTileSheets(const QString &programDir, const MapData &map, TileSheets &sheets, SheetSources &sources)
+{
+    return loadKeptSheet(programDir, QStringLiteral("wall"), map.WallFileName, sheets.wall, sources.wall)
+        && loadKeptSheet(programDir, QStringLiteral("floor"), map.FloorFileName, sheets.floor, sources.floor);
 }
 
 } // namespace tess

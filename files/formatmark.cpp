@@ -50,9 +50,11 @@ FormatMark formatMarkOf(QByteArrayView bytes)
 }
 
 ReadError parseFileAt(const QString &path, const std::function<ReadError(QByteArrayView)> &parse,
-                      FormatMark *mark)
+                      FormatMark *mark, QByteArray *kept)
 {
     const auto bytes = readFileBytes(path);
+    if (bytes && kept)
+        *kept = *bytes;
     const ReadError error = bytes ? parse(*bytes) : ReadError::CannotOpen;
     if (error != ReadError::None && mark)
         *mark = bytes ? formatMarkOf(*bytes) : FormatMark::Neither;

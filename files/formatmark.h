@@ -2,6 +2,7 @@
 
 #include "files/fileerror.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <functional>
@@ -19,7 +20,8 @@ FormatMark formatMarkOf(QByteArrayView bytes);
 // read. When the result is an error and mark is given, mark receives what the bytes look like
 // (Neither for a file not read), so that the message can tell a map of the other format from
 // a broken one without reading the file again.
+// kept, when given, receives the bytes read (shared, not copied).
 ReadError parseFileAt(const QString &path, const std::function<ReadError(QByteArrayView)> &parse,
-                      FormatMark *mark);
+                      FormatMark *mark, QByteArray *kept = nullptr);
 
 } // namespace tess

@@ -48,10 +48,10 @@ void readNotesIntoStaged(MapSlot &slot, const QString &readPath, QString *notesP
 }
 
 FileOutcome readIntoStaged(DocumentContext &ctx, const QString &readPath, const OpenAs &as, FormatMark *refusedAs,
-                           QString *notesProblem)
+                           QByteArray &read, QString *notesProblem)
 {
     MapSlot &slot = ctx.table.mapSlots[ctx.table.mapCount];
-    if (readMapFileAt(readPath, slot, refusedAs) != ReadError::None)
+    if (readMapFileAt(readPath, slot, refusedAs, &read) != ReadError::None)
         return FileOutcome::Unreadable;
     readNotesIntoStaged(slot, readPath, notesProblem);
     if (as.shownLevel && *as.shownLevel >= 0 && *as.shownLevel <= slot.data.MaxFloor)
@@ -70,7 +70,9 @@ FileOutcome openMapQuietly(DocumentContext &ctx, const QString &readPath, const 
         return FileOutcome::LimitReached;
     if (table.mapCount > 0)
         StoreMemoPane(table, r.memoPane());
-    if (const FileOutcome read = readIntoStaged(ctx, readPath, as, refusedAs, notesProblem); read != FileOutcome::Done)
+    QByteArray fileBytes;
+    if (const FileOutcome read = readIntoStaged(ctx, readPath, as, refusedAs, fileBytes, notesProblem);
+        read != FileOutcome::Done)
         return read;
     if (!loadSheetsOfStaged(ctx))
         return FileOutcome::Failed;
@@ -88,7 +90,7 @@ FileOutcome openMapQuietly(DocumentContext &ctx, const QString &readPath, const 
     table.mapPath[table.newestSlot()] = as.mapPath;
     r.hideFileDialog();
     if (ctx.lifecycle)
-        ctx.lifecycle->mapOpened(table.newestSlot());
+        ctx.lifecycle->mapOpenedFrom(table.newestSlot(), fileBytes);
     return FileOutcome::Done;
 }
 
@@ -97,16 +99,17 @@ FileOutcome LoadFile(DocumentContext &ctx, const QString &path)
     FormatMark found = FormatMark::Neither;
     QString notesProblem;
     const FileOutcome outcome = openMapQuietly(ctx, path, OpenAs{path, tabCaption(path), {}, {}}, &found, &notesProblem);
-    Prompts &prompts = ctx.routines.prompts();
+    // The prompts are asked for only to tell something: the window draws a map it holds back
+    // (of several opened at once) before anything is told over it.
     if (outcome == FileOutcome::Done && !notesProblem.isEmpty())
-        prompts.message(texts::notesReadFailed(notesProblem));
+        ctx.routines.prompts().message(texts::notesReadFailed(notesProblem));
     if (outcome == FileOutcome::LimitReached)
-        prompts.message(texts::tooManyMaps(ctx.table.mapCount));
+        ctx.routines.prompts().message(texts::tooManyMaps(ctx.table.mapCount));
     // A file the reader refused: a first-version map gets a hint to convert it.
     if (outcome == FileOutcome::Unreadable)
-        prompts.message(readFailedMessage(found, FormatMark::Current));
+        ctx.routines.prompts().message(readFailedMessage(found, FormatMark::Current));
     if (outcome == FileOutcome::Failed)
-        prompts.message(texts::readFailed());
+        ctx.routines.prompts().message(texts::readFailed());
     return outcome == FileOutcome::Unreadable ? FileOutcome::Failed : outcome;
 }
 

@@ -29,7 +29,8 @@ inline constexpr bool loadsInEditor(const MapData &map)
 // mapCount) on success and leaves it invisible on error. Never writes past the capacities.
 // On error, mark (when given) receives the format the file's bytes look like.
 ReadError readMapFile(QByteArrayView bytes, MapSlot &slot);
-ReadError readMapFileAt(const QString &path, MapSlot &slot, FormatMark *mark = nullptr);
+// read, when given, receives the file's bytes.
+ReadError readMapFileAt(const QString &path, MapSlot &slot, FormatMark *mark = nullptr, QByteArray *read = nullptr);
 
 // The whole file for a slot: "Version = " + version, the settings block, MaxFloor and
 // NowFloor, the level blocks; CP932, every line ended by CR LF. An error (a memo line equal

@@ -174,9 +174,9 @@ ReadError readMapFile(QByteArrayView bytes, MapSlot &slot)
     return MapFileParser(bytes, slot).read();
 }
 
-ReadError readMapFileAt(const QString &path, MapSlot &slot, FormatMark *mark)
+ReadError readMapFileAt(const QString &path, MapSlot &slot, FormatMark *mark, QByteArray *read)
 {
-    return parseFileAt(path, [&slot](QByteArrayView bytes) { return readMapFile(bytes, slot); }, mark);
+    return parseFileAt(path, [&slot](QByteArrayView bytes) { return readMapFile(bytes, slot); }, mark, read);
 }
 
 } // namespace tess

@@ -16,6 +16,7 @@ public:
     MapSafety(const MapTable &table, const MemoText &pane, const QString &dataDir, WriteJobs &jobs);
 
     void mapOpened(int slot) override;
+    void mapOpenedFrom(int slot, const QByteArray &fileBytes) override;
     void mapSaved(int slot) override;
     void mapClosed(int slot) override;
     QString unsavedLine(int slot) override;

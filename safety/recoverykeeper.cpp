@@ -45,6 +45,11 @@ void RecoveryKeeper::setContentChanges(std::function<std::optional<quint64>(int)
     m_contentChanges = std::move(changes);
 }
 
+void RecoveryKeeper::setChangedLevels(std::function<std::optional<LevelChanges>(int, quint64)> changed)
+{
+    m_changedLevels = std::move(changed);
+}
+
 // The saved content is compared only while no history tells whether the map changed.
 void RecoveryKeeper::markSaved(int slot)
 {
@@ -58,25 +63,35 @@ void RecoveryKeeper::markSaved(int slot)
 // The snapshot's memory is laid out once per open map, and its pages are first touched by
 // the writer, ahead of any copy: the system zeroes each page at its first touch, about 3 MB
 // a map, which the window's thread would otherwise pay for within one tick. Until the
-// writer reports, the map is not copied.
-void RecoveryKeeper::prepareSnapshot(Tracked &t)
+// writer reports, the map is not copied. A map read from a file is read again there, from
+// the same bytes, into the snapshot: it then holds the map as opened, and the first copy
+// refreshes only the levels changed since, as later ones do.
+void RecoveryKeeper::prepareSnapshot(Tracked &t, const QByteArray &fileBytes)
 {
     t.snapshot.reset(new MapSlot); // default-initialised: the grids are not written here
     t.preparing = true;
-    m_jobs.post([this, snapshot = t.snapshot, id = t.id] {
-        std::memset(snapshot->floorGrid.data(), 0, sizeof snapshot->floorGrid);
-        std::memset(snapshot->vWallGrid.data(), 0, sizeof snapshot->vWallGrid);
-        std::memset(snapshot->hWallGrid.data(), 0, sizeof snapshot->hWallGrid);
+    m_jobs.post([this, snapshot = t.snapshot, id = t.id, fileBytes] {
+        // Reading the map touches the pages of its levels; the rest is touched on first use.
+        const bool read = !fileBytes.isEmpty() && readMapFile(fileBytes, *snapshot) == ReadError::None;
+        if (!read) {
+            std::memset(snapshot->floorGrid.data(), 0, sizeof snapshot->floorGrid);
+            std::memset(snapshot->vWallGrid.data(), 0, sizeof snapshot->vWallGrid);
+            std::memset(snapshot->hWallGrid.data(), 0, sizeof snapshot->hWallGrid);
+        }
         QMutexLocker locker(&m_outcomesMutex);
-        m_prepared.append(id);
+        m_prepared.append(Prepared{id, read});
     });
 }
 
-void RecoveryKeeper::mapOpened(int slot)
+void RecoveryKeeper::mapOpened(int slot, const QByteArray &fileBytes)
 {
-    m_maps[slot] = Tracked{};
-    m_maps[slot].id = m_nextId++;
-    prepareSnapshot(m_maps[slot]);
+    Tracked &t = m_maps[slot];
+    t = Tracked{};
+    t.id = m_nextId++;
+    if (m_changedLevels)
+        if (const std::optional<LevelChanges> now = m_changedLevels(slot, 0))
+            t.openedCount = now->count;
+    prepareSnapshot(t, fileBytes);
     markSaved(slot);
 }
 
@@ -192,17 +207,25 @@ void RecoveryKeeper::noteFailure(Tracked &t)
 void RecoveryKeeper::takeOutcomes()
 {
     QList<Outcome> outcomes;
-    QList<quint64> prepared;
+    QList<Prepared> prepared;
     bool indexFailed = false;
+    bool claimFailed = false;
     {
         QMutexLocker locker(&m_outcomesMutex);
         outcomes.swap(m_outcomes);
         prepared.swap(m_prepared);
         std::swap(indexFailed, m_indexFailed);
+        std::swap(claimFailed, m_claimFailed);
     }
-    for (Tracked &t : m_maps)
-        if (prepared.contains(t.id))
-            t.preparing = false;
+    if (claimFailed)
+        m_claimAsked = false;
+    for (const Prepared &p : prepared)
+        for (Tracked &t : m_maps)
+            if (t.id == p.id && t.preparing) {
+                t.preparing = false;
+                t.snapshotWhole = p.read;
+                t.snapshotCount = t.openedCount;
+            }
     if (indexFailed) {
         m_indexBytes.reset();
         m_indexStale = true;
@@ -223,8 +246,9 @@ void RecoveryKeeper::startCopy(int slot, size_t fingerprint)
     if (t.preparing) {
         t.snapshot.reset(new MapSlot);
         t.preparing = false;
+        t.snapshotWhole = false;
     }
-    copyUsedPart(m_table.mapSlots[slot], *t.snapshot);
+    refreshSnapshot(slot);
     const std::shared_ptr<const MapSlot> snapshot = t.snapshot;
     std::optional<LevelMemo> memo;
     if (shown)
@@ -237,11 +261,30 @@ void RecoveryKeeper::startCopy(int slot, size_t fingerprint)
         QByteArray bytes;
         const WriteError made = memo ? mapFileBytes(*snapshot, texts::editorVersion(), bytes, *memo)
                                      : mapFileBytes(*snapshot, texts::editorVersion(), bytes);
-        const bool written = made == WriteError::None && writeCopyNotes(*snapshot, path)
+        const bool written = m_session.held() && made == WriteError::None && writeCopyNotes(*snapshot, path)
             && writeFileBytes(path, bytes) == WriteError::None;
         QMutexLocker locker(&m_outcomesMutex);
         m_outcomes.append(Outcome{id, fingerprint, written});
     });
+}
+
+// Only what changed since the last refresh is copied again: a copy of six full maps would
+// otherwise move about 18 MB within one tick of the window's thread.
+void RecoveryKeeper::refreshSnapshot(int slot)
+{
+    Tracked &t = m_maps[slot];
+    const MapSlot &map = m_table.mapSlots[slot];
+    const std::optional<LevelChanges> changed = m_changedLevels ? m_changedLevels(slot, t.snapshotCount) : std::nullopt;
+    if (!t.snapshotWhole || !changed) {
+        copyUsedPart(map, *t.snapshot);
+    } else {
+        std::bitset<LevelCapacity> levels = changed->levels;
+        if (slot == m_table.currentSlot() && map.data.NowFloor < LevelCapacity)
+            levels.set(map.data.NowFloor);
+        copyUsedLevels(map, *t.snapshot, levels);
+    }
+    t.snapshotWhole = changed.has_value();
+    t.snapshotCount = changed ? changed->count : 0;
 }
 
 void RecoveryKeeper::removeCopy(Tracked &t)
@@ -277,10 +320,7 @@ bool RecoveryKeeper::startCopies()
                                                    shownMemo(slot, holder), m_table.mapPath[slot]);
         if (t.hasCopied && t.copied == fingerprint)
             continue;
-        if (!m_session.claim()) {
-            noteFailure(t); // nowhere to write: counted like a failed write
-            continue;
-        }
+        claimSession(); // with nowhere to write, the copy fails like a failed write
         startCopy(slot, fingerprint);
         changed = true;
     }
@@ -298,9 +338,25 @@ QList<RecoveryEntry> RecoveryKeeper::indexEntries() const
     return entries;
 }
 
+// The recovery folder and the lock in it are made on the writer's thread, ahead of the first
+// copy: the lock file is synced to disk, a wait of milliseconds the window would otherwise
+// have within a tick. A claim that fails is asked again at the next copy.
+void RecoveryKeeper::claimSession()
+{
+    if (m_claimAsked)
+        return;
+    m_claimAsked = true;
+    m_jobs.post([this] {
+        if (m_session.claim())
+            return;
+        QMutexLocker locker(&m_outcomesMutex);
+        m_claimFailed = true;
+    });
+}
+
 void RecoveryKeeper::writeIndex()
 {
-    if (!m_session.held())
+    if (!m_claimAsked)
         return;
     const QList<RecoveryEntry> entries = indexEntries();
     const QString path = m_session.indexPath();
@@ -314,7 +370,7 @@ void RecoveryKeeper::writeIndex()
         m_jobs.post([path] { QFile::remove(path); });
     else
         m_jobs.post([this, path, bytes] {
-            if (writeFileBytes(path, bytes) == WriteError::None)
+            if (m_session.held() && writeFileBytes(path, bytes) == WriteError::None)
                 return;
             QMutexLocker locker(&m_outcomesMutex);
             m_indexFailed = true;
@@ -344,7 +400,8 @@ void RecoveryKeeper::finish()
     flush();
     if (indexEntries().isEmpty())
         QFile::remove(m_session.indexPath());
-    m_session.release();
+    m_session.release(); // every job has run: the writer no longer uses the session
+    m_claimAsked = false;
 }
 
 } // namespace tess

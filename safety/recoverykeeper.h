@@ -10,6 +10,7 @@
 #include <QMutex>
 #include <QStringList>
 #include <array>
+#include <bitset>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -40,7 +41,21 @@ public:
     // way). While it is known, a tick hashes no grid. Unset, every tick hashes them.
     void setContentChanges(std::function<std::optional<quint64>(int slot)> changes);
 
-    void mapOpened(int slot);
+    // What a map's history tells of the levels whose grids changed since its count of steps
+    // stood at some value: the count now, and those levels.
+    struct LevelChanges {
+        quint64 count = 0;
+        std::bitset<LevelCapacity> levels;
+    };
+    // Which levels changed since `since`. A map's snapshot is kept between its copies, and a
+    // copy refreshes only the grids of those levels (and always the shown level of the
+    // current map, where a stroke under way draws before its step is made). Unset, or
+    // nullopt, every level is copied.
+    void setChangedLevels(std::function<std::optional<LevelChanges>(int slot, quint64 since)> changed);
+
+    // fileBytes: the file a loaded map was read from; the snapshot is read from them on the
+    // writer's thread, so that the map's first copy refreshes only what changed since.
+    void mapOpened(int slot, const QByteArray &fileBytes = QByteArray());
     void mapSaved(int slot);
     void mapClosed(int slot);
     // A map brought back from a copy: unsaved until it is saved.
@@ -69,10 +84,13 @@ private:
         bool onDisk = false;  // a copy was asked for and not removed since
         bool pending = false; // a write of it has not reported yet
         bool preparing = false; // its snapshot's memory is being made ready
+        quint64 openedCount = 0; // the history's count when the map was opened
         size_t copied = 0;    // the fingerprint of the copy on disk
         bool hasCopied = false;
         int failures = 0;
         std::shared_ptr<MapSlot> snapshot; // what the worker writes from
+        bool snapshotWhole = false; // it holds the used part as at snapshotCount
+        quint64 snapshotCount = 0;  // the history's count at its last refresh
     };
     struct Outcome {
         quint64 id;
@@ -82,7 +100,7 @@ private:
 
     void markSaved(int slot);
     size_t contentMark(int slot) const;
-    void prepareSnapshot(Tracked &t);
+    void prepareSnapshot(Tracked &t, const QByteArray &fileBytes);
     bool memosDiffer(int slot) const;
     bool unsavedWith(int slot, size_t content) const;
     const QString *shownMemo(int slot, QString &holder) const;
@@ -92,7 +110,9 @@ private:
     void noteFailure(Tracked &t);
     bool startCopies();
     void startCopy(int slot, size_t fingerprint);
+    void refreshSnapshot(int slot);
     void removeCopy(Tracked &t);
+    void claimSession();
     void writeIndex();
     QList<RecoveryEntry> indexEntries() const;
 
@@ -101,6 +121,7 @@ private:
     RecoverySession m_session;
     std::function<bool(int)> m_historyModified;
     std::function<std::optional<quint64>(int)> m_contentChanges;
+    std::function<std::optional<LevelChanges>(int, quint64)> m_changedLevels;
     std::array<Tracked, MaxOpenMaps> m_maps;
     quint64 m_nextId = 1;
     bool m_indexStale = false;
@@ -108,11 +129,19 @@ private:
     // next tick writes it again.
     std::optional<QByteArray> m_indexBytes = QByteArray();
     bool m_indexFailed = false; // set by the worker, taken with the outcomes
+    // The session is claimed and held on the writer's thread (its folder and lock): asked
+    // here, and a failure told back with the outcomes.
+    bool m_claimAsked = false;
+    bool m_claimFailed = false;
 
     WriteJobs &m_jobs; // copies, removals and the index, in the order asked
     QMutex m_outcomesMutex;
     QList<Outcome> m_outcomes;
-    QList<quint64> m_prepared; // maps whose snapshot is ready
+    struct Prepared {
+        quint64 id;
+        bool read; // it holds the map as opened
+    };
+    QList<Prepared> m_prepared; // maps whose snapshot is ready
 };
 
 } // namespace tess

@@ -14,18 +14,31 @@ void copyRows(const Level &from, Level &to, int rows)
     std::memcpy(to.data(), from.data(), sizeof(from[0]) * size_t(rows));
 }
 
+// A record beyond the capacities is refused by the writer: copying up to them is enough.
+int usedLevels(const MapData &d) { return qMin(int(d.MaxFloor) + 1, LevelCapacity); }
+
 } // namespace
+
+void copyLevelGrids(const MapSlot &from, MapSlot &to, int level)
+{
+    const int rows = qMin(int(from.data.Tate), RowCapacity);
+    copyRows(from.floorGrid[level], to.floorGrid[level], rows);
+    copyRows(from.vWallGrid[level], to.vWallGrid[level], rows);
+    copyRows(from.hWallGrid[level], to.hWallGrid[level], qMin(rows + 1, RowCapacity + 1));
+}
 
 void copyUsedPart(const MapSlot &from, MapSlot &to)
 {
+    copyUsedLevels(from, to, std::bitset<LevelCapacity>().set());
+}
+
+void copyUsedLevels(const MapSlot &from, MapSlot &to, const std::bitset<LevelCapacity> &levels)
+{
     to.data = from.data;
-    // A record beyond the capacities is refused by the writer: copying up to them is enough.
-    const int levels = qMin(int(from.data.MaxFloor) + 1, LevelCapacity);
-    const int rows = qMin(int(from.data.Tate), RowCapacity);
-    for (int level = 0; level < levels; ++level) {
-        copyRows(from.floorGrid[level], to.floorGrid[level], rows);
-        copyRows(from.vWallGrid[level], to.vWallGrid[level], rows);
-        copyRows(from.hWallGrid[level], to.hWallGrid[level], qMin(rows + 1, RowCapacity + 1));
+    const int count = usedLevels(from.data);
+    for (int level = 0; level < count; ++level) {
+        if (levels[size_t(level)])
+            copyLevelGrids(from, to, level);
         to.memo[level] = from.memo[level];
         to.notes[level] = from.notes[level];
     }

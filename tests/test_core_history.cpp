@@ -73,6 +73,8 @@ private slots:
     void budgetOnUndoneHistoryDropsItWhole();
     void closedMapsMoveDown();
     void noHistoryOutsideTheTable();
+    void strokeStepKeepsItsEntries_data();
+    void strokeStepKeepsItsEntries();
     void undoOnAnotherLevelShowsItFirst_data();
     void undoOnAnotherLevelShowsItFirst();
     void settingsUndoWithLostSheets();
@@ -241,6 +243,55 @@ struct OpenMap : testing::Editor {
 };
 
 } // namespace
+
+void HistoryTest::strokeStepKeepsItsEntries_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("oneNewCode");
+    QTest::addColumn<int>("mostBytes"); // what the step may cost at most
+    // A click: 24 bytes of a small block, where the heap would take a 32-byte block.
+    QTest::newRow("a click") << 1 << true << 24;
+    QTest::newRow("a short drag of one kind") << 6 << true << 40;
+    QTest::newRow("a short paste of several kinds") << 6 << false << 40;
+    QTest::newRow("a long drag of one kind") << 300 << true << 16 + 3 * 300 + HistoryStep::BlockBytes;
+    QTest::newRow("a long paste of several kinds") << 300 << false << 16 + 4 * 300 + HistoryStep::BlockBytes;
+}
+
+// A step gives back every entry as it was made, in both of its layouts, undoes and redoes
+// them on the grids, and costs what the layout promises.
+void HistoryTest::strokeStepKeepsItsEntries()
+{
+    QFETCH(int, count);
+    QFETCH(bool, oneNewCode);
+    QFETCH(int, mostBytes);
+    OpenMap m;
+    m.table->current().data.NowFloor = 1;
+    std::vector<quint32> entries;
+    for (int i = 0; i < count; ++i) {
+        const GridKind grid = GridKind(i % 3);
+        const quint16 place = entryPlace(grid, i / 3 / 6, i / 3 % 6);
+        const quint8 after = oneNewCode ? 9 : quint8(1 + i % 5);
+        entries.push_back(StrokeStep::pack(place, quint8(20 + i % 7), after));
+        entryAt(m.table->current(), 1, place) = after;
+    }
+    std::unique_ptr<StrokeStep> step = StrokeStep::create(1, entries);
+    QCOMPARE(step->count(), count);
+    for (int i = 0; i < count; ++i)
+        QCOMPARE(step->entry(i), entries[size_t(i)]);
+    QVERIFY(step->bytes() <= mostBytes);
+    QVERIFY(step->bytes() >= qsizetype(sizeof(StrokeStep)) + count * (oneNewCode ? 3 : 4));
+    m.histories.push(0, std::move(step));
+    const auto codes = [&m, &entries](bool after) {
+        for (quint32 e : entries)
+            if (entryAt(m.table->current(), 1, quint16(e & 0xFFFF)) != quint8(after ? e >> 24 : (e >> 16) & 0xFF))
+                return false;
+        return true;
+    };
+    undoMapEdit(m.ctx, m.histories);
+    QVERIFY(codes(false));
+    redoMapEdit(m.ctx, m.histories);
+    QVERIFY(codes(true));
+}
 
 // A step of level 0 undone or redone while level 2 is shown: the box is stored into level 2,
 // level 0 is shown as a level button shows it, then the step repaints.

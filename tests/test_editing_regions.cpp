@@ -161,7 +161,8 @@ void TestEditingRegions::entriesHoldOnlyChanges()
     QVERIFY(clearEntries(*empty, Level, CellRect{0, 0, 8, 8}).empty());
     const std::vector<quint32> entries = clearEntries(*slot, Level, CellRect{0, 0, 8, 8});
     QCOMPARE(int(entries.size()), 8 * 8 + 8 * 9 + 9 * 8); // each place once
-    QCOMPARE(StrokeStep::create(Level, entries)->bytes() / qsizetype(entries.size()), qsizetype(4));
+    // Every entry cleared to the same code: kept once, three bytes an entry.
+    QCOMPARE(StrokeStep::create(Level, entries)->bytes() / qsizetype(entries.size()), qsizetype(3));
 }
 
 void TestEditingRegions::textRoundTrip()

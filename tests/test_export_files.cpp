@@ -69,6 +69,27 @@ private slots:
         QCOMPARE(sheets.floor.pixel(100, 5), 0xFF445566u);
     }
 
+    // A sheet loaded again from the same bytes is kept, not decoded again; one whose file was
+    // replaced, or whose holder was drawn on since, is read again.
+    void sheetsReloadedFollowTheirFiles()
+    {
+        QTemporaryDir dir;
+        writeSheets(dir.path());
+        const MapData map = names(QStringLiteral("w.bmp"), QStringLiteral("f.bmp"));
+        TileSheets sheets;
+        SheetSources sources;
+        QVERIFY(loadTileSheets(dir.path(), map, sheets, sources));
+        const qint64 kept = sheets.floor.cacheKey();
+        QVERIFY(loadTileSheets(dir.path(), map, sheets, sources));
+        QCOMPARE(sheets.floor.cacheKey(), kept);
+        QVERIFY(solid(256, 16, 0xFF998877).save(dir.path() + QStringLiteral("/floor/f.bmp"), "BMP"));
+        QVERIFY(loadTileSheets(dir.path(), map, sheets, sources));
+        QCOMPARE(sheets.floor.pixel(100, 5), 0xFF998877u);
+        sheets.wall.setPixel(3, 3, 0xFF000000u);
+        QVERIFY(loadTileSheets(dir.path(), map, sheets, sources));
+        QCOMPARE(sheets.wall.pixel(3, 3), 0xFF112233u);
+    }
+
     // A sheet that cannot be loaded fails the whole; the holders keep what they had, except
     // a wall sheet read before the floor sheet failed.
     void failedLoads_data()

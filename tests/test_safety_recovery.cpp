@@ -1,6 +1,11 @@
 // Recovery copies: the index's round trip, copies written only when their map changed, the
 // memo box's text in a copy without touching the store, and the lock of the owner.
+#include "core/gridentry.h"
+#include "core/maphistory.h"
 #include "core/memopane.h"
+#include "core/notestep.h"
+#include "core/strokestep.h"
+#include "core/texts.h"
 #include "files/mapfile.h"
 #include "files/notesfile.h"
 #include "safety/recoveryindex.h"
@@ -95,6 +100,8 @@ private slots:
     void copyOnlyWhenChanged();
     void copyHoldsTypedMemoWithoutStoring();
     void changeCountDecidesACopy();
+    void keptSnapshotCopiesWhatChanged_data();
+    void keptSnapshotCopiesWhatChanged();
     void usedPartWritesTheSameFile_data();
     void usedPartWritesTheSameFile();
     void unsavedWork_data();
@@ -206,6 +213,97 @@ void TestRecovery::changeCountDecidesACopy()
     f.slot().floorGrid[0][1][1] = 6;
     f.keeper->flush();
     QCOMPARE(copied(), quint8(6));
+}
+
+namespace {
+
+// A step of no single level, as the settings and level commands make: its change is done by
+// the test before it is pushed.
+struct EveryLevelStep : HistoryStep {
+    void undo(DocumentContext &) override {}
+    void redo(DocumentContext &) override {}
+    qsizetype bytes() const override { return 0; }
+};
+
+} // namespace
+
+void TestRecovery::keptSnapshotCopiesWhatChanged_data()
+{
+    QTest::addColumn<bool>("fromFile");
+    QTest::newRow("new map: the first copy takes all") << false;
+    QTest::newRow("loaded: the snapshot read from the file's bytes") << true;
+}
+
+// The snapshot stays between copies and each copy refreshes only the levels the history
+// names (and the shown level of the current map): after every kind of change the copy on
+// disk is still the file of the whole map as it stands, memo box included.
+void TestRecovery::keptSnapshotCopiesWhatChanged()
+{
+    QFETCH(bool, fromFile);
+    Fixture f;
+    MapHistories histories;
+    histories.opened(0);
+    f.keeper->setHistoryModified([](int) { return true; });
+    bool drawing = false; // a stroke under way: no count, as the workspace tells it
+    f.keeper->setContentChanges([&](int slot) { return drawing ? std::nullopt : std::optional(histories.changes(slot)); });
+    f.keeper->setChangedLevels([&histories](int slot, quint64 since) {
+        const MapHistory *h = histories.of(slot);
+        return std::optional(RecoveryKeeper::LevelChanges{h->changes(), h->levelsChangedSince(since)});
+    });
+    f.slot().data.MaxFloor = 2; // a level no change below names
+    f.slot().memo[2] = QStringLiteral("三階");
+    f.slot().floorGrid[2][2][2] = 3; // what the copy has from the opened map alone
+    f.slot().vWallGrid[2][1][5] = 4;
+    f.slot().hWallGrid[2][5][1] = 5;
+    f.slot().notes[2].insert(noteKey(3, 3), CellNote{QStringLiteral("鍵"), QStringLiteral("opened with it")});
+    QByteArray opened;
+    QCOMPARE(mapFileBytes(f.slot(), texts::editorVersion(), opened), WriteError::None);
+    f.keeper->mapOpened(0, fromFile ? opened : QByteArray());
+    const auto stroke = [&](int level, int row, int col, quint8 value) {
+        quint8 &cell = f.slot().floorGrid[level][row][col];
+        const quint8 before = std::exchange(cell, value);
+        histories.push(0, StrokeStep::create(level, {StrokeStep::pack(entryPlace(GridKind::Floor, row, col), before, value)}));
+    };
+    const auto copyIsWhole = [&f] {
+        QByteArray expected;
+        const LevelMemo shown{f.slot().data.NowFloor, boxTextToMemo(f.pane.text)};
+        if (mapFileBytes(f.slot(), texts::editorVersion(), expected, shown) != WriteError::None)
+            return false;
+        f.keeper->flush();
+        const auto actual = readFileBytes(f.copyPath());
+        // The notes beside it too, those of levels no change named included.
+        const auto notes = readFileBytes(notesPathFor(f.copyPath()));
+        return actual && *actual == expected && notes && *notes == notesFileBytes(f.slot());
+    };
+    stroke(1, 2, 2, 7); // the first copy takes the whole map
+    QVERIFY(copyIsWhole());
+    stroke(1, 3, 3, 8); // a level that is not shown
+    f.slot().memo[1] = QStringLiteral("typed, no step"); // memos change without one
+    QVERIFY(copyIsWhole());
+    applyNoteChanges(f.slot().notes[1], {{noteKey(0, 0), std::nullopt, CellNote{QString(), QStringLiteral("new")}}}, true);
+    histories.push(0, std::make_unique<NoteStep>(1, std::vector<NoteChange>{{noteKey(0, 0), std::nullopt, CellNote{QString(), QStringLiteral("new")}}}));
+    QVERIFY(copyIsWhole());
+    stroke(0, 1, 1, 5);
+    stroke(1, 4, 4, 6); // two levels between copies
+    QVERIFY(copyIsWhole());
+    f.slot().floorGrid[1][4][4] = 0; // an undo names its step's level, and so does a redo
+    histories.of(0)->stepUndone();
+    QVERIFY(copyIsWhole());
+    f.slot().floorGrid[1][4][4] = 6;
+    histories.of(0)->stepRedone();
+    QVERIFY(copyIsWhole());
+    drawing = true;
+    f.slot().floorGrid[0][0][0] = 9; // on the shown level, before its step is made
+    QVERIFY(copyIsWhole());
+    drawing = false;
+    f.slot().data.Tate = 4; // a step of the whole map
+    f.slot().floorGrid[1][0][0] = 3;
+    histories.push(0, std::make_unique<EveryLevelStep>());
+    QVERIFY(copyIsWhole());
+    f.slot().data.NowFloor = 1; // the other level shown and drawn on
+    f.pane.text = memoToBoxText(f.slot().memo[1]);
+    f.slot().floorGrid[1][1][0] = 2;
+    QVERIFY(copyIsWhole());
 }
 
 void TestRecovery::usedPartWritesTheSameFile_data()

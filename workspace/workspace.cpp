@@ -29,6 +29,12 @@ void Workspace::attach(EditorRoutines &routines)
             return std::nullopt;
         return m_histories.changes(slot);
     });
+    m_safety->keeper().setChangedLevels([this](int slot, quint64 since) -> std::optional<RecoveryKeeper::LevelChanges> {
+        const MapHistory *history = m_histories.of(slot);
+        if (!history)
+            return std::nullopt;
+        return RecoveryKeeper::LevelChanges{history->changes(), history->levelsChangedSince(since)};
+    });
 }
 
 DocumentContext Workspace::context() { return DocumentContext{m_table, m_app, *m_routines, this}; }
@@ -217,11 +223,13 @@ HistoryState Workspace::historyState() const
                         m_histories.isModified(slot)};
 }
 
-void Workspace::mapOpened(int slot)
+void Workspace::mapOpened(int slot) { mapOpenedFrom(slot, QByteArray()); }
+
+void Workspace::mapOpenedFrom(int slot, const QByteArray &fileBytes)
 {
     m_histories.opened(slot); // a new or loaded map starts with an empty history
     m_tools.walk().mapOpened(slot);
-    m_safety->mapOpened(slot);
+    m_safety->mapOpenedFrom(slot, fileBytes);
     m_opened = true;
     tell();
 }
