@@ -16,6 +16,8 @@
 #include "testsupport.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -67,6 +69,17 @@ struct EditorWindow {
         return window->findChild<T *>(QString::fromLatin1(name));
     }
     QAction *action(const char *name) const { return control<QAction>(name); }
+    // A mouse event sent to a widget as the window system delivers it, and the same over the
+    // map canvas.
+    static void mouse(QWidget *w, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons held)
+    {
+        QMouseEvent e(type, QPointF(pos), w->mapToGlobal(QPointF(pos)), button, held, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+    void canvas(QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons held)
+    {
+        mouse(control("mainDisplay"), type, pos, button, held);
+    }
     void trigger(const char *name) { action(name)->trigger(); }
     // One tick of the copy timer, and its writes on disk.
     void copyNow()

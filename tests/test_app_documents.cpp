@@ -39,12 +39,6 @@ struct Editor : testing::EditorWindow {
     }
 
     // A mouse event on the canvas at a pixel position of the canvas.
-    void canvas(QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons held)
-    {
-        QWidget *w = control("mainDisplay");
-        QMouseEvent e(type, QPointF(pos), w->mapToGlobal(QPointF(pos)), button, held, Qt::NoModifier);
-        QApplication::sendEvent(w, &e);
-    }
     void click(QPoint pos, Qt::MouseButton button = Qt::LeftButton)
     {
         canvas(QEvent::MouseMove, pos, Qt::NoButton, Qt::NoButton);

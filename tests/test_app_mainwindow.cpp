@@ -80,9 +80,7 @@ struct Editor : testing::EditorWindow {
     void mouse(const char *name, QEvent::Type type, QPoint pos, Qt::MouseButton button,
                Qt::MouseButtons held)
     {
-        QWidget *w = control(name);
-        QMouseEvent e(type, QPointF(pos), w->mapToGlobal(QPointF(pos)), button, held, Qt::NoModifier);
-        QApplication::sendEvent(w, &e);
+        EditorWindow::mouse(control(name), type, pos, button, held);
     }
     void click(const char *name, QPoint pos, Qt::MouseButton button = Qt::LeftButton)
     {

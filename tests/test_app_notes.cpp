@@ -31,12 +31,6 @@ struct Editor : testing::EditorWindow {
         trigger("ToolNote");
     }
     QWidget *canvasWidget() { return control("mainDisplay"); }
-    void canvas(QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons held)
-    {
-        QWidget *w = canvasWidget();
-        QMouseEvent e(type, QPointF(pos), w->mapToGlobal(QPointF(pos)), button, held, Qt::NoModifier);
-        QApplication::sendEvent(w, &e);
-    }
     void click(QPoint pos, Qt::MouseButton button = Qt::LeftButton)
     {
         canvas(QEvent::MouseMove, pos, Qt::NoButton, Qt::NoButton);

@@ -28,12 +28,6 @@ namespace {
 
 struct Editor : testing::EditorWindow {
     Editor() { startActive(); }
-    void canvas(QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons held)
-    {
-        QWidget *w = control("mainDisplay");
-        QMouseEvent e(type, QPointF(pos), w->mapToGlobal(QPointF(pos)), button, held, Qt::NoModifier);
-        QApplication::sendEvent(w, &e);
-    }
     void click(QPoint pos)
     {
         canvas(QEvent::MouseMove, pos, Qt::NoButton, Qt::NoButton);

@@ -27,11 +27,6 @@ namespace {
 struct Editor : testing::EditorWindow {
     Editor() { startActive(); }
     QWidget *canvas() { return control("mainDisplay"); }
-    void mouse(QWidget *w, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons held)
-    {
-        QMouseEvent e(type, QPointF(pos), w->mapToGlobal(QPointF(pos)), button, held, Qt::NoModifier);
-        QApplication::sendEvent(w, &e);
-    }
     void click(QWidget *w, QPoint pos, Qt::MouseButton button = Qt::LeftButton)
     {
         mouse(w, QEvent::MouseMove, pos, Qt::NoButton, Qt::NoButton);

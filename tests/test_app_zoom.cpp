@@ -30,8 +30,7 @@ struct Editor : testing::EditorWindow {
     MapCanvas *canvas() const { return control<MapCanvas>("mainDisplay"); }
     void mouse(QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons held)
     {
-        QMouseEvent e(type, QPointF(pos), canvas()->mapToGlobal(QPointF(pos)), button, held, Qt::NoModifier);
-        QApplication::sendEvent(canvas(), &e);
+        EditorWindow::mouse(canvas(), type, pos, button, held);
     }
     // A left drag through the points, in the canvas widget's own pixels.
     void drag(const QList<QPoint> &points)
