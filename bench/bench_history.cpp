@@ -13,6 +13,7 @@
 #include <QRandomGenerator>
 #include "drawnsheets.h"
 #include "medianreporter.h"
+#include "canvaswindow.h"
 #include "quietwindow.h"
 
 #include <benchmark/benchmark.h>
@@ -30,29 +31,6 @@ using namespace tess;
 namespace {
 
 constexpr int Extent = 100;
-
-// The main window's drawing routines over one canvas; the rest do nothing.
-class CanvasWindow : public QuietWindow {
-public:
-    explicit CanvasWindow(MapTable &table) : m_table(table) {}
-
-    TileSheets sheets = drawSheets();
-    CanvasStyle style = canvasStyleFromPalette(QPalette());
-    QImage canvas{2 * MarginPx + Extent * CellPx, 2 * MarginPx + Extent * CellPx, QImage::Format_RGB32};
-
-    void DrawLevel() override
-    {
-        const MapSlot &slot = m_table.current();
-        paintLevel(canvas, sheets, slot, slot.data.NowFloor, style);
-    }
-    void DrawAround(int col, int row) override
-    {
-        const MapSlot &slot = m_table.current();
-        benchmark::DoNotOptimize(paintAround(canvas, sheets, slot, slot.data.NowFloor, col, row, style));
-    }
-private:
-    MapTable &m_table;
-};
 
 struct Scene {
     std::unique_ptr<MapTable> table = MapTable::create();
