@@ -183,7 +183,7 @@ inline QString askDeleteLevel(int number) { return QString::number(number) + QSt
 inline QString shiftTitle() { return QStringLiteral("階の内容をずらす"); }
 inline QString shiftColumns() { return QStringLiteral("横（列、負は左）:"); }
 inline QString shiftRows() { return QStringLiteral("縦（行、負は上）:"); }
-inline QString shiftLosesWarning() { return QStringLiteral("マップの外に出る床や壁は失われます"); }
+inline QString shiftLosesWarning() { return QStringLiteral("マップの外に出る床・壁・注記は失われます"); }
 inline QString goToLevelTitle() { return QStringLiteral("階へ移動"); }
 inline QString goToLevelLabel(int levels)
 {
