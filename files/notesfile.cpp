@@ -5,6 +5,7 @@
 #include "files/textfile.h"
 
 #include <QFileInfo>
+#include <map>
 
 namespace tess {
 
@@ -126,13 +127,24 @@ int sequenceAt(const uchar *p, const uchar *end, char16_t *&to)
 // units than bytes, so the text is written into a string of the field's length.
 LineFault decodeField(QByteArrayView field, QString &out)
 {
-    out.resize(field.size());
+    // Sized exactly: a resize would round the block up for growth that never comes.
+    if (field.isEmpty())
+        out.resize(0);
+    else
+        out = QString(field.size(), Qt::Uninitialized);
     char16_t *to = reinterpret_cast<char16_t *>(out.data());
     const uchar *p = reinterpret_cast<const uchar *>(field.data());
     const uchar *end = p + field.size();
     while (p < end) {
         const uchar b = *p;
-        if (b >= 0x80) {
+        if ((b & 0xF0) == 0xE0 && end - p > 2 && (p[1] & 0xC0) == 0x80 && (p[2] & 0xC0) == 0x80) {
+            // Three bytes, the length of most Japanese characters, decoded in place.
+            const char16_t unit = char16_t((b & 0x0F) << 12 | (p[1] & 0x3F) << 6 | (p[2] & 0x3F));
+            if (unit < 0x800 || (unit >= 0xD800 && unit <= 0xDFFF))
+                return LineFault::BadUtf8;
+            *to++ = unit;
+            p += 3;
+        } else if (b >= 0x80) {
             const int taken = sequenceAt(p, end, to);
             if (taken == 0)
                 return LineFault::BadUtf8;
@@ -210,13 +222,19 @@ private:
     qsizetype m_at = 0;
 };
 
-// The note into its level; false when the cell has one already. (QMap's insert with a hint
-// walks from the first entry to the hint, so the plain insert is the quicker one.)
-bool insertNote(LevelNotes &notes, quint16 key, CellNote &&note)
+// A level's notes while the file is read: a std::map takes the note by move, and the file's
+// own order (row by row) puts each one at the end, where a hint costs no search; QMap's insert
+// copies the note and its hint walks from the first entry. Moved into the QMap at the end.
+using StagedNotes = std::map<quint16, CellNote>;
+
+// The note into its level; false when the cell has one already.
+bool insertNote(StagedNotes &notes, quint16 key, CellNote &&note)
 {
-    const qsizetype before = notes.size();
-    notes.insert(key, std::move(note));
-    return notes.size() > before;
+    if (notes.empty() || notes.rbegin()->first < key) {
+        notes.emplace_hint(notes.end(), key, std::move(note));
+        return true;
+    }
+    return notes.try_emplace(key, std::move(note)).second;
 }
 
 } // namespace
@@ -254,7 +272,7 @@ NotesFileRead readNotesFile(QByteArrayView bytes, const MapData &map)
     QByteArrayView line;
     if (!lines.next(line) || line != QByteArrayView(NotesFileHeader))
         return refusal(texts::notesBadHeader());
-    NotesFileRead read;
+    std::array<StagedNotes, LevelCapacity> staged;
     int dropped = 0;
     NoteLine parsed;
     for (int lineNumber = 2; lines.next(line); ++lineNumber) {
@@ -269,9 +287,13 @@ NotesFileRead readNotesFile(QByteArrayView bytes, const MapData &map)
             ++dropped;
             continue;
         }
-        if (!insertNote(read.notes[level], key, std::move(parsed.note)))
+        if (!insertNote(staged[size_t(level)], key, std::move(parsed.note)))
             return refusal(texts::notesTwiceOnCell(lineNumber));
     }
+    NotesFileRead read;
+    for (size_t level = 0; level < staged.size(); ++level)
+        if (!staged[level].empty())
+            read.notes[level] = LevelNotes(std::move(staged[level]));
     if (dropped > 0)
         read.problem = texts::notesOutsideMap(dropped);
     return read;
