@@ -5,6 +5,7 @@
 #include "files/textfile.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <map>
 
 namespace tess {
@@ -167,10 +168,34 @@ LineFault decodeField(QByteArrayView field, QString &out)
     return LineFault::None;
 }
 
+// The markers of a file repeat (a few symbols over many cells): a marker of the same bytes
+// as one decoded before shares that one's string instead of taking one more.
+class MarkerStrings {
+public:
+    LineFault decode(QByteArrayView field, QString &out)
+    {
+        if (field.size() > LongestKept)
+            return decodeField(field, out);
+        if (const auto it = m_seen.constFind(field); it != m_seen.cend()) {
+            out = it.value();
+            return LineFault::None;
+        }
+        const LineFault fault = decodeField(field, out);
+        if (fault == LineFault::None && m_seen.size() < MostKept)
+            m_seen.insert(field, out);
+        return fault;
+    }
+
+private:
+    static constexpr qsizetype LongestKept = 16;
+    static constexpr qsizetype MostKept = 256;
+    QHash<QByteArrayView, QString> m_seen; // views into the file's bytes, which outlive it
+};
+
 // A line of bytes into a note. The commas that end the first four fields are found first
 // (no byte of a longer UTF-8 sequence is a comma or a backslash); the marker and the text are
 // decoded after.
-LineFault parseLine(QByteArrayView line, NoteLine &parsed)
+LineFault parseLine(QByteArrayView line, NoteLine &parsed, MarkerStrings &markers)
 {
     std::array<qsizetype, 4> commas{};
     int found = 0;
@@ -187,7 +212,7 @@ LineFault parseLine(QByteArrayView line, NoteLine &parsed)
     parsed.row = fieldNumber(line.sliced(commas[1] + 1, commas[2] - commas[1] - 1));
     if (parsed.level < 1 || parsed.col < 1 || parsed.row < 1)
         return LineFault::BadLine;
-    if (const LineFault f = decodeField(line.sliced(commas[2] + 1, commas[3] - commas[2] - 1), parsed.note.marker);
+    if (const LineFault f = markers.decode(line.sliced(commas[2] + 1, commas[3] - commas[2] - 1), parsed.note.marker);
         f != LineFault::None)
         return f;
     return decodeField(line.sliced(commas[3] + 1), parsed.note.text);
@@ -275,8 +300,9 @@ NotesFileRead readNotesFile(QByteArrayView bytes, const MapData &map)
     std::array<StagedNotes, LevelCapacity> staged;
     int dropped = 0;
     NoteLine parsed;
+    MarkerStrings markers;
     for (int lineNumber = 2; lines.next(line); ++lineNumber) {
-        const LineFault fault = parseLine(line, parsed);
+        const LineFault fault = parseLine(line, parsed, markers);
         if (fault == LineFault::BadUtf8)
             return refusal(texts::notesBadUtf8(lineNumber));
         if (fault == LineFault::BadLine)
