@@ -138,7 +138,10 @@ LineFault decodeField(QByteArrayView field, QString &out)
     const uchar *end = p + field.size();
     while (p < end) {
         const uchar b = *p;
-        if ((b & 0xF0) == 0xE0 && end - p > 2 && (p[1] & 0xC0) == 0x80 && (p[2] & 0xC0) == 0x80) {
+        if (b >= 0x20 && b < 0x80 && b != '\\' && b != ',') {
+            *to++ = b; // the plain characters first, the commonest in any field
+            ++p;
+        } else if ((b & 0xF0) == 0xE0 && end - p > 2 && (p[1] & 0xC0) == 0x80 && (p[2] & 0xC0) == 0x80) {
             // Three bytes, the length of most Japanese characters, decoded in place.
             const char16_t unit = char16_t((b & 0x0F) << 12 | (p[1] & 0x3F) << 6 | (p[2] & 0x3F));
             if (unit < 0x800 || (unit >= 0xD800 && unit <= 0xDFFF))
