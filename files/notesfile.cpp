@@ -5,6 +5,8 @@
 #include "files/textfile.h"
 
 #include <QFileInfo>
+#include <QHash>
+#include <map>
 
 namespace tess {
 
@@ -126,13 +128,27 @@ int sequenceAt(const uchar *p, const uchar *end, char16_t *&to)
 // units than bytes, so the text is written into a string of the field's length.
 LineFault decodeField(QByteArrayView field, QString &out)
 {
-    out.resize(field.size());
+    // Sized exactly: a resize would round the block up for growth that never comes.
+    if (field.isEmpty())
+        out.resize(0);
+    else
+        out = QString(field.size(), Qt::Uninitialized);
     char16_t *to = reinterpret_cast<char16_t *>(out.data());
     const uchar *p = reinterpret_cast<const uchar *>(field.data());
     const uchar *end = p + field.size();
     while (p < end) {
         const uchar b = *p;
-        if (b >= 0x80) {
+        if (b >= 0x20 && b < 0x80 && b != '\\' && b != ',') {
+            *to++ = b; // the plain characters first, the commonest in any field
+            ++p;
+        } else if ((b & 0xF0) == 0xE0 && end - p > 2 && (p[1] & 0xC0) == 0x80 && (p[2] & 0xC0) == 0x80) {
+            // Three bytes, the length of most Japanese characters, decoded in place.
+            const char16_t unit = char16_t((b & 0x0F) << 12 | (p[1] & 0x3F) << 6 | (p[2] & 0x3F));
+            if (unit < 0x800 || (unit >= 0xD800 && unit <= 0xDFFF))
+                return LineFault::BadUtf8;
+            *to++ = unit;
+            p += 3;
+        } else if (b >= 0x80) {
             const int taken = sequenceAt(p, end, to);
             if (taken == 0)
                 return LineFault::BadUtf8;
@@ -155,10 +171,34 @@ LineFault decodeField(QByteArrayView field, QString &out)
     return LineFault::None;
 }
 
+// The markers of a file repeat (a few symbols over many cells): a marker of the same bytes
+// as one decoded before shares that one's string instead of taking one more.
+class MarkerStrings {
+public:
+    LineFault decode(QByteArrayView field, QString &out)
+    {
+        if (field.size() > LongestKept)
+            return decodeField(field, out);
+        if (const auto it = m_seen.constFind(field); it != m_seen.cend()) {
+            out = it.value();
+            return LineFault::None;
+        }
+        const LineFault fault = decodeField(field, out);
+        if (fault == LineFault::None && m_seen.size() < MostKept)
+            m_seen.insert(field, out);
+        return fault;
+    }
+
+private:
+    static constexpr qsizetype LongestKept = 16;
+    static constexpr qsizetype MostKept = 256;
+    QHash<QByteArrayView, QString> m_seen; // views into the file's bytes, which outlive it
+};
+
 // A line of bytes into a note. The commas that end the first four fields are found first
 // (no byte of a longer UTF-8 sequence is a comma or a backslash); the marker and the text are
 // decoded after.
-LineFault parseLine(QByteArrayView line, NoteLine &parsed)
+LineFault parseLine(QByteArrayView line, NoteLine &parsed, MarkerStrings &markers)
 {
     std::array<qsizetype, 4> commas{};
     int found = 0;
@@ -175,7 +215,7 @@ LineFault parseLine(QByteArrayView line, NoteLine &parsed)
     parsed.row = fieldNumber(line.sliced(commas[1] + 1, commas[2] - commas[1] - 1));
     if (parsed.level < 1 || parsed.col < 1 || parsed.row < 1)
         return LineFault::BadLine;
-    if (const LineFault f = decodeField(line.sliced(commas[2] + 1, commas[3] - commas[2] - 1), parsed.note.marker);
+    if (const LineFault f = markers.decode(line.sliced(commas[2] + 1, commas[3] - commas[2] - 1), parsed.note.marker);
         f != LineFault::None)
         return f;
     return decodeField(line.sliced(commas[3] + 1), parsed.note.text);
@@ -210,13 +250,19 @@ private:
     qsizetype m_at = 0;
 };
 
-// The note into its level; false when the cell has one already. (QMap's insert with a hint
-// walks from the first entry to the hint, so the plain insert is the quicker one.)
-bool insertNote(LevelNotes &notes, quint16 key, CellNote &&note)
+// A level's notes while the file is read: a std::map takes the note by move, and the file's
+// own order (row by row) puts each one at the end, where a hint costs no search; QMap's insert
+// copies the note and its hint walks from the first entry. Moved into the QMap at the end.
+using StagedNotes = std::map<quint16, CellNote>;
+
+// The note into its level; false when the cell has one already.
+bool insertNote(StagedNotes &notes, quint16 key, CellNote &&note)
 {
-    const qsizetype before = notes.size();
-    notes.insert(key, std::move(note));
-    return notes.size() > before;
+    if (notes.empty() || notes.rbegin()->first < key) {
+        notes.emplace_hint(notes.end(), key, std::move(note));
+        return true;
+    }
+    return notes.try_emplace(key, std::move(note)).second;
 }
 
 } // namespace
@@ -254,11 +300,12 @@ NotesFileRead readNotesFile(QByteArrayView bytes, const MapData &map)
     QByteArrayView line;
     if (!lines.next(line) || line != QByteArrayView(NotesFileHeader))
         return refusal(texts::notesBadHeader());
-    NotesFileRead read;
+    std::array<StagedNotes, LevelCapacity> staged;
     int dropped = 0;
     NoteLine parsed;
+    MarkerStrings markers;
     for (int lineNumber = 2; lines.next(line); ++lineNumber) {
-        const LineFault fault = parseLine(line, parsed);
+        const LineFault fault = parseLine(line, parsed, markers);
         if (fault == LineFault::BadUtf8)
             return refusal(texts::notesBadUtf8(lineNumber));
         if (fault == LineFault::BadLine)
@@ -269,9 +316,13 @@ NotesFileRead readNotesFile(QByteArrayView bytes, const MapData &map)
             ++dropped;
             continue;
         }
-        if (!insertNote(read.notes[level], key, std::move(parsed.note)))
+        if (!insertNote(staged[size_t(level)], key, std::move(parsed.note)))
             return refusal(texts::notesTwiceOnCell(lineNumber));
     }
+    NotesFileRead read;
+    for (size_t level = 0; level < staged.size(); ++level)
+        if (!staged[level].empty())
+            read.notes[level] = LevelNotes(std::move(staged[level]));
     if (dropped > 0)
         read.problem = texts::notesOutsideMap(dropped);
     return read;

@@ -45,6 +45,7 @@ private slots:
     void everyCharacterComesBack();
     void refusals_data();
     void refusals();
+    void linesInAnyOrderAndRepeatedMarkers();
     void notesOutsideTheMapAreDroppedAndTold();
     void writerLeavesOutWhatLiesOutsideTheMap();
     void onlyRegularFilesWithinTheLimit();
@@ -127,6 +128,10 @@ void NotesFileTest::refusals_data()
     QTest::newRow("sign") << header() + "1,+1,1,a,b\r\n" << texts::notesBadLine(2);
     QTest::newRow("four digits") << header() + "1,1,1000,a,b\r\n" << texts::notesBadLine(2);
     QTest::newRow("same cell twice") << header() + good + "2,1,1,a,b\r\n" + good << texts::notesTwiceOnCell(4);
+    QTest::newRow("same cell twice, out of order")
+        << header() + "1,3,1,a,b\r\n" + good + "1,3,1,a,b\r\n" << texts::notesTwiceOnCell(4);
+    QTest::newRow("three-byte character cut short") << header() + "1,2,1,a,\xE3\x81\r\n" << texts::notesBadUtf8(2);
+    QTest::newRow("overlong three-byte form") << header() + "1,2,1,\xE0\x80\xAF,b\r\n" << texts::notesBadUtf8(2);
 }
 
 // A file the reader refuses gives no note at all, and says why.
@@ -140,6 +145,26 @@ void NotesFileTest::refusals()
     for (const LevelNotes &notes : read.notes)
         QVERIFY(notes.isEmpty());
     QCOMPARE(texts::notesReadFailed(problem), QStringLiteral("注記を読み込めませんでした\n") + problem);
+}
+
+// The lines need not come in the writer's order, and a marker met again (or one that only
+// begins like another) reads as its own characters every time.
+void NotesFileTest::linesInAnyOrderAndRepeatedMarkers()
+{
+    const QByteArray bytes = header() + "2,5,3,宝,x\r\n" + "1,2,2,宝1,y\r\n" + "1,1,2,\\\\,z\r\n" + "2,1,1,宝,\r\n"
+        + "1,9,1,宝1,w\r\n" + "1,3,2,\\\\,v\r\n";
+    const NotesFileRead read = readNotesFile(bytes, mapOf(20, 20, 3)->data);
+    QVERIFY(!read.refused);
+    QVERIFY(read.problem.isEmpty());
+    const LevelNotes first{{noteKey(8, 0), CellNote{QStringLiteral("宝1"), QStringLiteral("w")}},
+                           {noteKey(0, 1), CellNote{QStringLiteral("\\"), QStringLiteral("z")}},
+                           {noteKey(1, 1), CellNote{QStringLiteral("宝1"), QStringLiteral("y")}},
+                           {noteKey(2, 1), CellNote{QStringLiteral("\\"), QStringLiteral("v")}}};
+    const LevelNotes second{{noteKey(0, 0), CellNote{QStringLiteral("宝"), QString()}},
+                            {noteKey(4, 2), CellNote{QStringLiteral("宝"), QStringLiteral("x")}}};
+    QCOMPARE(read.notes[0], first);
+    QCOMPARE(read.notes[1], second);
+    QVERIFY(read.notes[2].isEmpty());
 }
 
 // A map of 4 rows by 6 columns and 2 levels: the notes beyond any edge go, the rest stay.
