@@ -1,4 +1,5 @@
-// The editor's start-up as its main() runs it, ended at the main window's first paint.
+// The editor's start-up as its main() runs it, ended at the main window's first paint. A
+// program folder may be named (bench_startup names one holding copies left behind).
 #include "app/mainwindow.h"
 #include "app/recoverytimer.h"
 #include "app/writerthread.h"
@@ -19,8 +20,9 @@ int main(int argc, char *argv[])
     const auto table = tess::MapTable::create();
     tess::AppState state;
     // The programs' directory of the build, where the tile sheets and defaults lie.
+    const QString programDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(TESSAREL_BIN_DIR);
     tess::WriterThread writer;
-    tess::Workspace workspace(*table, state, tess::placesOf(QStringLiteral(TESSAREL_BIN_DIR)), writer);
+    tess::Workspace workspace(*table, state, tess::placesOf(programDir), writer);
     tess::MainWindow window(workspace);
     tess::RecoveryTimer recoveryTimer(workspace);
     return app.exec();
