@@ -11,6 +11,7 @@
 #include "safety/recoveryindex.h"
 #include "files/textfile.h"
 
+#include "killedchild.h"
 #include "scriptedprompts.h"
 #include "testsupport.h"
 
@@ -125,22 +126,7 @@ int crashChild(const QString &programDir, const QString &expectedPath)
 // Starts the child over programDir and kills it once its copy is written.
 bool crashAfterWork(const QString &programDir, const QString &expectedPath)
 {
-    QProcess child;
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--crash-child"), programDir, expectedPath});
-    while (child.waitForReadyRead(30000))
-        if (child.readAll().contains("ready")) {
-            const qint64 pid = child.processId();
-            child.kill(); // SIGKILL: nothing runs after it
-            child.waitForFinished();
-            std::printf("child %lld killed by SIGKILL after its copy was written, signal %d (crashed: %s)\n", pid,
-                        child.exitCode(),
-                        child.exitStatus() == QProcess::CrashExit ? "yes" : "no");
-            return child.exitStatus() == QProcess::CrashExit;
-        }
-    child.kill();
-    child.waitForFinished();
-    return false;
+    return testing::killedOnceReady({QStringLiteral("--crash-child"), programDir, expectedPath});
 }
 
 QStringList recoveryFiles(const QString &programDir)

@@ -5,6 +5,7 @@
 // editor would have written.
 #include "core/texts.h"
 #include "editorfixture.h"
+#include "killedchild.h"
 #include "files/notesfile.h"
 #include "files/textfile.h"
 #include "safety/recoveryindex.h"
@@ -142,18 +143,7 @@ int sittingChild(const QString &programDir, const QString &expectedPath)
 
 bool killedAfterSitting(const QString &programDir, const QString &expectedPath)
 {
-    QProcess child;
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--sitting-child"), programDir, expectedPath});
-    while (child.waitForReadyRead(30000))
-        if (child.readAll().contains("ready")) {
-            child.kill(); // SIGKILL
-            child.waitForFinished();
-            return child.exitStatus() == QProcess::CrashExit;
-        }
-    child.kill();
-    child.waitForFinished();
-    return false;
+    return testing::killedOnceReady({QStringLiteral("--sitting-child"), programDir, expectedPath});
 }
 
 } // namespace
