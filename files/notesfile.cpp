@@ -265,6 +265,73 @@ bool insertNote(StagedNotes &notes, quint16 key, CellNote &&note)
     return notes.try_emplace(key, std::move(note)).second;
 }
 
+// The lines after the header into their levels, up to the first line refused. With a map,
+// a note outside it is dropped as it comes (so a cell outside it named twice is no fault);
+// without one, only a note beyond the capacities is.
+NotesFileParse placeLines(QByteArrayView bytes, const MapData *map)
+{
+    NotesFileParse parsed;
+    Lines lines(bytes);
+    QByteArrayView line;
+    if (!lines.next(line) || line != QByteArrayView(NotesFileHeader)) {
+        parsed.read = refusal(texts::notesBadHeader());
+        return parsed;
+    }
+    std::array<StagedNotes, LevelCapacity> staged;
+    NoteLine note;
+    MarkerStrings markers;
+    for (int lineNumber = 2; lines.next(line); ++lineNumber) {
+        const LineFault fault = parseLine(line, note, markers);
+        if (fault != LineFault::None) {
+            parsed.read = refusal(fault == LineFault::BadUtf8 ? texts::notesBadUtf8(lineNumber)
+                                                               : texts::notesBadLine(lineNumber));
+            return parsed;
+        }
+        const int level = note.level - 1;
+        const quint16 key = noteKey(note.col - 1, note.row - 1);
+        if (level > MaxLevelIndex || note.col > ColCapacity || note.row > RowCapacity
+            || (map && !onMap(*map, level, key))) {
+            ++parsed.dropped;
+            continue;
+        }
+        if (!insertNote(staged[size_t(level)], key, std::move(note.note))) {
+            parsed.read = refusal(texts::notesTwiceOnCell(lineNumber));
+            parsed.twiceOn = {level, key};
+            return parsed;
+        }
+    }
+    for (size_t level = 0; level < staged.size(); ++level)
+        if (!staged[level].empty())
+            parsed.read.notes[level] = LevelNotes(std::move(staged[level]));
+    return parsed;
+}
+
+// Takes out the notes outside the map; how many they were.
+int dropOutside(MapNotes &notes, const MapData &map)
+{
+    int dropped = 0;
+    for (int level = 0; level < LevelCapacity; ++level) {
+        LevelNotes &onLevel = notes[size_t(level)];
+        for (auto it = onLevel.begin(); it != onLevel.end();) {
+            if (onMap(map, level, it.key())) {
+                ++it;
+            } else {
+                it = onLevel.erase(it);
+                ++dropped;
+            }
+        }
+    }
+    return dropped;
+}
+
+// The read with its message for the notes that were dropped.
+NotesFileRead finished(NotesFileParse parsed)
+{
+    if (!parsed.read.refused && parsed.dropped > 0)
+        parsed.read.problem = texts::notesOutsideMap(parsed.dropped);
+    return std::move(parsed.read);
+}
+
 } // namespace
 
 QString notesPathFor(const QString &mapPath) { return mapPath + QStringLiteral(".notes"); }
@@ -294,53 +361,51 @@ QByteArray notesFileBytes(const MapSlot &slot)
     return text.toUtf8(); // no lone surrogate is left after the escapes
 }
 
-NotesFileRead readNotesFile(QByteArrayView bytes, const MapData &map)
+NotesFileParse parseNotesFile(QByteArray bytes)
 {
-    Lines lines(bytes);
-    QByteArrayView line;
-    if (!lines.next(line) || line != QByteArrayView(NotesFileHeader))
-        return refusal(texts::notesBadHeader());
-    std::array<StagedNotes, LevelCapacity> staged;
-    int dropped = 0;
-    NoteLine parsed;
-    MarkerStrings markers;
-    for (int lineNumber = 2; lines.next(line); ++lineNumber) {
-        const LineFault fault = parseLine(line, parsed, markers);
-        if (fault == LineFault::BadUtf8)
-            return refusal(texts::notesBadUtf8(lineNumber));
-        if (fault == LineFault::BadLine)
-            return refusal(texts::notesBadLine(lineNumber));
-        const int level = parsed.level - 1;
-        const quint16 key = noteKey(parsed.col - 1, parsed.row - 1);
-        if (level > MaxLevelIndex || parsed.col > ColCapacity || parsed.row > RowCapacity || !onMap(map, level, key)) {
-            ++dropped;
-            continue;
-        }
-        if (!insertNote(staged[size_t(level)], key, std::move(parsed.note)))
-            return refusal(texts::notesTwiceOnCell(lineNumber));
-    }
-    NotesFileRead read;
-    for (size_t level = 0; level < staged.size(); ++level)
-        if (!staged[level].empty())
-            read.notes[level] = LevelNotes(std::move(staged[level]));
-    if (dropped > 0)
-        read.problem = texts::notesOutsideMap(dropped);
-    return read;
+    NotesFileParse parsed = placeLines(bytes, nullptr);
+    parsed.bytes = std::move(bytes); // the same block: the view the lines were read through stays good
+    return parsed;
 }
 
-std::optional<NotesFileRead> readNotesFileAt(const QString &path, const MapData &map)
+NotesFileRead fitNotesToMap(NotesFileParse parsed, const MapData &map)
+{
+    if (parsed.read.refused) {
+        // Two notes on one cell outside the map are both dropped, no fault: the file is read
+        // again with the map at hand, the one way that tells what follows them.
+        if (parsed.twiceOn && !onMap(map, parsed.twiceOn->first, parsed.twiceOn->second))
+            return finished(placeLines(parsed.bytes, &map));
+        return std::move(parsed.read);
+    }
+    parsed.dropped += dropOutside(parsed.read.notes, map);
+    return finished(std::move(parsed));
+}
+
+NotesFileRead readNotesFile(QByteArrayView bytes, const MapData &map) { return finished(placeLines(bytes, &map)); }
+
+std::optional<NotesFileParse> parseNotesFileAt(const QString &path)
 {
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
         return std::nullopt;
+    NotesFileParse refused;
     if (!info.isFile())
-        return refusal(texts::notesNotAFile());
-    if (info.size() > NotesFileByteLimit)
-        return refusal(texts::notesTooLarge());
-    const std::optional<QByteArray> bytes = readFileBytes(path, NotesFileByteLimit);
-    if (!bytes)
-        return refusal(texts::notesCannotRead());
-    return readNotesFile(*bytes, map);
+        refused.read = refusal(texts::notesNotAFile());
+    else if (info.size() > NotesFileByteLimit)
+        refused.read = refusal(texts::notesTooLarge());
+    else if (std::optional<QByteArray> bytes = readFileBytes(path, NotesFileByteLimit))
+        return parseNotesFile(std::move(*bytes));
+    else
+        refused.read = refusal(texts::notesCannotRead());
+    return refused;
+}
+
+std::optional<NotesFileRead> readNotesFileAt(const QString &path, const MapData &map)
+{
+    std::optional<NotesFileParse> parsed = parseNotesFileAt(path);
+    if (!parsed)
+        return std::nullopt;
+    return fitNotesToMap(std::move(*parsed), map);
 }
 
 } // namespace tess

@@ -6,6 +6,7 @@
 #include <QString>
 #include <array>
 #include <optional>
+#include <utility>
 
 namespace tess {
 
@@ -39,8 +40,22 @@ struct NotesFileRead {
 };
 // Any bytes: the notes they hold for a map of map's size and level count.
 NotesFileRead readNotesFile(QByteArrayView bytes, const MapData &map);
+
+// The same read in two halves, so that the first can run while the map file itself is still
+// being read: the bytes parsed into levels up to the capacities, then fitted to the map once
+// its size and level count are known. The two give what readNotesFile gives.
+struct NotesFileParse {
+    NotesFileRead read;                        // the notes within the capacities, or the refusal
+    int dropped = 0;                           // notes dropped so far
+    std::optional<std::pair<int, quint16>> twiceOn; // the level and cell a second note on one cell refused
+    QByteArray bytes;                          // the file's bytes, while twiceOn may need them
+};
+NotesFileParse parseNotesFile(QByteArray bytes);
+NotesFileRead fitNotesToMap(NotesFileParse parsed, const MapData &map);
 // The file at path, when anything lies there: a regular file of NotesFileByteLimit bytes at
 // most, else it is refused. Nothing when there is no file.
 std::optional<NotesFileRead> readNotesFileAt(const QString &path, const MapData &map);
+// The first half of it: the file's checks and parse, which need no map.
+std::optional<NotesFileParse> parseNotesFileAt(const QString &path);
 
 } // namespace tess

@@ -48,6 +48,8 @@ private slots:
     void linesInAnyOrderAndRepeatedMarkers();
     void notesOutsideTheMapAreDroppedAndTold();
     void writerLeavesOutWhatLiesOutsideTheMap();
+    void readInTwoHalvesGivesTheSame_data();
+    void readInTwoHalvesGivesTheSame();
     void onlyRegularFilesWithinTheLimit();
     void saveStopsWhenTheOldNotesCannotGo();
 };
@@ -185,6 +187,43 @@ void NotesFileTest::notesOutsideTheMapAreDroppedAndTold()
     const NotesFileRead unended = readNotesFile(header() + "1,1,1,a,b", mapOf(4, 6, 2)->data);
     QVERIFY(!unended.refused);
     QCOMPARE(unended.notes[0].value(noteKey(0, 0)).text, QStringLiteral("b"));
+}
+
+// The open reads the notes beside the map before the map's size is known and fits them to it
+// after: whatever the bytes, that gives what the one-pass read gives for a map of 4 rows by
+// 6 columns and 2 levels, notes, message and refusal alike.
+void NotesFileTest::readInTwoHalvesGivesTheSame_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<int>("kept");
+    const QByteArray in = "1,2,2,a,in\r\n";
+    QTest::newRow("all inside") << header() + "1,1,1,a,b\r\n" + "2,6,4,c,d\r\n" << QString() << 2;
+    QTest::newRow("some outside") << header() + "1,7,1,x,col\r\n" + in + "3,1,1,x,level\r\n" + "1,1,5,x,row\r\n"
+                                  << texts::notesOutsideMap(3) << 1;
+    QTest::newRow("a cell outside named twice")
+        << header() + "1,7,1,x,a\r\n" + in + "1,7,1,x,b\r\n" + "2,1,1,y,after\r\n" << texts::notesOutsideMap(2) << 2;
+    QTest::newRow("a cell outside twice, then one inside twice")
+        << header() + "3,1,1,x,a\r\n" + "3,1,1,x,b\r\n" + in + in << texts::notesTwiceOnCell(5) << 0;
+    QTest::newRow("a cell inside named twice") << header() + in + "1,7,1,x,a\r\n" + in << texts::notesTwiceOnCell(4) << 0;
+    QTest::newRow("a bad line after notes outside") << header() + "1,7,1,x,a\r\n" + "1,x,1,a,b\r\n"
+                                                    << texts::notesBadLine(3) << 0;
+    QTest::newRow("no header") << QByteArray("1,1,1,a,b\r\n") << texts::notesBadHeader() << 0;
+}
+
+void NotesFileTest::readInTwoHalvesGivesTheSame()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, problem);
+    QFETCH(int, kept);
+    const MapData map = mapOf(4, 6, 2)->data;
+    const NotesFileRead once = readNotesFile(bytes, map);
+    const NotesFileRead halves = fitNotesToMap(parseNotesFile(bytes), map);
+    QCOMPARE(halves.problem, problem);
+    QCOMPARE(halves.problem, once.problem);
+    QCOMPARE(halves.refused, once.refused);
+    QCOMPARE(halves.notes, once.notes);
+    QCOMPARE(halves.notes[0].size() + halves.notes[1].size(), kept);
 }
 
 // The map file leaves out the cells outside the map's size; its notes file does the same, so
