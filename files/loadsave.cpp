@@ -6,6 +6,7 @@
 #include "files/mapfile.h"
 #include "files/notesbeside.h"
 #include "files/notesfile.h"
+#include "files/stagedread.h"
 #include "files/textfile.h"
 
 #include <QFileInfo>
@@ -32,31 +33,38 @@ bool loadSheetsOfStaged(DocumentContext &ctx)
     return false;
 }
 
-// The notes beside the file, after it: a slot used by another map before keeps none of its
-// notes. A refused notes file leaves the map without notes.
-void readNotesIntoStaged(MapSlot &slot, const QString &readPath, QString *notesProblem)
+// The slot holds the map as read: it is shown at the level asked for, and opens if the
+// editor can take it.
+FileOutcome takeStaged(MapSlot &slot, const StagedRead &read, const OpenAs &as, FormatMark *refusedAs,
+                       QString *notesProblem)
 {
-    for (LevelNotes &notes : slot.notes)
-        notes.clear();
-    std::optional<NotesFileRead> read = readNotesFileAt(notesPathFor(readPath), slot.data);
-    if (!read)
-        return;
-    if (!read->refused)
-        slot.notes = std::move(read->notes);
-    if (notesProblem)
-        *notesProblem = read->problem;
-}
-
-FileOutcome readIntoStaged(DocumentContext &ctx, const QString &readPath, const OpenAs &as, FormatMark *refusedAs,
-                           QByteArray &read, QString *notesProblem)
-{
-    MapSlot &slot = ctx.table.mapSlots[ctx.table.mapCount];
-    if (readMapFileAt(readPath, slot, refusedAs, &read) != ReadError::None)
+    if (read.error != ReadError::None) {
+        if (refusedAs)
+            *refusedAs = read.refusedAs;
         return FileOutcome::Unreadable;
-    readNotesIntoStaged(slot, readPath, notesProblem);
+    }
+    if (notesProblem)
+        *notesProblem = read.notesProblem;
     if (as.shownLevel && *as.shownLevel >= 0 && *as.shownLevel <= slot.data.MaxFloor)
         slot.data.NowFloor = quint8(*as.shownLevel);
     return loadsInEditor(slot.data) ? FileOutcome::Done : FileOutcome::Failed;
+}
+
+// What an open gave, told to the user. The prompts are asked for only to tell something:
+// the window draws a map it holds back (of several opened at once) before anything is told
+// over it.
+FileOutcome told(DocumentContext &ctx, FileOutcome outcome, FormatMark found, const QString &notesProblem)
+{
+    if (outcome == FileOutcome::Done && !notesProblem.isEmpty())
+        ctx.routines.prompts().message(texts::notesReadFailed(notesProblem));
+    if (outcome == FileOutcome::LimitReached)
+        ctx.routines.prompts().message(texts::tooManyMaps(ctx.table.mapCount));
+    // A file the reader refused: a first-version map gets a hint to convert it.
+    if (outcome == FileOutcome::Unreadable)
+        ctx.routines.prompts().message(readFailedMessage(found, FormatMark::Current));
+    if (outcome == FileOutcome::Failed)
+        ctx.routines.prompts().message(texts::readFailed());
+    return outcome == FileOutcome::Unreadable ? FileOutcome::Failed : outcome;
 }
 
 } // namespace
@@ -65,15 +73,23 @@ FileOutcome openMapQuietly(DocumentContext &ctx, const QString &readPath, const 
                            QString *notesProblem)
 {
     MapTable &table = ctx.table;
+    if (table.mapCount >= MaxOpenMaps)
+        return FileOutcome::LimitReached;
+    return openStagedMap(ctx, readMapAndNotes(readPath, table.mapSlots[table.mapCount]), as, refusedAs, notesProblem);
+}
+
+FileOutcome openStagedMap(DocumentContext &ctx, const StagedRead &read, const OpenAs &as, FormatMark *refusedAs,
+                          QString *notesProblem)
+{
+    MapTable &table = ctx.table;
     EditorRoutines &r = ctx.routines;
     if (table.mapCount >= MaxOpenMaps)
         return FileOutcome::LimitReached;
     if (table.mapCount > 0)
         StoreMemoPane(table, r.memoPane());
-    QByteArray fileBytes;
-    if (const FileOutcome read = readIntoStaged(ctx, readPath, as, refusedAs, fileBytes, notesProblem);
-        read != FileOutcome::Done)
-        return read;
+    if (const FileOutcome taken = takeStaged(table.mapSlots[table.mapCount], read, as, refusedAs, notesProblem);
+        taken != FileOutcome::Done)
+        return taken;
     if (!loadSheetsOfStaged(ctx))
         return FileOutcome::Failed;
 
@@ -90,8 +106,16 @@ FileOutcome openMapQuietly(DocumentContext &ctx, const QString &readPath, const 
     table.mapPath[table.newestSlot()] = as.mapPath;
     r.hideFileDialog();
     if (ctx.lifecycle)
-        ctx.lifecycle->mapOpenedFrom(table.newestSlot(), fileBytes);
+        ctx.lifecycle->mapOpenedFrom(table.newestSlot(), read.fileBytes);
     return FileOutcome::Done;
+}
+
+FileOutcome loadStagedFile(DocumentContext &ctx, const QString &path, const StagedRead &read)
+{
+    FormatMark found = FormatMark::Neither;
+    QString notesProblem;
+    const FileOutcome outcome = openStagedMap(ctx, read, OpenAs{path, tabCaption(path), {}, {}}, &found, &notesProblem);
+    return told(ctx, outcome, found, notesProblem);
 }
 
 FileOutcome LoadFile(DocumentContext &ctx, const QString &path)
@@ -99,18 +123,7 @@ FileOutcome LoadFile(DocumentContext &ctx, const QString &path)
     FormatMark found = FormatMark::Neither;
     QString notesProblem;
     const FileOutcome outcome = openMapQuietly(ctx, path, OpenAs{path, tabCaption(path), {}, {}}, &found, &notesProblem);
-    // The prompts are asked for only to tell something: the window draws a map it holds back
-    // (of several opened at once) before anything is told over it.
-    if (outcome == FileOutcome::Done && !notesProblem.isEmpty())
-        ctx.routines.prompts().message(texts::notesReadFailed(notesProblem));
-    if (outcome == FileOutcome::LimitReached)
-        ctx.routines.prompts().message(texts::tooManyMaps(ctx.table.mapCount));
-    // A file the reader refused: a first-version map gets a hint to convert it.
-    if (outcome == FileOutcome::Unreadable)
-        ctx.routines.prompts().message(readFailedMessage(found, FormatMark::Current));
-    if (outcome == FileOutcome::Failed)
-        ctx.routines.prompts().message(texts::readFailed());
-    return outcome == FileOutcome::Unreadable ? FileOutcome::Failed : outcome;
+    return told(ctx, outcome, found, notesProblem);
 }
 
 FileOutcome SaveFile(DocumentContext &ctx, QString &path)

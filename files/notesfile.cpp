@@ -1,12 +1,17 @@
 #include "files/notesfile.h"
 
+#include "core/sidebyside.h"
 #include "core/texts.h"
 #include "files/notetext.h"
 #include "files/textfile.h"
 
 #include <QFileInfo>
 #include <QHash>
+#include <algorithm>
+#include <functional>
 #include <map>
+#include <thread>
+#include <vector>
 
 namespace tess {
 
@@ -265,53 +270,148 @@ bool insertNote(StagedNotes &notes, quint16 key, CellNote &&note)
     return notes.try_emplace(key, std::move(note)).second;
 }
 
-// The lines after the header into their levels, up to the first line refused. With a map,
-// a note outside it is dropped as it comes (so a cell outside it named twice is no fault);
-// without one, only a note beyond the capacities is.
-NotesFileParse placeLines(QByteArrayView bytes, const MapData *map)
+// Lines placed into their levels, up to the first one refused.
+struct Staging {
+    std::array<StagedNotes, LevelCapacity> levels;
+    std::array<NotesReach, LevelCapacity> reach{};
+    int dropped = 0;
+    QString refusal; // why the lines were refused; empty while they are taken
+    std::optional<std::pair<int, quint16>> twiceOn;
+};
+
+// The lines that follow into staging, the first of them numbered lineNumber. With a map, a
+// note outside it is dropped as it comes (so a cell outside it named twice is no fault);
+// without one, only a note beyond the capacities is. False at the first line refused.
+bool stageLines(Lines &lines, int lineNumber, const MapData *map, Staging &staging)
 {
-    NotesFileParse parsed;
-    Lines lines(bytes);
     QByteArrayView line;
-    if (!lines.next(line) || line != QByteArrayView(NotesFileHeader)) {
-        parsed.read = refusal(texts::notesBadHeader());
-        return parsed;
-    }
-    std::array<StagedNotes, LevelCapacity> staged;
     NoteLine note;
     MarkerStrings markers;
-    for (int lineNumber = 2; lines.next(line); ++lineNumber) {
-        const LineFault fault = parseLine(line, note, markers);
-        if (fault != LineFault::None) {
-            parsed.read = refusal(fault == LineFault::BadUtf8 ? texts::notesBadUtf8(lineNumber)
-                                                               : texts::notesBadLine(lineNumber));
-            return parsed;
+    for (; lines.next(line); ++lineNumber) {
+        if (const LineFault fault = parseLine(line, note, markers); fault != LineFault::None) {
+            staging.refusal = fault == LineFault::BadUtf8 ? texts::notesBadUtf8(lineNumber)
+                                                          : texts::notesBadLine(lineNumber);
+            return false;
         }
         const int level = note.level - 1;
         const quint16 key = noteKey(note.col - 1, note.row - 1);
         if (level > MaxLevelIndex || note.col > ColCapacity || note.row > RowCapacity
             || (map && !onMap(*map, level, key))) {
-            ++parsed.dropped;
+            ++staging.dropped;
             continue;
         }
-        if (!insertNote(staged[size_t(level)], key, std::move(note.note))) {
-            parsed.read = refusal(texts::notesTwiceOnCell(lineNumber));
-            parsed.twiceOn = {level, key};
-            return parsed;
+        NotesReach &reach = staging.reach[size_t(level)];
+        reach.cols = std::max(reach.cols, note.col);
+        reach.rows = std::max(reach.rows, note.row);
+        if (!insertNote(staging.levels[size_t(level)], key, std::move(note.note))) {
+            staging.refusal = texts::notesTwiceOnCell(lineNumber);
+            staging.twiceOn = {level, key};
+            return false;
         }
     }
-    for (size_t level = 0; level < staged.size(); ++level)
-        if (!staged[level].empty())
-            parsed.read.notes[level] = LevelNotes(std::move(staged[level]));
+    return true;
+}
+
+NotesFileParse parseOf(Staging &&staging)
+{
+    NotesFileParse parsed;
+    if (!staging.refusal.isEmpty()) {
+        parsed.read = refusal(std::move(staging.refusal));
+        parsed.twiceOn = staging.twiceOn;
+        return parsed;
+    }
+    for (size_t level = 0; level < staging.levels.size(); ++level)
+        if (!staging.levels[level].empty())
+            parsed.read.notes[level] = LevelNotes(std::move(staging.levels[level]));
+    parsed.dropped = staging.dropped;
+    parsed.reach = staging.reach;
     return parsed;
 }
 
-// Takes out the notes outside the map; how many they were.
-int dropOutside(MapNotes &notes, const MapData &map)
+// The header, then every line in turn.
+NotesFileParse placeLines(QByteArrayView bytes, const MapData *map)
+{
+    Lines lines(bytes);
+    QByteArrayView line;
+    Staging staging;
+    if (!lines.next(line) || line != QByteArrayView(NotesFileHeader))
+        staging.refusal = texts::notesBadHeader();
+    else
+        stageLines(lines, 2, map, staging);
+    return parseOf(std::move(staging));
+}
+
+// A piece of the lines after the header ends after a CR LF, or at the end of the file.
+qsizetype pieceEnd(QByteArrayView bytes, qsizetype from)
+{
+    if (from >= bytes.size())
+        return bytes.size();
+    const qsizetype crlf = bytes.indexOf(QByteArrayView("\r\n"), from);
+    return crlf < 0 ? bytes.size() : crlf + 2;
+}
+
+// The pieces' notes level by level into the first piece's; false when two pieces hold a
+// note on the same cell.
+bool mergePieces(std::vector<Staging> &pieces)
+{
+    Staging &into = pieces.front();
+    for (size_t p = 1; p < pieces.size(); ++p) {
+        into.dropped += pieces[p].dropped;
+        for (size_t level = 0; level < into.levels.size(); ++level) {
+            into.reach[level].cols = std::max(into.reach[level].cols, pieces[p].reach[level].cols);
+            into.reach[level].rows = std::max(into.reach[level].rows, pieces[p].reach[level].rows);
+            StagedNotes &from = pieces[p].levels[level];
+            if (into.levels[level].empty())
+                into.levels[level].swap(from);
+            else
+                into.levels[level].merge(from);
+            if (!from.empty())
+                return false;
+        }
+    }
+    return true;
+}
+
+// A large file's lines are parsed in pieces side by side, each on a thread of its own, and
+// put together after. Whenever a piece refuses a line (or two hold the same cell), the file
+// is read again in one pass, which tells the line the user must be shown.
+NotesFileParse placeInPieces(QByteArrayView bytes)
+{
+    constexpr qsizetype SmallestPiece = 128 * 1024;
+    const qsizetype body = pieceEnd(bytes, 0);
+    const qsizetype count = std::clamp<qsizetype>((bytes.size() - body) / SmallestPiece, 1,
+                                                  qsizetype(std::max(1u, std::thread::hardware_concurrency())));
+    if (count < 2 || bytes.first(body) != QByteArrayView(QByteArray(NotesFileHeader) + "\r\n"))
+        return placeLines(bytes, nullptr);
+    std::vector<Staging> pieces(static_cast<size_t>(count));
+    std::vector<char> taken(pieces.size(), 0);
+    std::vector<std::function<void()>> tasks;
+    qsizetype from = body;
+    for (size_t p = 0; p < pieces.size(); ++p) {
+        const qsizetype to = p + 1 == pieces.size() ? bytes.size() : pieceEnd(bytes, from + (bytes.size() - body) / count);
+        tasks.push_back([piece = bytes.sliced(from, to - from), &staging = pieces[p], &ok = taken[p]] {
+            Lines lines(piece);
+            ok = stageLines(lines, 0, nullptr, staging);
+        });
+        from = to;
+    }
+    runSideBySide(tasks);
+    if (std::find(taken.begin(), taken.end(), 0) != taken.end() || !mergePieces(pieces))
+        return placeLines(bytes, nullptr);
+    return parseOf(std::move(pieces.front()));
+}
+
+// Takes out the notes outside the map; how many they were. A level whose notes all lie
+// within the map's size is not walked through: its notes were spread over the memory of
+// several threads, where each is a slow step away from the one before.
+int dropOutside(MapNotes &notes, const std::array<NotesReach, LevelCapacity> &reach, const MapData &map)
 {
     int dropped = 0;
     for (int level = 0; level < LevelCapacity; ++level) {
         LevelNotes &onLevel = notes[size_t(level)];
+        const NotesReach &within = reach[size_t(level)];
+        if (onLevel.isEmpty() || (level <= map.MaxFloor && within.cols <= map.Yoko && within.rows <= map.Tate))
+            continue;
         for (auto it = onLevel.begin(); it != onLevel.end();) {
             if (onMap(map, level, it.key())) {
                 ++it;
@@ -363,7 +463,7 @@ QByteArray notesFileBytes(const MapSlot &slot)
 
 NotesFileParse parseNotesFile(QByteArray bytes)
 {
-    NotesFileParse parsed = placeLines(bytes, nullptr);
+    NotesFileParse parsed = placeInPieces(bytes);
     parsed.bytes = std::move(bytes); // the same block: the view the lines were read through stays good
     return parsed;
 }
@@ -377,7 +477,7 @@ NotesFileRead fitNotesToMap(NotesFileParse parsed, const MapData &map)
             return finished(placeLines(parsed.bytes, &map));
         return std::move(parsed.read);
     }
-    parsed.dropped += dropOutside(parsed.read.notes, map);
+    parsed.dropped += dropOutside(parsed.read.notes, parsed.reach, map);
     return finished(std::move(parsed));
 }
 

@@ -44,8 +44,13 @@ NotesFileRead readNotesFile(QByteArrayView bytes, const MapData &map);
 // The same read in two halves, so that the first can run while the map file itself is still
 // being read: the bytes parsed into levels up to the capacities, then fitted to the map once
 // its size and level count are known. The two give what readNotesFile gives.
+struct NotesReach {
+    int cols = 0; // the largest column and row holding a note, counted from 1; 0 for none
+    int rows = 0;
+};
 struct NotesFileParse {
     NotesFileRead read;                        // the notes within the capacities, or the refusal
+    std::array<NotesReach, LevelCapacity> reach{}; // how far each level's notes reach
     int dropped = 0;                           // notes dropped so far
     std::optional<std::pair<int, quint16>> twiceOn; // the level and cell a second note on one cell refused
     QByteArray bytes;                          // the file's bytes, while twiceOn may need them

@@ -195,35 +195,57 @@ void NotesFileTest::notesOutsideTheMapAreDroppedAndTold()
 void NotesFileTest::readInTwoHalvesGivesTheSame_data()
 {
     QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("levels");
     QTest::addColumn<QString>("problem");
     QTest::addColumn<int>("kept");
     const QByteArray in = "1,2,2,a,in\r\n";
-    QTest::newRow("all inside") << header() + "1,1,1,a,b\r\n" + "2,6,4,c,d\r\n" << QString() << 2;
-    QTest::newRow("some outside") << header() + "1,7,1,x,col\r\n" + in + "3,1,1,x,level\r\n" + "1,1,5,x,row\r\n"
+    QTest::newRow("all inside") << header() + "1,1,1,a,b\r\n" + "2,6,4,c,d\r\n" << 2 << QString() << 2;
+    QTest::newRow("some outside") << header() + "1,7,1,x,col\r\n" + in + "3,1,1,x,level\r\n" + "1,1,5,x,row\r\n" << 2
                                   << texts::notesOutsideMap(3) << 1;
     QTest::newRow("a cell outside named twice")
-        << header() + "1,7,1,x,a\r\n" + in + "1,7,1,x,b\r\n" + "2,1,1,y,after\r\n" << texts::notesOutsideMap(2) << 2;
+        << header() + "1,7,1,x,a\r\n" + in + "1,7,1,x,b\r\n" + "2,1,1,y,after\r\n" << 2 << texts::notesOutsideMap(2) << 2;
     QTest::newRow("a cell outside twice, then one inside twice")
-        << header() + "3,1,1,x,a\r\n" + "3,1,1,x,b\r\n" + in + in << texts::notesTwiceOnCell(5) << 0;
-    QTest::newRow("a cell inside named twice") << header() + in + "1,7,1,x,a\r\n" + in << texts::notesTwiceOnCell(4) << 0;
-    QTest::newRow("a bad line after notes outside") << header() + "1,7,1,x,a\r\n" + "1,x,1,a,b\r\n"
+        << header() + "3,1,1,x,a\r\n" + "3,1,1,x,b\r\n" + in + in << 2 << texts::notesTwiceOnCell(5) << 0;
+    QTest::newRow("a cell inside named twice") << header() + in + "1,7,1,x,a\r\n" + in << 2 << texts::notesTwiceOnCell(4) << 0;
+    QTest::newRow("a bad line after notes outside") << header() + "1,7,1,x,a\r\n" + "1,x,1,a,b\r\n" << 2
                                                     << texts::notesBadLine(3) << 0;
-    QTest::newRow("no header") << QByteArray("1,1,1,a,b\r\n") << texts::notesBadHeader() << 0;
+    QTest::newRow("no header") << QByteArray("1,1,1,a,b\r\n") << 2 << texts::notesBadHeader() << 0;
+
+    // Files large enough to be parsed in pieces side by side: 100 notes on each of 100 levels,
+    // 10 by 10 cells, of which 6 by 4 lie on the map on each of its levels.
+    QByteArray many = header();
+    for (int i = 0; i < 10000; ++i)
+        many += QByteArray::number(i / 100 + 1) + ',' + QByteArray::number(i % 10 + 1) + ',' + QByteArray::number(i % 100 / 10 + 1)
+            + ",宝," + QByteArray::number(i) + "番目の注記、罠に注意\\n右の扉\r\n";
+    QTest::newRow("many notes") << many << 2 << texts::notesOutsideMap(10000 - 48) << 48;
+    QTest::newRow("many notes, all levels on the map") << many << 100 << texts::notesOutsideMap(10000 - 2400) << 2400;
+    QTest::newRow("many notes, one named again at the end") << many + "2,3,4,a,b\r\n" << 2 << texts::notesTwiceOnCell(10002) << 0;
+    QTest::newRow("many notes, one outside named again") << many + "60,3,4,a,b\r\n" << 2
+                                                          << texts::notesOutsideMap(10001 - 48) << 48;
+    QTest::newRow("many notes, a bad line at the end") << many + "1,x,1,a,b\r\n" << 2 << texts::notesBadLine(10002) << 0;
+    const qsizetype middle = many.indexOf("\r\n", many.size() / 2) + 2;
+    QTest::newRow("many notes, bad UTF-8 in the middle")
+        << many.first(middle) + "5,5,5,\xff,b\r\n" + many.sliced(middle) << 2
+        << texts::notesBadUtf8(int(many.first(middle).count("\r\n")) + 1) << 0;
 }
 
 void NotesFileTest::readInTwoHalvesGivesTheSame()
 {
     QFETCH(QByteArray, bytes);
+    QFETCH(int, levels);
     QFETCH(QString, problem);
     QFETCH(int, kept);
-    const MapData map = mapOf(4, 6, 2)->data;
+    const MapData map = mapOf(4, 6, levels)->data;
     const NotesFileRead once = readNotesFile(bytes, map);
     const NotesFileRead halves = fitNotesToMap(parseNotesFile(bytes), map);
     QCOMPARE(halves.problem, problem);
     QCOMPARE(halves.problem, once.problem);
     QCOMPARE(halves.refused, once.refused);
     QCOMPARE(halves.notes, once.notes);
-    QCOMPARE(halves.notes[0].size() + halves.notes[1].size(), kept);
+    qsizetype count = 0;
+    for (const LevelNotes &notes : halves.notes)
+        count += notes.size();
+    QCOMPARE(count, kept);
 }
 
 // The map file leaves out the cells outside the map's size; its notes file does the same, so
