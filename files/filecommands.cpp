@@ -2,13 +2,10 @@
 
 #include "core/texts.h"
 #include "files/dirlisting.h"
-#include "files/stagedread.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
-#include <future>
-#include <vector>
 
 namespace tess {
 
@@ -135,28 +132,8 @@ FileOutcome dialogAccepted(DocumentContext &ctx, const QString &okCaption, const
 
 void filesDropped(DocumentContext &ctx, const QStringList &paths)
 {
-    // The files that fit into the free slots are read side by side, each into the slot it
-    // opens in when every one before it opens; then they open one by one, as alone.
-    MapTable &table = ctx.table;
-    const qsizetype ahead = std::min(paths.size(), qsizetype(MaxOpenMaps - table.mapCount));
-    std::vector<std::future<StagedRead>> reads;
-    for (qsizetype i = 0; ahead > 1 && i < ahead; ++i)
-        reads.push_back(std::async(std::launch::async | std::launch::deferred,
-                                   [path = paths[i], &slot = table.mapSlots[size_t(table.mapCount + i)]] {
-                                       return readMapAndNotes(path, slot);
-                                   }));
-    qsizetype next = 0;
-    while (next < qsizetype(reads.size())) {
-        const qsizetype at = next++;
-        if (loadStagedFile(ctx, paths[at], reads[size_t(at)].get()) != FileOutcome::Done)
-            break;
-    }
-    // A file that did not open leaves its slot to the next one, where that one was not read:
-    // the rest are read again in turn, once every read under way has ended.
-    for (size_t i = size_t(next); i < reads.size(); ++i)
-        reads[i].wait();
-    for (; next < paths.size(); ++next)
-        LoadFile(ctx, paths[next]);
+    for (const QString &path : paths)
+        LoadFile(ctx, path);
 }
 
 } // namespace tess

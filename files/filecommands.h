@@ -62,9 +62,8 @@ void saveAsCommand(DocumentContext &ctx, FileDialogHost &dialog);
 FileOutcome dialogAccepted(DocumentContext &ctx, const QString &okCaption, const QString &nameBox,
                            const QString &shownFolder = QString());
 
-// Files dropped onto the map area (or named on the command line): each is loaded in the
-// drop's order, each failure or the open-map limit told on its own. The files are read side
-// by side first; the maps open as they would one after the other.
+// Files dropped onto the map area: each is loaded in the drop's order, each failure or the
+// open-map limit told on its own.
 void filesDropped(DocumentContext &ctx, const QStringList &paths);
 
 } // namespace tess

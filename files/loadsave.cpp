@@ -67,24 +67,12 @@ FileOutcome told(DocumentContext &ctx, FileOutcome outcome, FormatMark found, co
     return outcome == FileOutcome::Unreadable ? FileOutcome::Failed : outcome;
 }
 
-} // namespace
-
-FileOutcome openMapQuietly(DocumentContext &ctx, const QString &readPath, const OpenAs &as, FormatMark *refusedAs,
-                           QString *notesProblem)
-{
-    MapTable &table = ctx.table;
-    if (table.mapCount >= MaxOpenMaps)
-        return FileOutcome::LimitReached;
-    return openStagedMap(ctx, readMapAndNotes(readPath, table.mapSlots[table.mapCount]), as, refusedAs, notesProblem);
-}
-
-FileOutcome openStagedMap(DocumentContext &ctx, const StagedRead &read, const OpenAs &as, FormatMark *refusedAs,
-                          QString *notesProblem)
+// The map read into the lowest free slot opens as `as`.
+FileOutcome openStaged(DocumentContext &ctx, const StagedRead &read, const OpenAs &as, FormatMark *refusedAs,
+                       QString *notesProblem)
 {
     MapTable &table = ctx.table;
     EditorRoutines &r = ctx.routines;
-    if (table.mapCount >= MaxOpenMaps)
-        return FileOutcome::LimitReached;
     if (table.mapCount > 0)
         StoreMemoPane(table, r.memoPane());
     if (const FileOutcome taken = takeStaged(table.mapSlots[table.mapCount], read, as, refusedAs, notesProblem);
@@ -110,12 +98,15 @@ FileOutcome openStagedMap(DocumentContext &ctx, const StagedRead &read, const Op
     return FileOutcome::Done;
 }
 
-FileOutcome loadStagedFile(DocumentContext &ctx, const QString &path, const StagedRead &read)
+} // namespace
+
+FileOutcome openMapQuietly(DocumentContext &ctx, const QString &readPath, const OpenAs &as, FormatMark *refusedAs,
+                           QString *notesProblem)
 {
-    FormatMark found = FormatMark::Neither;
-    QString notesProblem;
-    const FileOutcome outcome = openStagedMap(ctx, read, OpenAs{path, tabCaption(path), {}, {}}, &found, &notesProblem);
-    return told(ctx, outcome, found, notesProblem);
+    MapTable &table = ctx.table;
+    if (table.mapCount >= MaxOpenMaps)
+        return FileOutcome::LimitReached;
+    return openStaged(ctx, readMapAndNotes(readPath, table.mapSlots[table.mapCount]), as, refusedAs, notesProblem);
 }
 
 FileOutcome LoadFile(DocumentContext &ctx, const QString &path)

@@ -2,7 +2,6 @@
 
 #include "core/documentcommands.h"
 #include "files/formatmark.h"
-#include "files/stagedread.h"
 
 #include <QString>
 #include <optional>
@@ -44,12 +43,6 @@ struct OpenAs {
 // notesProblem (when given), the second line of the message the caller shows.
 FileOutcome openMapQuietly(DocumentContext &ctx, const QString &readPath, const OpenAs &as,
                            FormatMark *refusedAs = nullptr, QString *notesProblem = nullptr);
-
-// openMapQuietly for a map read beforehand (stagedread.h) into the lowest free slot.
-FileOutcome openStagedMap(DocumentContext &ctx, const StagedRead &read, const OpenAs &as,
-                          FormatMark *refusedAs = nullptr, QString *notesProblem = nullptr);
-// LoadFile for a map read beforehand into the lowest free slot.
-FileOutcome loadStagedFile(DocumentContext &ctx, const QString &path, const StagedRead &read);
 
 // Writes the current map to path, ".map" appended first unless it is there (path receives
 // the extended name), and its notes beside it before it (notesbeside.h). Asks before

@@ -35,12 +35,12 @@ struct Session {
     }
     void newMap() { tess::newMap(e.ctx, defaultsFileReader(program.path())); }
     QString path(const QString &name) const { return program.filePath(name); }
-    // A map file on disk, saved from a map of its own, its first cell of the floor kind given.
-    QString mapFile(const QString &name, quint8 floor = 3)
+    // A map file on disk, saved from a map of its own.
+    QString mapFile(const QString &name)
     {
         Session other;
         other.newMap();
-        other.e.table->current().floorGrid[0][0][0] = floor;
+        other.e.table->current().floorGrid[0][0][0] = 3;
         QString p = path(name);
         SaveFile(other.e.ctx, p);
         return p;
@@ -67,8 +67,6 @@ private slots:
     void openShowsDialogEvenWithSixMaps();
     void dropLoadsInOrderUntilLimit();
     void dropReportsEachFailure();
-    void dropOpensAsOneByOne_data();
-    void dropOpensAsOneByOne();
 };
 
 void TestFileCommands::dialogModeFromOkCaption_data()
@@ -270,68 +268,6 @@ void TestFileCommands::dropReportsEachFailure()
     QCOMPARE(s.e.table->mapCount, quint8(1));
     QCOMPARE(s.e.window.tabs, QStringList{"real"});
     QCOMPARE(s.e.app.mode, qint32(ModeEdit));
-}
-
-// The files of a drop are read side by side; each map must still land in the slot, with the
-// notes and the messages, that opening the files one by one gives, also where a file that
-// does not open leaves its slot to the next one.
-void TestFileCommands::dropOpensAsOneByOne_data()
-{
-    QTest::addColumn<int>("openBefore");
-    QTest::addColumn<QStringList>("names");
-    const QStringList all{"a.map", "missing.map", "b.map", "c.map", "v.map", "d.map", "e.map", "f.map"};
-    QTest::newRow("all fit, failures among them") << 0 << all.first(6);
-    QTest::newRow("a failure leaves its slot to a file after the batch") << 2 << all;
-    QTest::newRow("more than fit") << 3 << QStringList{"a.map", "b.map", "d.map", "e.map", "f.map"};
-    QTest::newRow("one file") << 0 << QStringList{"c.map"};
-}
-
-void TestFileCommands::dropOpensAsOneByOne()
-{
-    QFETCH(int, openBefore);
-    QFETCH(QStringList, names);
-    Session files;
-    const auto notes = [&files](const QString &map, const QByteArray &bytes) {
-        QFile f(files.path(map + ".notes"));
-        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
-    };
-    quint8 floor = 1;
-    for (const char *name : {"a.map", "b.map", "c.map", "d.map", "e.map", "f.map"})
-        files.mapFile(QLatin1String(name), floor++);
-    notes("a.map", "TessarelNotes = 1\r\n1,1,1,A,first\r\n");
-    notes("c.map", "not a notes file\r\n");
-    notes("d.map", "TessarelNotes = 1\r\n1,2,1,D,fourth\r\n1,99,1,x,outside\r\n");
-    QFile v1(files.path("v.map"));
-    QVERIFY(v1.open(QIODevice::WriteOnly) && v1.write("Version = 1.00\r\n") > 0);
-    v1.close();
-    QStringList paths;
-    for (const QString &name : names)
-        paths << files.path(name);
-
-    Session dropped;
-    Session oneByOne;
-    for (int i = 0; i < openBefore; ++i) {
-        dropped.newMap();
-        oneByOne.newMap();
-    }
-    dropped.e.window.log.clear();
-    oneByOne.e.window.log.clear();
-    filesDropped(dropped.e.ctx, paths);
-    for (const QString &path : paths)
-        LoadFile(oneByOne.e.ctx, path);
-
-    QCOMPARE(dropped.e.window.log, oneByOne.e.window.log);
-    QCOMPARE(dropped.e.window.tabs, oneByOne.e.window.tabs);
-    QCOMPARE(dropped.e.table->mapCount, oneByOne.e.table->mapCount);
-    QVERIFY(dropped.e.table->mapCount > openBefore);
-    for (int slot = 0; slot < dropped.e.table->mapCount; ++slot) {
-        const MapSlot &got = dropped.e.table->mapSlots[size_t(slot)];
-        const MapSlot &want = oneByOne.e.table->mapSlots[size_t(slot)];
-        QCOMPARE(dropped.e.table->mapPath[slot], oneByOne.e.table->mapPath[slot]);
-        QCOMPARE(got.floorGrid[0][0][0], want.floorGrid[0][0][0]);
-        QCOMPARE(got.notes[0], want.notes[0]);
-        QCOMPARE(got.data.MaxFloor, want.data.MaxFloor);
-    }
 }
 
 QTEST_GUILESS_MAIN(TestFileCommands)
