@@ -8,16 +8,6 @@
 
 namespace tess {
 
-namespace {
-
-bool anythingAt(const QString &path)
-{
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
-}
-
-} // namespace
-
 NotesBesideSave::NotesBesideSave(const MapSlot &slot, const QString &mapPath)
     : m_path(notesPathFor(mapPath)), m_present(anythingAt(m_path))
 {

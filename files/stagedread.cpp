@@ -3,20 +3,10 @@
 #include "core/sidebyside.h"
 #include "files/mapfile.h"
 #include "files/notesfile.h"
+#include "files/textfile.h"
 
-#include <QFileInfo>
 
 namespace tess {
-
-namespace {
-
-bool anythingAt(const QString &path)
-{
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
-}
-
-} // namespace
 
 StagedRead readMapAndNotes(const QString &path, MapSlot &slot)
 {

@@ -104,6 +104,12 @@ std::optional<QByteArray> readBytes(const QString &path, qint64 limit, bool foll
 
 } // namespace
 
+bool anythingAt(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
 std::optional<QByteArray> readFileBytes(const QString &path, qint64 limit)
 {
     return readBytes(path, limit, true);

@@ -14,6 +14,9 @@ namespace tess {
 inline constexpr qint64 MapFileByteLimit = 64 * 1024 * 1024;
 inline constexpr qint64 SmallFileByteLimit = 1024 * 1024;
 
+// Whether anything lies at path, a link that leads nowhere included.
+bool anythingAt(const QString &path);
+
 // The whole file's bytes, or nothing when it cannot be opened or read, when it is not a
 // regular file once links are resolved (a folder, a pipe, a device), or when it holds more
 // than limit bytes. Never waits on a pipe or device and never reads past the limit.

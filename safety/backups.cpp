@@ -63,12 +63,6 @@ void removeOlderBackups(const QString &folder, const QString &mapPath)
     }
 }
 
-bool anythingAt(const QString &path)
-{
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
-}
-
 // A copy of the file at from, when anything lies there, as name in folder.
 bool copyIfThere(const QString &from, const QString &folder, const QString &name)
 {
