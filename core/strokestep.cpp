@@ -82,6 +82,10 @@ public:
     std::vector<quint16> list() const
     {
         std::vector<quint16> keys;
+        size_t count = 0;
+        for (quint64 word : m_words)
+            count += size_t(std::popcount(word));
+        keys.reserve(count);
         for (size_t w = 0; w < m_words.size(); ++w)
             for (quint64 bits = m_words[w]; bits != 0; bits &= bits - 1)
                 keys.push_back(quint16(w * 64 + size_t(std::countr_zero(bits))));
@@ -103,12 +107,24 @@ void StrokeStep::apply(DocumentContext &ctx, bool forward) const
     const int rows = slot.data.Tate;
     const int cols = slot.data.Yoko;
     CellSet floors;
-    for (int i = 0; i < m_count; ++i) {
-        const quint32 e = entry(i);
-        const quint16 place = quint16(e & 0xFFFF);
-        entryAt(slot, m_level, place) = quint8(forward ? e >> 24 : (e >> 16) & 0xFF);
+    const auto write = [&](quint16 place, quint8 code) {
+        entryAt(slot, m_level, place) = code;
         if (placeGrid(place) == GridKind::Floor)
             floors.add(repaintCell(place, rows, cols));
+    };
+    // Each layout read in its own loop: a fill or paste writes thousands of entries.
+    const std::byte *in = payload();
+    if (m_sharedAfter) {
+        for (int i = 0; i < m_count; ++i) {
+            quint16 place;
+            std::memcpy(&place, in + 2 * i, sizeof place);
+            write(place, forward ? m_after : quint8(in[2 * m_count + i]));
+        }
+    } else {
+        for (int i = 0; i < m_count; ++i) {
+            const quint32 e = entry(i);
+            write(quint16(e & 0xFFFF), quint8(forward ? e >> 24 : (e >> 16) & 0xFF));
+        }
     }
     // The local redraw of a cell draws its four edges too: a wall beside a cell whose floor
     // changed needs no redraw of its own (a cell drawn with its walls is redrawn once).

@@ -102,8 +102,10 @@ std::vector<quint32> floorFillEntries(const MapSlot &slot, int level, int col, i
         return out;
     out.reserve(size_t(slot.data.Tate) * slot.data.Yoko);
     forEachRun(slot, level, col, row, [&](int r, int first, int last) {
+        const size_t at = out.size();
+        out.resize(at + size_t(last - first + 1));
         for (int c = first; c <= last; ++c)
-            out.push_back(StrokeStep::pack(entryPlace(GridKind::Floor, r, c), kind, floor));
+            out[at + size_t(c - first)] = StrokeStep::pack(entryPlace(GridKind::Floor, r, c), kind, floor);
     });
     return out;
 }
