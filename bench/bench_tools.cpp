@@ -1,8 +1,10 @@
 // The tools' hot paths beside a full redraw of a 100 x 100 level: a fill of the whole open
-// level and the placing of a 100 x 100 region, each with its entries, its step and its
-// repaint; moving a 10 x 10 paste preview by one cell (the part of the screen it leaves and
+// level as the workspace makes it (its entries, its step redone with the step's own repaint
+// and kept in the history) and the placing of a 100 x 100 region (its entries, its step and
+// a full redraw); moving a 10 x 10 paste preview by one cell (the part of the screen it leaves and
 // enters painted again); and the history bytes per changed entry of a paste.
 #include "core/gridentry.h"
+#include "core/historycommands.h"
 #include "core/maphistory.h"
 #include "core/strokestep.h"
 #include "display/regionoverlay.h"
@@ -11,6 +13,7 @@
 
 #include <QGuiApplication>
 #include <QPainter>
+#include "canvaswindow.h"
 #include "drawnsheets.h"
 #include "medianreporter.h"
 
@@ -114,13 +117,37 @@ void fullRedrawOpen(benchmark::State &state)
     }
 }
 
+// One open map in the table, shown in a stand-in window whose full redraw draws the canvas.
+struct OpenMap {
+    std::unique_ptr<MapTable> table = MapTable::create();
+    AppState app;
+    CanvasWindow window{*table};
+    DocumentContext ctx{*table, app, window};
+    MapHistories histories;
+
+    OpenMap()
+    {
+        table->mapCount = 1;
+        table->currentMap = 1;
+        table->current().data.Tate = Extent;
+        table->current().data.Yoko = Extent;
+        app.mode = ModeEdit;
+        window.DrawLevel();
+    }
+};
+
+// What a click of the fill tool costs: the entries, the step, its redo (writing the entries
+// and repainting what they changed: here the whole level) and the history keeping it.
 void fill(benchmark::State &state)
 {
-    static Scene s; // one open level
+    static OpenMap m;
     quint8 kind = 1;
     for (auto _ : state) {
-        s.apply(floorFillEntries(*s.map, 0, 50, 50, kind));
+        std::unique_ptr<StrokeStep> step = StrokeStep::create(0, floorFillEntries(m.table->current(), 0, 50, 50, kind));
+        step->redo(m.ctx);
+        recordStroke(m.histories, *m.table, std::move(step));
         kind = kind == 1 ? 2 : 1; // every cell changes each time
+        benchmark::DoNotOptimize(m.window.canvas.constBits());
         benchmark::ClobberMemory();
     }
 }

@@ -5,6 +5,8 @@
 #include "core/steprepaint.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstring>
 
 namespace tess {
@@ -27,10 +29,14 @@ std::unique_ptr<StrokeStep> StrokeStep::create(int level, const std::vector<quin
     auto *step = new (block) StrokeStep(level, count, shared, after);
     std::byte *out = step->payload();
     if (shared) {
+        // Local pointers: the byte stores could alias the vector's own members.
+        const quint32 *in = entries.data();
+        std::byte *places = out;
+        std::byte *olds = out + 2 * count;
         for (int i = 0; i < count; ++i) {
-            const quint16 place = quint16(entries[size_t(i)] & 0xFFFF);
-            std::memcpy(out + 2 * i, &place, sizeof place);
-            out[2 * count + i] = std::byte((entries[size_t(i)] >> 16) & 0xFF);
+            const quint16 place = quint16(in[i] & 0xFFFF);
+            std::memcpy(places + 2 * i, &place, sizeof place);
+            olds[i] = std::byte((in[i] >> 16) & 0xFF);
         }
     } else {
         std::memcpy(out, entries.data(), entries.size() * sizeof(quint32));
@@ -55,21 +61,43 @@ qsizetype StrokeStep::bytes() const
     return block ? qsizetype(block) : qsizetype(size) + BlockBytes;
 }
 
-quint32 StrokeStep::entry(int i) const
-{
-    const std::byte *in = payload();
-    if (!m_sharedAfter) {
-        quint32 e;
-        std::memcpy(&e, in + sizeof(quint32) * size_t(i), sizeof e);
-        return e;
-    }
-    quint16 place;
-    std::memcpy(&place, in + 2 * i, sizeof place);
-    return pack(place, quint8(in[2 * m_count + i]), m_after);
-}
-
 void StrokeStep::undo(DocumentContext &ctx) { apply(ctx, false); }
 void StrokeStep::redo(DocumentContext &ctx) { apply(ctx, true); }
+
+namespace {
+
+// Cells as keys row * 128 + col, one bit each: a fill or paste marks thousands of cells, and
+// the bits come out in ascending order without sorting them.
+class CellSet {
+public:
+    // A key beyond 127 rows and columns (a border wall of a map without cells) names no cell
+    // a redraw could draw.
+    void add(quint16 key)
+    {
+        if (key < Keys)
+            m_words[key >> 6] |= quint64(1) << (key & 63);
+    }
+    bool has(quint16 key) const { return (m_words[key >> 6] >> (key & 63)) & 1; }
+
+    std::vector<quint16> list() const
+    {
+        std::vector<quint16> keys;
+        size_t count = 0;
+        for (quint64 word : m_words)
+            count += size_t(std::popcount(word));
+        keys.reserve(count);
+        for (size_t w = 0; w < m_words.size(); ++w)
+            for (quint64 bits = m_words[w]; bits != 0; bits &= bits - 1)
+                keys.push_back(quint16(w * 64 + size_t(std::countr_zero(bits))));
+        return keys;
+    }
+
+private:
+    static constexpr quint16 Keys = 128 * 128;
+    std::array<quint64, Keys / 64> m_words{};
+};
+
+} // namespace
 
 void StrokeStep::apply(DocumentContext &ctx, bool forward) const
 {
@@ -78,36 +106,43 @@ void StrokeStep::apply(DocumentContext &ctx, bool forward) const
     MapSlot &slot = ctx.table.current();
     const int rows = slot.data.Tate;
     const int cols = slot.data.Yoko;
-    std::vector<quint16> cells;
-    cells.reserve(m_count);
-    for (int i = 0; i < m_count; ++i) {
-        const quint32 e = entry(i);
-        const quint16 place = quint16(e & 0xFFFF);
-        entryAt(slot, m_level, place) = quint8(forward ? e >> 24 : (e >> 16) & 0xFF);
+    CellSet floors;
+    const auto write = [&](quint16 place, quint8 code) {
+        entryAt(slot, m_level, place) = code;
         if (placeGrid(place) == GridKind::Floor)
-            cells.push_back(repaintCell(place, rows, cols));
+            floors.add(repaintCell(place, rows, cols));
+    };
+    // Each layout read in its own loop: a fill or paste writes thousands of entries.
+    const std::byte *in = payload();
+    if (m_sharedAfter) {
+        for (int i = 0; i < m_count; ++i) {
+            quint16 place;
+            std::memcpy(&place, in + 2 * i, sizeof place);
+            write(place, forward ? m_after : quint8(in[2 * m_count + i]));
+        }
+    } else {
+        for (int i = 0; i < m_count; ++i) {
+            const quint32 e = entry(i);
+            write(quint16(e & 0xFFFF), quint8(forward ? e >> 24 : (e >> 16) & 0xFF));
+        }
     }
-    std::sort(cells.begin(), cells.end());
     // The local redraw of a cell draws its four edges too: a wall beside a cell whose floor
     // changed needs no redraw of its own (a cell drawn with its walls is redrawn once).
-    const size_t floors = cells.size();
+    CellSet cells = floors;
     for (int i = 0; i < m_count; ++i) {
         const quint16 place = quint16(entry(i) & 0xFFFF);
         if (placeGrid(place) == GridKind::Floor)
             continue;
         const auto redrawn = [&](int r, int c) {
-            return r >= 0 && c >= 0 && r < rows && c < cols
-                && std::binary_search(cells.begin(), cells.begin() + qsizetype(floors), quint16((r << 7) | c));
+            return r >= 0 && c >= 0 && r < rows && c < cols && floors.has(quint16((r << 7) | c));
         };
         const int r = placeRow(place);
         const int c = placeCol(place);
         const bool vertical = placeGrid(place) == GridKind::VWall;
         if (!redrawn(r, c) && !(vertical ? redrawn(r, c - 1) : redrawn(r - 1, c)))
-            cells.push_back(repaintCell(place, rows, cols));
+            cells.add(repaintCell(place, rows, cols));
     }
-    std::sort(cells.begin(), cells.end());
-    cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
-    repaintCells(ctx, cells);
+    repaintCells(ctx, cells.list());
 }
 
 } // namespace tess

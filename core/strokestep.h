@@ -3,6 +3,7 @@
 #include "core/constants.h"
 #include "core/historystep.h"
 
+#include <cstring>
 #include <memory>
 #include <new>
 #include <vector>
@@ -29,7 +30,19 @@ public:
     qsizetype bytes() const override;
 
     int count() const { return m_count; }
-    quint32 entry(int i) const;
+    // Inline: undo, redo and their callers read every entry of a large fill or paste.
+    quint32 entry(int i) const
+    {
+        const std::byte *in = payload();
+        if (!m_sharedAfter) {
+            quint32 e;
+            std::memcpy(&e, in + sizeof(quint32) * size_t(i), sizeof e);
+            return e;
+        }
+        quint16 place;
+        std::memcpy(&place, in + 2 * i, sizeof place);
+        return pack(place, quint8(in[2 * m_count + i]), m_after);
+    }
 
     static quint32 pack(quint16 place, quint8 before, quint8 after)
     {

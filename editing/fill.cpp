@@ -3,6 +3,8 @@
 #include "core/gridentry.h"
 #include "core/strokestep.h"
 
+#include <algorithm>
+
 namespace tess {
 
 namespace {
@@ -27,50 +29,84 @@ quint16 edgeToward(int row, int col, int dr, int dc)
 
 constexpr int Steps[4][2] = {{0, -1}, {-1, 0}, {0, 1}, {1, 0}};
 
-} // namespace
-
-std::vector<quint16> connectedArea(const MapSlot &slot, int level, int col, int row)
+// Walks the connected area of (col, row) row run by row run: visit(row, first, last) is told
+// each run of its cells between two columns, every cell of the area in exactly one run. A
+// whole open level is a hundred runs rather than ten thousand cells, each run read along its
+// row, as the grids lie in memory.
+template <typename Visit>
+void forEachRun(const MapSlot &slot, int level, int col, int row, Visit visit)
 {
     const int rows = slot.data.Tate;
     const int cols = slot.data.Yoko;
     if (row < 0 || row >= rows || col < 0 || col >= cols)
-        return {};
+        return;
     const auto &floors = slot.floorGrid[level];
     const auto &vWalls = slot.vWallGrid[level];
     const auto &hWalls = slot.hWallGrid[level];
     const quint8 kind = floors[row][col];
     std::vector<quint8> seen(size_t(128 * 128), 0);
-    std::vector<quint16> area;
-    area.reserve(size_t(rows * cols));
-    const auto reach = [&](int r, int c, bool open) {
-        if (open && !seen[cellKey(r, c)] && floors[r][c] == kind) {
-            seen[cellKey(r, c)] = 1;
-            area.push_back(cellKey(r, c));
+    // A cell of each run of the next row that a run reaches through open edges; the run
+    // around it is found when it is taken.
+    std::vector<quint16> seeds{cellKey(row, col)};
+    const auto seedRow = [&](int r, const auto &edges, int first, int last) {
+        bool inRun = false;
+        for (int c = first; c <= last; ++c) {
+            const bool open = edges[c] == 0 && floors[r][c] == kind && !seen[cellKey(r, c)];
+            if (open && !(inRun && vWalls[r][c] == 0))
+                seeds.push_back(cellKey(r, c));
+            inRun = open;
         }
     };
-    reach(row, col, true);
-    for (size_t next = 0; next < area.size(); ++next) {
-        const int r = area[next] >> 7;
-        const int c = area[next] & 0x7F;
-        if (c > 0)
-            reach(r, c - 1, vWalls[r][c] == 0);
-        if (c + 1 < cols)
-            reach(r, c + 1, vWalls[r][c + 1] == 0);
+    while (!seeds.empty()) {
+        const quint16 key = seeds.back();
+        seeds.pop_back();
+        if (seen[key])
+            continue; // reached again from another run
+        const int r = key >> 7;
+        int first = key & 0x7F;
+        int last = first;
+        while (first > 0 && vWalls[r][first] == 0 && floors[r][first - 1] == kind)
+            --first;
+        while (last + 1 < cols && vWalls[r][last + 1] == 0 && floors[r][last + 1] == kind)
+            ++last;
+        std::fill(seen.begin() + cellKey(r, first), seen.begin() + cellKey(r, last) + 1, quint8(1));
+        visit(r, first, last);
         if (r > 0)
-            reach(r - 1, c, hWalls[r][c] == 0);
+            seedRow(r - 1, hWalls[r], first, last);
         if (r + 1 < rows)
-            reach(r + 1, c, hWalls[r + 1][c] == 0);
+            seedRow(r + 1, hWalls[r + 1], first, last);
     }
+}
+
+} // namespace
+
+std::vector<quint16> connectedArea(const MapSlot &slot, int level, int col, int row)
+{
+    std::vector<quint16> area;
+    area.reserve(size_t(slot.data.Tate) * slot.data.Yoko);
+    forEachRun(slot, level, col, row, [&area](int r, int first, int last) {
+        for (int c = first; c <= last; ++c)
+            area.push_back(cellKey(r, c));
+    });
     return area;
 }
 
 std::vector<quint32> floorFillEntries(const MapSlot &slot, int level, int col, int row, quint8 floor)
 {
-    const std::vector<quint16> area = connectedArea(slot, level, col, row);
     std::vector<quint32> out;
-    out.reserve(area.size());
-    for (quint16 cell : area)
-        change(out, slot, level, entryPlace(GridKind::Floor, cell >> 7, cell & 0x7F), floor);
+    if (row < 0 || row >= slot.data.Tate || col < 0 || col >= slot.data.Yoko)
+        return out;
+    // Every cell of the area holds the kind of the cell filled from.
+    const quint8 kind = slot.floorGrid[level][row][col];
+    if (kind == floor)
+        return out;
+    out.reserve(size_t(slot.data.Tate) * slot.data.Yoko);
+    forEachRun(slot, level, col, row, [&](int r, int first, int last) {
+        const size_t at = out.size();
+        out.resize(at + size_t(last - first + 1));
+        for (int c = first; c <= last; ++c)
+            out[at + size_t(c - first)] = StrokeStep::pack(entryPlace(GridKind::Floor, r, c), kind, floor);
+    });
     return out;
 }
 

@@ -382,6 +382,8 @@ void HistoryTest::strokeRedrawsEachCellOnce_data()
     QTest::newRow("a wall away from the floor")
         << QList<quint16>{floor(1, 1), top(4, 3), left(2, 1)}
         << QStringList{"DrawAround(1,1)", "DrawAround(4,3)"};
+    QTest::newRow("a wall in an earlier row than the floor")
+        << QList<quint16>{floor(4, 3), left(1, 1)} << QStringList{"DrawAround(1,1)", "DrawAround(4,3)"};
     QTest::newRow("two floors side by side")
         << QList<quint16>{floor(1, 1), floor(2, 1), left(2, 1)} << QStringList{"DrawAround(1,1)", "DrawAround(2,1)"};
 }

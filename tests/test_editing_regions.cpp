@@ -6,9 +6,14 @@
 #include "editing/regiontext.h"
 
 #include <QRandomGenerator>
+
+#include <algorithm>
+#include <memory>
 #include <QTest>
 
 using namespace tess;
+
+Q_DECLARE_METATYPE(std::shared_ptr<tess::MapSlot>)
 
 namespace {
 
@@ -48,6 +53,70 @@ QList<int> levelCodes(const MapSlot &slot)
     return codes;
 }
 
+// A level of rows by cols cells of floor kinds 0..kinds-1 with walls on about wallPercent of
+// its edges, the same for the same seed.
+std::unique_ptr<MapSlot> scattered(int rows, int cols, int kinds, int wallPercent, quint32 seed)
+{
+    auto slot = std::make_unique<MapSlot>();
+    slot->data.Tate = quint8(rows);
+    slot->data.Yoko = quint8(cols);
+    QRandomGenerator random(seed);
+    const auto wall = [&] { return quint8(int(random.bounded(100)) < wallPercent ? 1 + random.bounded(15) : 0); };
+    for (int r = 0; r <= rows; ++r)
+        for (int c = 0; c <= cols; ++c) {
+            if (r < rows && c < cols)
+                slot->floorGrid[Level][r][c] = quint8(random.bounded(kinds));
+            if (r < rows)
+                slot->vWallGrid[Level][r][c] = wall();
+            if (c < cols)
+                slot->hWallGrid[Level][r][c] = wall();
+        }
+    return slot;
+}
+
+// Walls between the columns that leave one gap each, at the bottom and the top by turns: the
+// one area winds down and up the whole level.
+std::unique_ptr<MapSlot> winding(int rows, int cols)
+{
+    auto slot = scattered(rows, cols, 1, 0, 0);
+    for (int c = 1; c < cols; ++c)
+        for (int r = 0; r < rows; ++r)
+            slot->vWallGrid[Level][r][c] = r == ((c % 2) ? rows - 1 : 0) ? 0 : 3;
+    return slot;
+}
+
+// The cells connected to (col, row), found one cell at a time as the rule says: same floor
+// kind, no wall on the edge between. Sorted keys row * 128 + col.
+std::vector<quint16> floodCellByCell(const MapSlot &slot, int col, int row)
+{
+    const int rows = slot.data.Tate;
+    const int cols = slot.data.Yoko;
+    const auto &floors = slot.floorGrid[Level];
+    std::vector<bool> in(128 * 128, false);
+    std::vector<std::pair<int, int>> todo{{row, col}};
+    in[size_t(row * 128 + col)] = true;
+    while (!todo.empty()) {
+        const auto [r, c] = todo.back();
+        todo.pop_back();
+        const std::pair<int, int> steps[] = {{r, c - 1}, {r, c + 1}, {r - 1, c}, {r + 1, c}};
+        const bool open[] = {slot.vWallGrid[Level][r][c] == 0, slot.vWallGrid[Level][r][c + 1] == 0,
+                             slot.hWallGrid[Level][r][c] == 0, slot.hWallGrid[Level][r + 1][c] == 0};
+        for (int i = 0; i < 4; ++i) {
+            const auto [nr, nc] = steps[i];
+            if (!open[i] || nr < 0 || nc < 0 || nr >= rows || nc >= cols || in[size_t(nr * 128 + nc)]
+                || floors[nr][nc] != floors[r][c])
+                continue;
+            in[size_t(nr * 128 + nc)] = true;
+            todo.push_back({nr, nc});
+        }
+    }
+    std::vector<quint16> keys;
+    for (int k = 0; k < 128 * 128; ++k)
+        if (in[size_t(k)])
+            keys.push_back(quint16(k));
+    return keys;
+}
+
 } // namespace
 
 class TestEditingRegions : public QObject {
@@ -63,6 +132,8 @@ private slots:
     void malformedTextIsRefused_data();
     void malformedTextIsRefused();
     void floorFillStopsAtWallsAndOtherKinds();
+    void fillAreaIsEveryConnectedCell_data();
+    void fillAreaIsEveryConnectedCell();
     void wallFillWallsTheAreaIn();
     void rooms();
 };
@@ -236,6 +307,48 @@ void TestEditingRegions::floorFillStopsAtWallsAndOtherKinds()
     QCOMPARE(slot->floorGrid[Level][2][2], quint8(7));
     QVERIFY(floorFillEntries(*slot, Level, 0, 0, 2).empty()); // the same kind changes nothing
     QVERIFY(floorFillEntries(*slot, Level, 5, 0, 2).empty()); // off the map
+}
+
+void TestEditingRegions::fillAreaIsEveryConnectedCell_data()
+{
+    QTest::addColumn<std::shared_ptr<MapSlot>>("slot");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("row");
+    const auto add = [](const char *name, std::unique_ptr<MapSlot> slot, int col, int row) {
+        QTest::newRow(name) << std::shared_ptr<MapSlot>(std::move(slot)) << col << row;
+    };
+    add("open level", scattered(100, 100, 1, 0, 1), 50, 50);
+    add("largest map from its corner", scattered(101, 101, 1, 0, 1), 100, 100);
+    add("one cell", scattered(1, 1, 1, 0, 1), 0, 0);
+    add("one row with walls", scattered(1, 60, 1, 20, 2), 30, 0);
+    add("one column with walls", scattered(60, 1, 1, 20, 3), 0, 30);
+    add("winding from its end", winding(30, 40), 39, 0);
+    add("winding from its middle", winding(30, 40), 20, 15);
+    add("few walls, two kinds", scattered(100, 100, 2, 10, 4), 10, 90);
+    add("many walls, one kind", scattered(100, 100, 1, 40, 5), 50, 50);
+    add("some walls, three kinds", scattered(80, 90, 3, 15, 6), 0, 79);
+}
+
+// However the area is walked, it is what a fill one cell at a time reaches, and a floor fill
+// changes each of its cells once, from the kind filled from.
+void TestEditingRegions::fillAreaIsEveryConnectedCell()
+{
+    QFETCH(std::shared_ptr<MapSlot>, slot);
+    QFETCH(int, col);
+    QFETCH(int, row);
+    const std::vector<quint16> expected = floodCellByCell(*slot, col, row);
+    std::vector<quint16> area = connectedArea(*slot, Level, col, row);
+    std::sort(area.begin(), area.end());
+    QCOMPARE(area, expected);
+
+    const quint8 kind = slot->floorGrid[Level][row][col];
+    std::vector<quint32> entries = floorFillEntries(*slot, Level, col, row, quint8(kind + 1));
+    std::sort(entries.begin(), entries.end());
+    std::vector<quint32> wanted;
+    for (quint16 cell : expected)
+        wanted.push_back(StrokeStep::pack(entryPlace(GridKind::Floor, cell >> 7, cell & 0x7F), kind, quint8(kind + 1)));
+    std::sort(wanted.begin(), wanted.end());
+    QCOMPARE(entries, wanted);
 }
 
 void TestEditingRegions::wallFillWallsTheAreaIn()
