@@ -74,19 +74,24 @@ public:
     // a redraw could draw.
     void add(quint16 key)
     {
-        if (key < Keys)
-            m_words[key >> 6] |= quint64(1) << (key & 63);
+        if (key >= Keys)
+            return;
+        const size_t word = key >> 6;
+        m_words[word] |= quint64(1) << (key & 63);
+        m_first = std::min(m_first, word);
+        m_end = std::max(m_end, word + 1);
     }
     bool has(quint16 key) const { return (m_words[key >> 6] >> (key & 63)) & 1; }
 
+    // Only the words cells were added to are looked at: a pen click marks one or two cells.
     std::vector<quint16> list() const
     {
         std::vector<quint16> keys;
         size_t count = 0;
-        for (quint64 word : m_words)
-            count += size_t(std::popcount(word));
+        for (size_t w = m_first; w < m_end; ++w)
+            count += size_t(std::popcount(m_words[w]));
         keys.reserve(count);
-        for (size_t w = 0; w < m_words.size(); ++w)
+        for (size_t w = m_first; w < m_end; ++w)
             for (quint64 bits = m_words[w]; bits != 0; bits &= bits - 1)
                 keys.push_back(quint16(w * 64 + size_t(std::countr_zero(bits))));
         return keys;
@@ -95,6 +100,8 @@ public:
 private:
     static constexpr quint16 Keys = 128 * 128;
     std::array<quint64, Keys / 64> m_words{};
+    size_t m_first = Keys / 64; // the words [m_first, m_end) hold every cell added
+    size_t m_end = 0;
 };
 
 } // namespace
