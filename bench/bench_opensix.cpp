@@ -1,22 +1,20 @@
 // Opening six full maps (100 x 100, 101 levels) from the command line, as the window does it
-// on the window's thread, beside its baseline: six reads of the same files into a new store.
-#include "app/mainwindow.h"
-#include "app/writerthread.h"
+// on the window's thread at the editor's start, beside its baseline: six reads of the same
+// files into the store. Each round is a process of its own (open_six_round), as the user's
+// start is: the store's pages, the canvas and the read buffers are written there for the
+// first time, on both sides as in the editor, which a second round in one process would not
+// show. The two sides run in turn; the figure is the ratio of their median times.
 #include "core/constants.h"
 #include "core/mapstore.h"
 #include "files/mapfile.h"
-#include "files/places.h"
-#include "workspace/workspace.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
-#include "medianreporter.h"
+#include "childprocess.h"
 
-#include <benchmark/benchmark.h>
-
-#include <chrono>
 #include <cstdio>
 #include <memory>
+#include <sstream>
+#include <string>
 #include <vector>
 
 using namespace tess;
@@ -24,6 +22,7 @@ using namespace tess;
 namespace {
 
 constexpr int Extent = 100;
+constexpr int Rounds = 21;
 
 struct Files {
     QTemporaryDir dir;
@@ -52,64 +51,56 @@ struct Files {
     }
 };
 
-Files &files()
-{
-    static Files instance;
-    return instance;
-}
+struct Side {
+    std::vector<double> milliseconds;
+    std::vector<double> faults;
+};
 
-double seconds(std::chrono::steady_clock::time_point since)
+// One round of a side; false when it did not run or printed no figures.
+bool round(const char *mode, const Files &maps, Side &side)
 {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
-
-// A new window each round, built untimed, as the program starts with the six files named.
-void openSixMaps(benchmark::State &state)
-{
-    for (auto _ : state) {
-        const auto table = MapTable::create();
-        AppState app;
-        WriterThread writer;
-        Workspace workspace(*table, app, placesOf(QStringLiteral(TESSAREL_BIN_DIR)), writer);
-        MainWindow window(workspace);
-        const auto start = std::chrono::steady_clock::now();
-        window.openDroppedFiles(files().paths);
-        state.SetIterationTime(seconds(start));
-        if (table->mapCount != MaxOpenMaps)
-            state.SkipWithError("a map did not open");
-    }
-}
-
-// Into a new store each round, as the window's: the first write of each page of the store
-// costs the same on both sides.
-void sixLoads(benchmark::State &state)
-{
-    for (auto _ : state) {
-        const auto table = MapTable::create();
-        const auto start = std::chrono::steady_clock::now();
-        for (int m = 0; m < MaxOpenMaps; ++m)
-            if (readMapFileAt(files().paths[m], table->mapSlots[size_t(m)]) != ReadError::None)
-                state.SkipWithError("a map could not be read");
-        state.SetIterationTime(seconds(start));
-    }
+    std::vector<std::string> arguments{mode};
+    for (const QString &path : maps.paths)
+        arguments.push_back(path.toStdString());
+    ChildRun run;
+    if (!runChild(OPEN_SIX_ROUND, arguments, run))
+        return false;
+    std::istringstream printed(run.output);
+    double milliseconds = 0;
+    double faults = 0;
+    if (!(printed >> milliseconds >> faults))
+        return false;
+    side.milliseconds.push_back(milliseconds);
+    side.faults.push_back(faults);
+    return true;
 }
 
 } // namespace
 
-int main(int argc, char **argv)
+int main()
 {
-    QApplication app(argc, argv);
-    files();
-    const std::pair<const char *, void (*)(benchmark::State &)> all[] = {{"open_six_maps", openSixMaps},
-                                                                         {"six_loads", sixLoads}};
-    for (const auto &[name, function] : all)
-        benchmark::RegisterBenchmark(name, function)
-            ->Repetitions(9)
-            ->ReportAggregatesOnly(true)
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond);
-    MedianReporter reporter;
-    runInterleaved(argc, argv, reporter);
-    std::printf("open_six_maps_vs_six_loads %.3f\n", medianRatio(reporter.medians, "open_six_maps", "six_loads"));
+    const Files maps;
+    const char *const modes[2] = {"open", "loads"};
+    Side sides[2];
+    // Once each first, untimed, to bring the files and the programs into the file cache.
+    Side warm;
+    for (const char *mode : modes)
+        if (!round(mode, maps, warm)) {
+            std::fprintf(stderr, "could not run %s %s\n", OPEN_SIX_ROUND, mode);
+            return 1;
+        }
+    for (int i = 0; i < Rounds; ++i)
+        for (int k = 0; k < 2; ++k) {
+            const int side = (i % 2) ? 1 - k : k; // alternate which one goes first
+            if (!round(modes[side], maps, sides[side])) {
+                std::fprintf(stderr, "could not run %s %s\n", OPEN_SIX_ROUND, modes[side]);
+                return 1;
+            }
+        }
+    const double open = median(sides[0].milliseconds);
+    const double loads = median(sides[1].milliseconds);
+    std::printf("open six maps at the start: median %.2f ms, %.0f pages written first\n", open, median(sides[0].faults));
+    std::printf("six loads at the start: median %.2f ms, %.0f pages written first\n", loads, median(sides[1].faults));
+    std::printf("open_six_maps_vs_six_loads %.3f\n", loads > 0 ? open / loads : 0.0);
     return 0;
 }

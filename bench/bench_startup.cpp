@@ -17,11 +17,11 @@
 #include <QLockFile>
 #include <QTemporaryDir>
 
+#include "childprocess.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -33,48 +33,20 @@
 #include <string>
 #include <vector>
 
-extern char **environ;
-
 namespace {
 
 constexpr int Runs = 41;
 
-struct Run {
-    double milliseconds = 0;
-    double residentMb = 0;
-    pid_t pid = 0;
-};
+using Run = tess::ChildRun;
 
 // One start of program (given argument, when there is one), or nothing when it could not be
 // started or did not end well.
 bool runOnce(const char *program, Run &run, char *const *env = environ, const char *argument = nullptr)
 {
-    char *const argv[] = {const_cast<char *>(program), const_cast<char *>(argument), nullptr};
-    const auto start = std::chrono::steady_clock::now();
-    // Qt's platform notes on stderr would bury the figures.
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program, &quiet, nullptr, argv, env);
-    posix_spawn_file_actions_destroy(&quiet);
-    if (spawned != 0)
-        return false;
-    int status = 0;
-    rusage usage{};
-    run.pid = pid;
-    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return false;
-    run.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    run.residentMb = double(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
-    return true;
+    return tess::runChild(program, argument ? std::vector<std::string>{argument} : std::vector<std::string>{}, run, env);
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0.0 : values[values.size() / 2];
-}
+using tess::median;
 
 // The medians of both programs' times and peak memories, started in turn, each first once to
 // fill the file cache.
