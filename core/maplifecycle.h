@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QByteArray>
+#include "core/readfrom.h"
+
 #include <QString>
 
 namespace tess {
@@ -13,11 +14,11 @@ public:
     virtual ~MapLifecycle() = default;
     // A new, loaded or restored map has taken this slot and is current.
     virtual void mapOpened(int slot) = 0;
-    // The same for a map loaded from a file: fileBytes are what it was read from, and the
-    // map is what they read as (its shown level and memo box aside).
-    virtual void mapOpenedFrom(int slot, const QByteArray &fileBytes)
+    // The same for a map loaded from a file: the file as it was read, and the map is what its
+    // bytes read as (its shown level and memo box aside).
+    virtual void mapOpenedFrom(int slot, const ReadFrom &file)
     {
-        Q_UNUSED(fileBytes);
+        Q_UNUSED(file);
         mapOpened(slot);
     }
     // The map of this slot was written to its path.

@@ -5,6 +5,8 @@
 #include "files/textcursor.h"
 #include "files/textfile.h"
 
+#include <utility>
+
 namespace tess {
 
 namespace {
@@ -52,7 +54,7 @@ FormatMark formatMarkOf(QByteArrayView bytes)
 ReadError parseFileAt(const QString &path, const std::function<ReadError(QByteArrayView)> &parse,
                       FormatMark *mark, QByteArray *kept)
 {
-    const auto bytes = readFileBytes(path);
+    const auto bytes = kept ? readFileBytesInto(path, std::exchange(*kept, {})) : readFileBytes(path);
     if (bytes && kept)
         *kept = *bytes;
     const ReadError error = bytes ? parse(*bytes) : ReadError::CannotOpen;

@@ -20,7 +20,8 @@ FormatMark formatMarkOf(QByteArrayView bytes);
 // read. When the result is an error and mark is given, mark receives what the bytes look like
 // (Neither for a file not read), so that the message can tell a map of the other format from
 // a broken one without reading the file again.
-// kept, when given, receives the bytes read (shared, not copied).
+// kept, when given, receives the bytes read (shared, not copied); a buffer it holds that no
+// one else holds is read into rather than a new one taken.
 ReadError parseFileAt(const QString &path, const std::function<ReadError(QByteArrayView)> &parse,
                       FormatMark *mark, QByteArray *kept = nullptr);
 

@@ -10,6 +10,7 @@
 #include "files/textfile.h"
 
 #include <QFileInfo>
+#include <utility>
 
 namespace tess {
 
@@ -67,9 +68,9 @@ FileOutcome told(DocumentContext &ctx, FileOutcome outcome, FormatMark found, co
     return outcome == FileOutcome::Unreadable ? FileOutcome::Failed : outcome;
 }
 
-// The map read into the lowest free slot opens as `as`.
-FileOutcome openStaged(DocumentContext &ctx, const StagedRead &read, const OpenAs &as, FormatMark *refusedAs,
-                       QString *notesProblem)
+// The map read from readPath into the lowest free slot opens as `as`.
+FileOutcome openStaged(DocumentContext &ctx, const StagedRead &read, const QString &readPath, const OpenAs &as,
+                       FormatMark *refusedAs, QString *notesProblem)
 {
     MapTable &table = ctx.table;
     EditorRoutines &r = ctx.routines;
@@ -94,9 +95,20 @@ FileOutcome openStaged(DocumentContext &ctx, const StagedRead &read, const OpenA
     table.mapPath[table.newestSlot()] = as.mapPath;
     r.hideFileDialog();
     if (ctx.lifecycle)
-        ctx.lifecycle->mapOpenedFrom(table.newestSlot(), read.fileBytes);
+        ctx.lifecycle->mapOpenedFrom(table.newestSlot(), ReadFrom{readPath, read.fileBytes.size(), bytesMark(read.fileBytes)});
     return FileOutcome::Done;
 }
+
+// The buffer of the last map read, which the next read writes into: six maps opened at once
+// would otherwise take six buffers of fresh pages, which the system hands out slowly. Only
+// a buffer of an ordinary map's size is kept.
+QByteArray &spareReadBuffer()
+{
+    static QByteArray spare;
+    return spare;
+}
+
+constexpr qsizetype SpareReadBytes = qsizetype(8) << 20;
 
 } // namespace
 
@@ -106,7 +118,11 @@ FileOutcome openMapQuietly(DocumentContext &ctx, const QString &readPath, const 
     MapTable &table = ctx.table;
     if (table.mapCount >= MaxOpenMaps)
         return FileOutcome::LimitReached;
-    return openStaged(ctx, readMapAndNotes(readPath, table.mapSlots[table.mapCount]), as, refusedAs, notesProblem);
+    StagedRead read = readMapAndNotes(readPath, table.mapSlots[table.mapCount], std::exchange(spareReadBuffer(), {}));
+    const FileOutcome outcome = openStaged(ctx, read, readPath, as, refusedAs, notesProblem);
+    if (read.fileBytes.capacity() <= SpareReadBytes)
+        spareReadBuffer() = std::move(read.fileBytes);
+    return outcome;
 }
 
 FileOutcome LoadFile(DocumentContext &ctx, const QString &path)

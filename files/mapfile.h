@@ -29,7 +29,8 @@ inline constexpr bool loadsInEditor(const MapData &map)
 // mapCount) on success and leaves it invisible on error. Never writes past the capacities.
 // On error, mark (when given) receives the format the file's bytes look like.
 ReadError readMapFile(QByteArrayView bytes, MapSlot &slot);
-// read, when given, receives the file's bytes.
+// read, when given, receives the file's bytes; a buffer it holds that no one else holds is
+// read into rather than a new one taken.
 ReadError readMapFileAt(const QString &path, MapSlot &slot, FormatMark *mark = nullptr, QByteArray *read = nullptr);
 
 // The whole file for a slot: "Version = " + version, the settings block, MaxFloor and

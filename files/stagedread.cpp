@@ -8,9 +8,10 @@
 
 namespace tess {
 
-StagedRead readMapAndNotes(const QString &path, MapSlot &slot)
+StagedRead readMapAndNotes(const QString &path, MapSlot &slot, QByteArray spare)
 {
     StagedRead read;
+    read.fileBytes = std::move(spare);
     const auto readMap = [&] { read.error = readMapFileAt(path, slot, &read.refusedAs, &read.fileBytes); };
     std::optional<NotesFileParse> parsed;
     // Without a notes file there is nothing to read beside the map.

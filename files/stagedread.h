@@ -21,6 +21,7 @@ struct StagedRead {
 // which is parsed on a thread of its own while the map file is read. The slot keeps no notes
 // of a map it held before; a refused notes file leaves it without notes. Touches nothing but
 // the slot and the two files, so that several maps can be read side by side.
-StagedRead readMapAndNotes(const QString &path, MapSlot &slot);
+// spare: the buffer of an earlier read, read into when no one else holds it.
+StagedRead readMapAndNotes(const QString &path, MapSlot &slot, QByteArray spare = {});
 
 } // namespace tess

@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace tess {
 
@@ -43,10 +44,12 @@ private:
 };
 
 // Reads to the end, but one byte past the limit at most: a file that grew beyond it fails.
-std::optional<QByteArray> readAllWithin(int fd, qint64 expected, qint64 limit)
+std::optional<QByteArray> readAllWithin(int fd, qint64 expected, qint64 limit, QByteArray reuse)
 {
-    QByteArray bytes;
-    bytes.resize(qsizetype(std::min(expected, limit) + 1));
+    const auto room = qsizetype(std::min(expected, limit) + 1);
+    // Written in place only where no other holder could see it change.
+    QByteArray bytes = reuse.isDetached() && reuse.capacity() >= room ? std::move(reuse) : QByteArray();
+    bytes.resize(room);
     qsizetype used = 0;
     for (;;) {
         if (used == bytes.size()) {
@@ -83,7 +86,7 @@ bool syncedToDisk(int fd)
     return true;
 }
 
-std::optional<QByteArray> readBytes(const QString &path, qint64 limit, bool followLinks)
+std::optional<QByteArray> readBytes(const QString &path, qint64 limit, bool followLinks, QByteArray reuse = {})
 {
     if (path.isEmpty())
         return std::nullopt;
@@ -99,7 +102,7 @@ std::optional<QByteArray> readBytes(const QString &path, qint64 limit, bool foll
     struct stat opened {};
     if (fd.get() < 0 || ::fstat(fd.get(), &opened) != 0 || !regularWithin(opened, limit))
         return std::nullopt;
-    return readAllWithin(fd.get(), opened.st_size, limit);
+    return readAllWithin(fd.get(), opened.st_size, limit, std::move(reuse));
 }
 
 } // namespace
@@ -113,6 +116,11 @@ bool anythingAt(const QString &path)
 std::optional<QByteArray> readFileBytes(const QString &path, qint64 limit)
 {
     return readBytes(path, limit, true);
+}
+
+std::optional<QByteArray> readFileBytesInto(const QString &path, QByteArray reuse, qint64 limit)
+{
+    return readBytes(path, limit, true, std::move(reuse));
 }
 
 std::optional<QByteArray> readPlainFileBytes(const QString &path, qint64 limit)

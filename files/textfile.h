@@ -21,6 +21,9 @@ bool anythingAt(const QString &path);
 // regular file once links are resolved (a folder, a pipe, a device), or when it holds more
 // than limit bytes. Never waits on a pipe or device and never reads past the limit.
 std::optional<QByteArray> readFileBytes(const QString &path, qint64 limit = MapFileByteLimit);
+// The same into the memory of `reuse` when no one else holds it and it has room: pages
+// written before cost nothing, where the system hands out fresh ones slowly.
+std::optional<QByteArray> readFileBytesInto(const QString &path, QByteArray reuse, qint64 limit = MapFileByteLimit);
 // The same for a file of the editor's own that a link must never stand for: a symbolic link
 // is not read, whatever it points to.
 std::optional<QByteArray> readPlainFileBytes(const QString &path, qint64 limit = MapFileByteLimit);

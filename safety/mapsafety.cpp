@@ -13,7 +13,7 @@ MapSafety::MapSafety(const MapTable &table, const MemoText &pane, const QString 
 }
 
 void MapSafety::mapOpened(int slot) { m_keeper.mapOpened(slot); }
-void MapSafety::mapOpenedFrom(int slot, const QByteArray &fileBytes) { m_keeper.mapOpened(slot, fileBytes); }
+void MapSafety::mapOpenedFrom(int slot, const ReadFrom &file) { m_keeper.mapOpened(slot, file); }
 void MapSafety::mapSaved(int slot) { m_keeper.mapSaved(slot); }
 void MapSafety::mapClosed(int slot) { m_keeper.mapClosed(slot); }
 

@@ -16,7 +16,7 @@ public:
     MapSafety(const MapTable &table, const MemoText &pane, const QString &dataDir, WriteJobs &jobs);
 
     void mapOpened(int slot) override;
-    void mapOpenedFrom(int slot, const QByteArray &fileBytes) override;
+    void mapOpenedFrom(int slot, const ReadFrom &file) override;
     void mapSaved(int slot) override;
     void mapClosed(int slot) override;
     QString unsavedLine(int slot) override;

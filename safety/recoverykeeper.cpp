@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QMutexLocker>
 #include <cstring>
+#include <optional>
 
 namespace tess {
 
@@ -66,13 +67,16 @@ void RecoveryKeeper::markSaved(int slot)
 // writer reports, the map is not copied. A map read from a file is read again there, from
 // the same bytes, into the snapshot: it then holds the map as opened, and the first copy
 // refreshes only the levels changed since, as later ones do.
-void RecoveryKeeper::prepareSnapshot(Tracked &t, const QByteArray &fileBytes)
+void RecoveryKeeper::prepareSnapshot(Tracked &t, const ReadFrom &file)
 {
     t.snapshot.reset(new MapSlot); // default-initialised: the grids are not written here
     t.preparing = true;
-    m_jobs.post([this, snapshot = t.snapshot, id = t.id, fileBytes] {
+    m_jobs.post([this, snapshot = t.snapshot, id = t.id, file] {
         // Reading the map touches the pages of its levels; the rest is touched on first use.
-        const bool read = !fileBytes.isEmpty() && readMapFile(fileBytes, *snapshot) == ReadError::None;
+        // Only the bytes the map was read from: a file changed since would give another map.
+        const std::optional<QByteArray> bytes = file.path.isEmpty() ? std::nullopt : readFileBytes(file.path);
+        const bool read = bytes && bytes->size() == file.size && bytesMark(*bytes) == file.mark
+            && readMapFile(*bytes, *snapshot) == ReadError::None;
         if (!read) {
             std::memset(snapshot->floorGrid.data(), 0, sizeof snapshot->floorGrid);
             std::memset(snapshot->vWallGrid.data(), 0, sizeof snapshot->vWallGrid);
@@ -83,7 +87,7 @@ void RecoveryKeeper::prepareSnapshot(Tracked &t, const QByteArray &fileBytes)
     });
 }
 
-void RecoveryKeeper::mapOpened(int slot, const QByteArray &fileBytes)
+void RecoveryKeeper::mapOpened(int slot, const ReadFrom &file)
 {
     Tracked &t = m_maps[slot];
     t = Tracked{};
@@ -91,7 +95,7 @@ void RecoveryKeeper::mapOpened(int slot, const QByteArray &fileBytes)
     if (m_changedLevels)
         if (const std::optional<LevelChanges> now = m_changedLevels(slot, 0))
             t.openedCount = now->count;
-    prepareSnapshot(t, fileBytes);
+    prepareSnapshot(t, file);
     markSaved(slot);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/mapstore.h"
+#include "core/readfrom.h"
 #include "core/memopane.h"
 #include "safety/recoveryindex.h"
 #include "safety/recoverysession.h"
@@ -53,9 +54,10 @@ public:
     // nullopt, every level is copied.
     void setChangedLevels(std::function<std::optional<LevelChanges>(int slot, quint64 since)> changed);
 
-    // fileBytes: the file a loaded map was read from; the snapshot is read from them on the
-    // writer's thread, so that the map's first copy refreshes only what changed since.
-    void mapOpened(int slot, const QByteArray &fileBytes = QByteArray());
+    // file: the file a loaded map was read from. The writer's thread reads it again into the
+    // snapshot, so that the map's first copy refreshes only what changed since; a file that
+    // no longer holds the bytes the map was read from leaves that copy to take the whole map.
+    void mapOpened(int slot, const ReadFrom &file = ReadFrom{});
     void mapSaved(int slot);
     void mapClosed(int slot);
     // A map brought back from a copy: unsaved until it is saved.
@@ -100,7 +102,7 @@ private:
 
     void markSaved(int slot);
     size_t contentMark(int slot) const;
-    void prepareSnapshot(Tracked &t, const QByteArray &fileBytes);
+    void prepareSnapshot(Tracked &t, const ReadFrom &file);
     bool memosDiffer(int slot) const;
     bool unsavedWith(int slot, size_t content) const;
     const QString *shownMemo(int slot, QString &holder) const;

@@ -89,6 +89,8 @@ private slots:
     void sizeLimits();
     void linkToRegularFileReads();
     void plainReaderRefusesLinks();
+    void readIntoAnEarlierBuffer_data();
+    void readIntoAnEarlierBuffer();
     void defaultsSizes_data();
     void defaultsSizes();
 };
@@ -201,6 +203,39 @@ void TestSpecialFiles::defaultsSizes()
     QCOMPARE(defaultsFileReader(dir.path())(map), accepted);
     if (accepted)
         QCOMPARE(QByteArray::number(map.Tate), tate);
+}
+
+// A read may go into the buffer of an earlier one, but never into one that someone else
+// still holds: that holder must keep its bytes. The bytes read are the file's either way.
+void TestSpecialFiles::readIntoAnEarlierBuffer_data()
+{
+    QTest::addColumn<int>("earlierSize");
+    QTest::addColumn<int>("fileSize");
+    QTest::addColumn<bool>("stillHeld");
+    QTest::newRow("a larger buffer, free") << 4096 << 100 << false;
+    QTest::newRow("a larger buffer, still held") << 4096 << 100 << true;
+    QTest::newRow("a smaller buffer") << 10 << 3000 << false;
+    QTest::newRow("an empty file") << 4096 << 0 << false;
+}
+
+void TestSpecialFiles::readIntoAnEarlierBuffer()
+{
+    QFETCH(int, earlierSize);
+    QFETCH(int, fileSize);
+    QFETCH(bool, stillHeld);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("next.map"));
+    QByteArray content(fileSize, 'n');
+    for (int i = 0; i < fileSize; ++i)
+        content[i] = char('a' + i % 26);
+    QCOMPARE(writeFileBytes(path, content), WriteError::None);
+    QByteArray earlier(earlierSize, 'e');
+    const QByteArray holder = stillHeld ? earlier : QByteArray();
+    const auto bytes = readFileBytesInto(path, std::move(earlier));
+    QVERIFY(bytes);
+    QCOMPARE(*bytes, content);
+    if (stillHeld)
+        QCOMPARE(holder, QByteArray(earlierSize, 'e'));
 }
 
 QTEST_APPLESS_MAIN(TestSpecialFiles)

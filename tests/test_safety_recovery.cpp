@@ -229,9 +229,12 @@ struct EveryLevelStep : HistoryStep {
 
 void TestRecovery::keptSnapshotCopiesWhatChanged_data()
 {
-    QTest::addColumn<bool>("fromFile");
-    QTest::newRow("new map: the first copy takes all") << false;
-    QTest::newRow("loaded: the snapshot read from the file's bytes") << true;
+    QTest::addColumn<QString>("source");
+    QTest::newRow("new map: the first copy takes all") << QString();
+    QTest::newRow("loaded: the snapshot read from the file again") << QStringLiteral("as read");
+    // The same size, one level's cell otherwise: a snapshot read from it would copy that
+    // level wrong.
+    QTest::newRow("loaded, the file changed since: the first copy takes all") << QStringLiteral("changed");
 }
 
 // The snapshot stays between copies and each copy refreshes only the levels the history
@@ -239,7 +242,7 @@ void TestRecovery::keptSnapshotCopiesWhatChanged_data()
 // disk is still the file of the whole map as it stands, memo box included.
 void TestRecovery::keptSnapshotCopiesWhatChanged()
 {
-    QFETCH(bool, fromFile);
+    QFETCH(QString, source);
     Fixture f;
     MapHistories histories;
     histories.opened(0);
@@ -258,7 +261,19 @@ void TestRecovery::keptSnapshotCopiesWhatChanged()
     f.slot().notes[2].insert(noteKey(3, 3), CellNote{QStringLiteral("鍵"), QStringLiteral("opened with it")});
     QByteArray opened;
     QCOMPARE(mapFileBytes(f.slot(), texts::editorVersion(), opened), WriteError::None);
-    f.keeper->mapOpened(0, fromFile ? opened : QByteArray());
+    ReadFrom file;
+    if (!source.isEmpty()) {
+        file = ReadFrom{f.dir.filePath(QStringLiteral("opened.map")), opened.size(), bytesMark(opened)};
+        QByteArray onDisk = opened;
+        if (source == QStringLiteral("changed")) {
+            f.slot().floorGrid[2][2][2] = 4;
+            QCOMPARE(mapFileBytes(f.slot(), texts::editorVersion(), onDisk), WriteError::None);
+            f.slot().floorGrid[2][2][2] = 3;
+            QCOMPARE(onDisk.size(), opened.size());
+        }
+        QCOMPARE(writeFileBytes(file.path, onDisk), WriteError::None);
+    }
+    f.keeper->mapOpened(0, file);
     const auto stroke = [&](int level, int row, int col, quint8 value) {
         quint8 &cell = f.slot().floorGrid[level][row][col];
         const quint8 before = std::exchange(cell, value);

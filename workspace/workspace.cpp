@@ -223,13 +223,13 @@ HistoryState Workspace::historyState() const
                         m_histories.isModified(slot)};
 }
 
-void Workspace::mapOpened(int slot) { mapOpenedFrom(slot, QByteArray()); }
+void Workspace::mapOpened(int slot) { mapOpenedFrom(slot, ReadFrom{}); }
 
-void Workspace::mapOpenedFrom(int slot, const QByteArray &fileBytes)
+void Workspace::mapOpenedFrom(int slot, const ReadFrom &file)
 {
     m_histories.opened(slot); // a new or loaded map starts with an empty history
     m_tools.walk().mapOpened(slot);
-    m_safety->mapOpenedFrom(slot, fileBytes);
+    m_safety->mapOpenedFrom(slot, file);
     m_opened = true;
     tell();
 }

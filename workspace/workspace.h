@@ -153,7 +153,7 @@ signals:
 private:
     // MapLifecycle: what the commands tell of the maps.
     void mapOpened(int slot) override;
-    void mapOpenedFrom(int slot, const QByteArray &fileBytes) override;
+    void mapOpenedFrom(int slot, const ReadFrom &file) override;
     void mapSaved(int slot) override;
     void mapClosed(int slot) override;
     QString unsavedLine(int slot) override;
