@@ -255,7 +255,7 @@ MemoText &MainWindow::memoPane() { return *m_memo->txtMemo; }
 // A message in the middle of opening several maps shows the map that is current by then.
 Prompts &MainWindow::prompts()
 {
-    drawPendingLevel();
+    refreshHeldBack();
     return *m_prompts;
 }
 
