@@ -24,6 +24,7 @@ namespace tess {
 
 class CompassLabel;
 class GhostOverlay;
+class HeldMemo;
 class ImageSurface;
 class KeyPreview;
 class MapFileDialog;
@@ -167,6 +168,7 @@ private:
         bool palette = false;
         bool modeIndicator = false;
     } m_heldBack; // the other refreshes that wait with the redraw
+    std::unique_ptr<HeldMemo> m_heldMemo; // the memo box, held while maps open at once
     QImage m_modeSheet; // modeButtonPalet
     WindowLayout m_layout;
     bool m_inLayout = false;

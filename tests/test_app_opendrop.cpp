@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 
 using namespace tess;
@@ -58,7 +59,7 @@ QStringList layOut(EditorWindow &e)
     const std::vector<MapSpec> specs = {
         {"small", 6, 8, 0, "standard.bmp", "standard.bmp", QStringLiteral("一行目\r\n二行目")},
         {"wide", 30, 60, 2, "stone.bmp", "stone.bmp", QStringLiteral("全角\u3000空白\t入り\r\n\r\n終わり")},
-        {"tall", 70, 12, 3, "standard.bmp", "stone.bmp", QString(300, QLatin1Char('x'))},
+        {"tall", 70, 12, 3, "standard.bmp", "stone.bmp", QString(10001, QLatin1Char('x'))},
         {"square", 20, 20, 1, "stone.bmp", "standard.bmp", QString()},
         {"thin", 3, 99, 0, "standard.bmp", "standard.bmp", QStringLiteral("最後")},
         {"last", 11, 13, 2, "stone.bmp", "stone.bmp", QStringLiteral("六つ目")},
@@ -115,7 +116,9 @@ Seen seen(const EditorWindow &e)
         if (const auto *tabs = qobject_cast<const QTabWidget *>(child)) {
             line += QStringLiteral(" tab %1 of").arg(tabs->currentIndex());
             for (int i = 0; i < tabs->count(); ++i)
-                line += QLatin1Char(' ') + tabs->tabText(i);
+                line += QStringLiteral(" %1 (%2 %3)")
+                            .arg(tabs->tabText(i), tabs->tabBar()->tabToolTip(i),
+                                 tabs->tabBar()->tabTextColor(i).name());
         }
         if (const auto *text = qobject_cast<const QPlainTextEdit *>(child))
             line += QStringLiteral(" text %1 %2").arg(text->isReadOnly()).arg(text->toPlainText());
