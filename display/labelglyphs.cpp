@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstring>
 
 namespace tess {
 
@@ -11,75 +12,48 @@ namespace {
 
 constexpr QRgb Off = 0xFF000000;
 constexpr QRgb On = 0xFFFFFFFF;
-constexpr int SheetColumns = 10;
 
-// True when no pixel of the row is set: one pass without branches, which the compiler turns
-// into wide compares, so the empty rows around the glyphs cost little.
-bool blankRow(const QRgb *line, int width)
-{
-    QRgb any = 0;
-    for (int x = 0; x < width; ++x)
-        any |= line[x] ^ Off;
-    return any == 0;
-}
-
-// Where each label is drawn on the one sheet that holds them all: its own area, as large as a
-// picture of that label alone would be, with the text at `pad` from its top-left corner. The
-// areas do not overlap, and the painter is clipped to each while its label is drawn, so every
-// label gets the pixels it would get drawn by itself.
+// Each label is drawn on a picture as large as that label alone needs, with the text at `pad`
+// from its top-left corner: one picture of the widest size serves them all, its painter
+// clipped to the label's own width, and cleared between labels. Small enough to stay in the
+// cache, and never a fresh allocation per label.
 struct LabelSheet {
-    std::array<QRect, LabelGlyphs::LabelCount> areas;
-    QSize size;
+    std::array<QString, LabelGlyphs::LabelCount> texts;
+    std::array<int, LabelGlyphs::LabelCount> widths{};
+    int height = 0;
     int pad = 0;
 };
 
-LabelSheet layOut(const QFontMetrics &metrics)
+LabelSheet measure(const QFontMetrics &metrics)
 {
     LabelSheet sheet;
     // Room on every side for glyphs that reach past their line box.
     sheet.pad = metrics.height() + metrics.maxWidth();
-    const int height = metrics.height() + 2 * sheet.pad;
-    int widest = 0;
-    std::array<int, LabelGlyphs::LabelCount> widths{};
+    sheet.height = metrics.height() + 2 * sheet.pad;
     for (int n = 0; n < LabelGlyphs::LabelCount; ++n) {
-        widths[n] = metrics.horizontalAdvance(labelText(n)) + 2 * sheet.pad;
-        widest = std::max(widest, widths[n]);
+        sheet.texts[n] = labelText(n);
+        sheet.widths[n] = metrics.horizontalAdvance(sheet.texts[n]) + 2 * sheet.pad;
     }
-    for (int n = 0; n < LabelGlyphs::LabelCount; ++n)
-        sheet.areas[n] = QRect((n % SheetColumns) * widest, (n / SheetColumns) * height, widths[n], height);
-    const int rows = (LabelGlyphs::LabelCount + SheetColumns - 1) / SheetColumns;
-    sheet.size = QSize(SheetColumns * widest, rows * height);
     return sheet;
 }
 
-void drawLabels(QImage &picture, const LabelSheet &sheet, const QFont &font, int ascent)
+// The set pixels of the area, row by row, relative to the text position. False at a
+// blended pixel: the face is anti-aliased. Rows without any are passed over with one
+// comparison against a blank row.
+bool collect(const QImage &picture, const QRect &area, int pad, const std::vector<QRgb> &blank,
+             std::vector<QPoint> &pixels, QRect &box)
 {
-    QPainter painter(&picture);
-    painter.setFont(font);
-    painter.setPen(QColor::fromRgb(On));
-    for (int n = 0; n < LabelGlyphs::LabelCount; ++n) {
-        const QRect &area = sheet.areas[n];
-        painter.setClipRect(area);
-        // The painter places text by its baseline.
-        painter.drawText(QPoint(area.left() + sheet.pad, area.top() + sheet.pad + ascent), labelText(n));
-    }
-}
-
-// The set pixels of one area, row by row, relative to the text position. False at a
-// blended pixel: the face is anti-aliased.
-bool collect(const QImage &picture, const QRect &area, int pad, std::vector<QPoint> &pixels, QRect &box)
-{
-    const QPoint origin = area.topLeft() + QPoint(pad, pad);
+    const size_t rowBytes = size_t(area.width()) * sizeof(QRgb);
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const QRgb *line = reinterpret_cast<const QRgb *>(picture.constScanLine(y)) + area.left();
-        if (blankRow(line, area.width()))
+        if (std::memcmp(line, blank.data(), rowBytes) == 0)
             continue;
         for (int i = 0; i < area.width(); ++i) {
             if (line[i] == Off)
                 continue;
             if (line[i] != On)
                 return false;
-            const QPoint p(area.left() + i - origin.x(), y - origin.y());
+            const QPoint p(area.left() + i - pad, y - pad);
             pixels.push_back(p);
             box |= QRect(p, QSize(1, 1));
         }
@@ -96,12 +70,21 @@ std::shared_ptr<const LabelGlyphs> LabelGlyphs::render(const QFont &font)
     auto glyphs = std::make_shared<LabelGlyphs>();
     glyphs->m_font = font;
     const QFontMetrics metrics(font);
-    const LabelSheet sheet = layOut(metrics);
-    QImage picture(sheet.size, QImage::Format_RGB32);
-    picture.fill(Off);
-    drawLabels(picture, sheet, font, metrics.ascent());
+    const LabelSheet sheet = measure(metrics);
+    const int widest = *std::max_element(sheet.widths.begin(), sheet.widths.end());
+    QImage picture(widest, sheet.height, QImage::Format_RGB32);
+    const std::vector<QRgb> blank(size_t(widest), Off);
+    QPainter painter(&picture);
+    painter.setFont(font);
+    painter.setPen(QColor::fromRgb(On));
     for (int n = 0; n < LabelCount; ++n) {
-        if (!collect(picture, sheet.areas[n], sheet.pad, glyphs->m_pixels[n], glyphs->m_bounds[n]))
+        const QRect area(0, 0, sheet.widths[n], sheet.height);
+        painter.setClipRect(area);
+        painter.fillRect(area, QColor::fromRgb(Off));
+        // The painter places text by its baseline. It draws straight into the picture, so the
+        // pixels can be read while it is still open.
+        painter.drawText(QPoint(sheet.pad, sheet.pad + metrics.ascent()), sheet.texts[n]);
+        if (!collect(picture, area, sheet.pad, blank, glyphs->m_pixels[n], glyphs->m_bounds[n]))
             return nullptr;
         glyphs->m_united |= glyphs->m_bounds[n];
     }
