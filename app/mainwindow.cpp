@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/ghostoverlay.h"
+#include "app/heldmemo.h"
 #include "app/keypreview.h"
 #include "app/levelmenu.h"
 #include "app/mainmenu.h"
@@ -98,6 +99,7 @@ void MainWindow::createControls()
     m_hBar = new SplitterBar(m_client);
     m_hBar->setObjectName(QStringLiteral("hBar"));
     m_memo = std::make_unique<MemoPanel>(m_client, m_layout);
+    m_heldMemo = std::make_unique<HeldMemo>(*m_memo->txtMemo, m_drawDeferred);
     createLeftColumn(m_client);
     m_explain = new NameTip(m_client);
     m_client->installEventFilter(this);
@@ -251,11 +253,11 @@ void MainWindow::setDocumentOpener(std::function<bool(const QUrl &)> opener)
 
 const QImage &MainWindow::canvasImage() const { return m_view->mainDisplay->image(); }
 const QImage &MainWindow::paletteImage() const { return m_mainPalet->image(); }
-MemoText &MainWindow::memoPane() { return *m_memo->txtMemo; }
+MemoText &MainWindow::memoPane() { return *m_heldMemo; }
 // A message in the middle of opening several maps shows the map that is current by then.
 Prompts &MainWindow::prompts()
 {
-    drawPendingLevel();
+    refreshHeldBack();
     return *m_prompts;
 }
 

@@ -24,6 +24,7 @@ namespace tess {
 
 class CompassLabel;
 class GhostOverlay;
+class HeldMemo;
 class ImageSurface;
 class KeyPreview;
 class MapFileDialog;
@@ -127,6 +128,11 @@ private:
     void applyPointerEffects(const PointerEffects &effects);
     void applyHistory(const HistoryState &state);
     void drawPendingLevel();
+    // What a drop of several maps held back (app/mainwindowheldback.cpp), done once for the
+    // map current at the end, or before anything is told over the window.
+    void refreshHeldBack();
+    void paintPalette();
+    void paintModeIndicator();
     // The tools beside the pen (mainwindowtools.cpp).
     void connectTools();
     void applyTools();
@@ -158,6 +164,11 @@ private:
     FullRedrawRecord m_lastRedraw;
     bool m_drawDeferred = false; // while several maps open: the redraw waits for the last
     bool m_drawPending = false;
+    struct HeldBack {
+        bool palette = false;
+        bool modeIndicator = false;
+    } m_heldBack; // the other refreshes that wait with the redraw
+    std::unique_ptr<HeldMemo> m_heldMemo; // the memo box, held while maps open at once
     QImage m_modeSheet; // modeButtonPalet
     WindowLayout m_layout;
     bool m_inLayout = false;

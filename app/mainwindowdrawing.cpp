@@ -25,6 +25,14 @@ bool MainWindow::InitSetting()
 
 void MainWindow::SetPalet()
 {
+    if (m_drawDeferred)
+        m_heldBack.palette = true;
+    else
+        paintPalette();
+}
+
+void MainWindow::paintPalette()
+{
     drawPalette(m_mainPalet->image(), m_sheets, m_app);
     m_mainPalet->update();
 }
@@ -37,7 +45,7 @@ void MainWindow::openDroppedFiles(const QStringList &paths)
     m_drawDeferred = true;
     m_workspace.filesDropped(paths);
     m_drawDeferred = false;
-    drawPendingLevel();
+    refreshHeldBack();
 }
 
 void MainWindow::drawPendingLevel()
@@ -91,6 +99,14 @@ void MainWindow::clearCanvas()
 }
 
 void MainWindow::DrawModeIndicator()
+{
+    if (m_drawDeferred)
+        m_heldBack.modeIndicator = true;
+    else
+        paintModeIndicator();
+}
+
+void MainWindow::paintModeIndicator()
 {
     const bool shown = tess::paintModeIndicator(m_modeButton->image(), m_modeSheet, m_app.mode,
                                                palette().color(QPalette::Base).rgb());

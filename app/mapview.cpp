@@ -111,8 +111,9 @@ bool MapView::apply(const WindowLayout &layout, bool enlarge, int zoomPercent)
 
 void MapView::addTab(const QString &caption)
 {
-    const int index = mainTab->addTab(new QWidget, QString());
-    setCaption(index + 1, caption);
+    // Added with its text: each change of a tab lays the whole strip out again.
+    const int index = mainTab->addTab(new QWidget, tabBarText(caption));
+    mainTab->tabBar()->setTabData(index, caption);
     mainTab->setCurrentIndex(index);
 }
 

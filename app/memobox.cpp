@@ -61,6 +61,24 @@ QString MemoBox::memoText() const
     return m_shownReadOnly ? *m_shownReadOnly : toPlainText();
 }
 
+std::optional<QString> MemoBox::givenBackAfterShowing(const QString &text)
+{
+    if (hasOverlongLine(text))
+        return text;
+    // The box's document turns some characters into line breaks or spaces when it gives its
+    // text back (CR, the Unicode separators, its frame marks, no-break space); control
+    // characters and surrogates are left for the box itself to answer.
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == u'\n' || u == u'\t')
+            continue;
+        if (u < 0x20 || u == 0x7F || u == 0xA0 || u == 0x2028 || u == 0x2029 || u == 0xFDD0 || u == 0xFDD1
+            || c.isSurrogate())
+            return std::nullopt;
+    }
+    return text;
+}
+
 void MemoBox::setMemoText(const QString &text)
 {
     if (hasOverlongLine(text)) {

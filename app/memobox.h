@@ -20,6 +20,11 @@ public:
     QString memoText() const override;
     void setMemoText(const QString &text) override;
 
+    // What memoText() gives once text has been shown, where that is known without showing
+    // it: a memo shown read-only comes back as it came, and text of plain characters and
+    // line breaks comes back unchanged. Empty when only showing it tells.
+    static std::optional<QString> givenBackAfterShowing(const QString &text);
+
 protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

@@ -24,13 +24,16 @@ void SplitterBar::fitImage()
         p.drawImage(0, 0, m_image);
     }
     m_image = next;
+    m_topLine.reset(); // the line does not reach across the new width yet
 }
 
 void SplitterBar::drawTopLine(QRgb colour)
 {
     fitImage();
-    if (m_image.isNull())
+    // Each layout pass draws the line again; on the same picture it would change nothing.
+    if (m_image.isNull() || m_topLine == colour)
         return;
+    m_topLine = colour;
     QPainter p(&m_image);
     p.setPen(QPen(QColor::fromRgb(colour), 0));
     p.drawLine(0, 0, m_image.width(), 0);

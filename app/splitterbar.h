@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <optional>
 
 namespace tess {
 
@@ -30,6 +31,7 @@ protected:
 
 private:
     QImage m_image;
+    std::optional<QRgb> m_topLine; // the colour of the line drawn on the picture as it is
 };
 
 } // namespace tess

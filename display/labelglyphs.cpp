@@ -1,10 +1,67 @@
 #include "display/labelglyphs.h"
 
-#include "display/printat.h"
-
 #include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+#include <cstring>
 
 namespace tess {
+
+namespace {
+
+constexpr QRgb Off = 0xFF000000;
+constexpr QRgb On = 0xFFFFFFFF;
+
+// Each label is drawn on a picture as large as that label alone needs, with the text at `pad`
+// from its top-left corner: one picture of the widest size serves them all, its painter
+// clipped to the label's own width, and cleared between labels. Small enough to stay in the
+// cache, and never a fresh allocation per label.
+struct LabelSheet {
+    std::array<QString, LabelGlyphs::LabelCount> texts;
+    std::array<int, LabelGlyphs::LabelCount> widths{};
+    int height = 0;
+    int pad = 0;
+};
+
+LabelSheet measure(const QFontMetrics &metrics)
+{
+    LabelSheet sheet;
+    // Room on every side for glyphs that reach past their line box.
+    sheet.pad = metrics.height() + metrics.maxWidth();
+    sheet.height = metrics.height() + 2 * sheet.pad;
+    for (int n = 0; n < LabelGlyphs::LabelCount; ++n) {
+        sheet.texts[n] = labelText(n);
+        sheet.widths[n] = metrics.horizontalAdvance(sheet.texts[n]) + 2 * sheet.pad;
+    }
+    return sheet;
+}
+
+// The set pixels of the area, row by row, relative to the text position. False at a
+// blended pixel: the face is anti-aliased. Rows without any are passed over with one
+// comparison against a blank row.
+bool collect(const QImage &picture, const QRect &area, int pad, const std::vector<QRgb> &blank,
+             std::vector<QPoint> &pixels, QRect &box)
+{
+    const size_t rowBytes = size_t(area.width()) * sizeof(QRgb);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(picture.constScanLine(y)) + area.left();
+        if (std::memcmp(line, blank.data(), rowBytes) == 0)
+            continue;
+        for (int i = 0; i < area.width(); ++i) {
+            if (line[i] == Off)
+                continue;
+            if (line[i] != On)
+                return false;
+            const QPoint p(area.left() + i - pad, y - pad);
+            pixels.push_back(p);
+            box |= QRect(p, QSize(1, 1));
+        }
+    }
+    return true;
+}
+
+} // namespace
 
 QString labelText(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
@@ -13,31 +70,23 @@ std::shared_ptr<const LabelGlyphs> LabelGlyphs::render(const QFont &font)
     auto glyphs = std::make_shared<LabelGlyphs>();
     glyphs->m_font = font;
     const QFontMetrics metrics(font);
-    // Room on every side for glyphs that reach past their line box.
-    const int pad = metrics.height() + metrics.maxWidth();
-    const QRgb off = 0xFF000000;
-    const QRgb on = 0xFFFFFFFF;
+    const LabelSheet sheet = measure(metrics);
+    const int widest = *std::max_element(sheet.widths.begin(), sheet.widths.end());
+    QImage picture(widest, sheet.height, QImage::Format_RGB32);
+    const std::vector<QRgb> blank(size_t(widest), Off);
+    QPainter painter(&picture);
+    painter.setFont(font);
+    painter.setPen(QColor::fromRgb(On));
     for (int n = 0; n < LabelCount; ++n) {
-        const QString text = labelText(n);
-        QImage scratch(metrics.horizontalAdvance(text) + 2 * pad, metrics.height() + 2 * pad,
-                       QImage::Format_RGB32);
-        scratch.fill(off);
-        PrintAt(scratch, pad, pad, text, font, on);
-        std::vector<QPoint> &pixels = glyphs->m_pixels[n];
-        QRect box;
-        for (int y = 0; y < scratch.height(); ++y) {
-            const QRgb *line = reinterpret_cast<const QRgb *>(scratch.constScanLine(y));
-            for (int x = 0; x < scratch.width(); ++x) {
-                if (line[x] == off)
-                    continue;
-                if (line[x] != on)
-                    return nullptr; // a blended pixel: the face is anti-aliased
-                pixels.emplace_back(x - pad, y - pad);
-                box |= QRect(x - pad, y - pad, 1, 1);
-            }
-        }
-        glyphs->m_bounds[n] = box;
-        glyphs->m_united |= box;
+        const QRect area(0, 0, sheet.widths[n], sheet.height);
+        painter.setClipRect(area);
+        painter.fillRect(area, QColor::fromRgb(Off));
+        // The painter places text by its baseline. It draws straight into the picture, so the
+        // pixels can be read while it is still open.
+        painter.drawText(QPoint(sheet.pad, sheet.pad + metrics.ascent()), sheet.texts[n]);
+        if (!collect(picture, area, sheet.pad, blank, glyphs->m_pixels[n], glyphs->m_bounds[n]))
+            return nullptr;
+        glyphs->m_united |= glyphs->m_bounds[n];
     }
     return glyphs;
 }

@@ -468,6 +468,13 @@ void MainWindowTest::layoutOfAShownMap()
     QCOMPARE(e.placed("mainTab").width(), 420);
     QCOMPARE(e.placed("hBar").top(), 407);
     QCOMPARE(e.placed("hBar").width(), e.window->frameGeometry().width() + 1);
+    // The splitter's line reaches across the wider bar, and a pass at the same width keeps it.
+    for (int pass = 0; pass < 2; ++pass) {
+        const QImage line = e.control("hBar")->grab().toImage();
+        QCOMPARE(QColor(line.pixel(line.width() - 1, 0)), QColor(Qt::white));
+        QVERIFY(QColor(line.pixel(line.width() - 1, 1)) != QColor(Qt::white));
+        e.window->resize(e.window->width(), e.window->height() - 10);
+    }
 }
 
 void MainWindowTest::scrollingMovesCanvas()
