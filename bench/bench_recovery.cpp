@@ -8,6 +8,7 @@
 #include "core/memopane.h"
 #include "core/strokestep.h"
 #include "files/mapfile.h"
+#include "files/textfile.h"
 #include "app/writerthread.h"
 #include "safety/recoverykeeper.h"
 #include "display/canvasstyle.h"
@@ -98,14 +99,16 @@ struct Fixture {
             return std::optional(RecoveryKeeper::LevelChanges{history->changes(), history->levelsChangedSince(since)});
         });
         // Opened as the program opens a file: the map is what the file's bytes read as, and
-        // the keeper is handed them.
+        // the keeper is told the file and its bytes' mark.
         for (int s = 0; s < maps; ++s) {
             QByteArray bytes;
+            const QString path = dir.filePath(QStringLiteral("map%1.map").arg(s));
             if (mapFileBytes(table->mapSlots[s], QStringLiteral("0.11"), bytes) != WriteError::None
+                || writeFileBytes(path, bytes) != WriteError::None
                 || readMapFile(bytes, table->mapSlots[s]) != ReadError::None)
                 std::cerr << "the map could not be written and read\n";
             histories.opened(s);
-            keeper->mapOpened(s, bytes);
+            keeper->mapOpened(s, ReadFrom{path, bytes.size(), bytesMark(bytes)});
         }
     }
     // One stroke on every map, never the same twice in a row and never back to what was
