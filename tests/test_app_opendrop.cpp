@@ -88,7 +88,6 @@ struct Seen {
     QStringList widgets;
     QStringList store;
 
-    bool operator==(const Seen &) const = default;
 };
 
 Seen seen(const EditorWindow &e)
@@ -129,7 +128,7 @@ Seen seen(const EditorWindow &e)
         s.widgets << line;
     }
     for (const QAction *action : w.findChildren<QAction *>())
-        if (action->objectName() != QLatin1String("showTime"))
+        if (action->objectName() != QLatin1String("ShowTime"))
             s.widgets << QStringLiteral("action %1 %2 %3 %4")
                              .arg(action->objectName(), action->text())
                              .arg(action->isEnabled())
@@ -203,8 +202,15 @@ private slots:
                  QStringList(oneByOne.prompts.messages).replaceInStrings(oneByOne.programDir, QStringLiteral("<dir>")));
         QVERIFY(files < 3 || !dropped.prompts.messages.isEmpty());
         QCOMPARE(atMessageDropped.size(), atMessageOneByOne.size());
-        for (size_t i = 0; i < atMessageDropped.size(); ++i)
-            QVERIFY2(atMessageDropped[i] == atMessageOneByOne[i], qPrintable(dropped.prompts.messages[int(i)]));
+        for (size_t i = 0; i < atMessageDropped.size(); ++i) {
+            const Seen &x = atMessageDropped[i];
+            const Seen &y = atMessageOneByOne[i];
+            QCOMPARE(x.widgets, y.widgets);
+            QCOMPARE(x.store, y.store);
+            QCOMPARE(x.canvas, y.canvas);
+            QCOMPARE(x.palette, y.palette);
+            QVERIFY2(x.client == y.client, qPrintable(dropped.prompts.messages[int(i)]));
+        }
         QVERIFY(dropped.table->mapCount > 0);
         const Seen a = seen(dropped);
         const Seen b = seen(oneByOne);
