@@ -87,7 +87,6 @@ struct Seen {
     QImage palette;
     QStringList widgets;
     QStringList store;
-
 };
 
 Seen seen(const EditorWindow &e)
