@@ -21,7 +21,7 @@ using namespace tess::testing;
 
 namespace {
 
-struct MapSpec {
+struct MapPlan {
     const char *name;
     int rows;
     int cols;
@@ -31,32 +31,32 @@ struct MapSpec {
     QString memo; // on the shown level
 };
 
-void writeMap(const QString &path, const MapSpec &spec)
+void writeMap(const QString &path, const MapPlan &plan)
 {
     const auto slot = std::make_unique<MapSlot>();
-    slot->data.Tate = quint8(spec.rows);
-    slot->data.Yoko = quint8(spec.cols);
+    slot->data.Tate = quint8(plan.rows);
+    slot->data.Yoko = quint8(plan.cols);
     slot->data.MaxFloor = 3;
-    slot->data.NowFloor = quint8(spec.shownLevel);
-    slot->data.FloorFileName = QString::fromLatin1(spec.floorSheet);
-    slot->data.WallFileName = QString::fromLatin1(spec.wallSheet);
+    slot->data.NowFloor = quint8(plan.shownLevel);
+    slot->data.FloorFileName = QString::fromLatin1(plan.floorSheet);
+    slot->data.WallFileName = QString::fromLatin1(plan.wallSheet);
     for (int level = 0; level <= 3; ++level) {
-        for (int r = 0; r < spec.rows; ++r)
-            for (int c = 0; c < spec.cols; ++c) {
+        for (int r = 0; r < plan.rows; ++r)
+            for (int c = 0; c < plan.cols; ++c) {
                 slot->floorGrid[level][r][c] = quint8((r + 2 * c + level) % 16);
                 slot->vWallGrid[level][r][c] = quint8((r * c + level) % 4 == 0 ? 1 + level : 0);
                 slot->hWallGrid[level][r][c] = quint8((r + c) % 5 == 0 ? 2 : 0);
             }
-        slot->memo[level] = QStringLiteral("%1 の %2 階").arg(QString::fromLatin1(spec.name)).arg(level);
+        slot->memo[level] = QStringLiteral("%1 の %2 階").arg(QString::fromLatin1(plan.name)).arg(level);
     }
-    slot->memo[spec.shownLevel] = spec.memo;
+    slot->memo[plan.shownLevel] = plan.memo;
     QCOMPARE(writeMapFile(path, *slot, texts::editorVersion()), WriteError::None);
 }
 
 // The maps of a drop and files that do not open among them, laid into the program folder.
 QStringList layOut(EditorWindow &e)
 {
-    const std::vector<MapSpec> specs = {
+    const std::vector<MapPlan> plans = {
         {"small", 6, 8, 0, "standard.bmp", "standard.bmp", QStringLiteral("一行目\r\n二行目")},
         {"wide", 30, 60, 2, "stone.bmp", "stone.bmp", QStringLiteral("全角\u3000空白\t入り\r\n\r\n終わり")},
         {"tall", 70, 12, 3, "standard.bmp", "stone.bmp", QString(10001, QLatin1Char('x'))},
@@ -66,9 +66,9 @@ QStringList layOut(EditorWindow &e)
         {"over", 9, 9, 1, "standard.bmp", "standard.bmp", QStringLiteral("七つ目")},
     };
     QStringList paths;
-    for (const MapSpec &spec : specs) {
-        paths << e.path(QString::fromLatin1(spec.name) + QStringLiteral(".map"));
-        writeMap(paths.last(), spec);
+    for (const MapPlan &plan : plans) {
+        paths << e.path(QString::fromLatin1(plan.name) + QStringLiteral(".map"));
+        writeMap(paths.last(), plan);
     }
     QFile broken(e.path(QStringLiteral("broken.map")));
     if (broken.open(QIODevice::WriteOnly))
