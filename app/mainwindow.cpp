@@ -84,8 +84,10 @@ MainWindow::~MainWindow() = default;
 // The file dialog is built when it is first wanted: start-up need not wait for its lists.
 MapFileDialog &MainWindow::fileDialog()
 {
-    if (!m_fileDialog)
+    if (!m_fileDialog) {
         m_fileDialog = new MapFileDialog(m_workspace.context(), this);
+        m_canvasStyle.glyphs.renderAside(); // while the user picks a map
+    }
     return *m_fileDialog;
 }
 

@@ -1,7 +1,8 @@
 // The row and column labels rendered once: each label's pixels and bounds are those of
-// drawing that label alone with the painter, for several faces and sizes; an anti-aliased
-// face gives no glyphs.
+// drawing that label alone with the painter, for several faces and sizes, also when they are
+// rendered on a thread of their own; an anti-aliased face gives no glyphs.
 #include "display/canvasstyle.h"
+#include "display/labelglyphcache.h"
 #include "display/labelglyphs.h"
 #include "display/printat.h"
 
@@ -79,6 +80,26 @@ private slots:
             united |= drawn.bounds;
         }
         QCOMPARE(glyphs->unitedBounds(), united);
+    }
+
+    void renderedAsideAsHere_data() { everyLabelAsThePainterDrawsIt_data(); }
+    void renderedAsideAsHere()
+    {
+        QFETCH(QFont, font);
+        LabelGlyphCache cache(font);
+        cache.renderAside();
+        const LabelGlyphCache copy = cache; // shares the rendering under way
+        cache.reset();
+        const auto here = LabelGlyphs::render(font);
+        QVERIFY(here);
+        const LabelGlyphs *aside = copy.get();
+        QVERIFY(aside);
+        QCOMPARE(aside->font(), font);
+        for (int n = 0; n < LabelGlyphs::LabelCount; ++n) {
+            QVERIFY2(aside->pixels(n) == here->pixels(n), qPrintable(labelText(n)));
+            QCOMPARE(aside->bounds(n), here->bounds(n));
+        }
+        QCOMPARE(aside->unitedBounds(), here->unitedBounds());
     }
 
     void antialiasedFaceGivesNoGlyphs()
