@@ -95,7 +95,7 @@ FileOutcome openStaged(DocumentContext &ctx, const StagedRead &read, const QStri
     table.mapPath[table.newestSlot()] = as.mapPath;
     r.hideFileDialog();
     if (ctx.lifecycle)
-        ctx.lifecycle->mapOpenedFrom(table.newestSlot(), ReadFrom{readPath, read.fileBytes.size(), bytesMark(read.fileBytes)});
+        ctx.lifecycle->mapOpenedFrom(table.newestSlot(), ReadFrom{readPath, read.fileBytes.size(), read.fileMark});
     return FileOutcome::Done;
 }
 

@@ -1,10 +1,11 @@
 #include "files/stagedread.h"
 
+#include "core/readfrom.h"
 #include "core/sidebyside.h"
+#include "files/formatmark.h"
 #include "files/mapfile.h"
 #include "files/notesfile.h"
 #include "files/textfile.h"
-
 
 namespace tess {
 
@@ -12,7 +13,13 @@ StagedRead readMapAndNotes(const QString &path, MapSlot &slot, QByteArray spare)
 {
     StagedRead read;
     read.fileBytes = std::move(spare);
-    const auto readMap = [&] { read.error = readMapFileAt(path, slot, &read.refusedAs, &read.fileBytes); };
+    // The bytes' mark is taken beside their parse, which reads them too.
+    const auto parse = [&](QByteArrayView bytes) {
+        ReadError parsed = ReadError::None;
+        runSideBySide({[&] { parsed = readMapFile(bytes, slot); }, [&] { read.fileMark = bytesMark(bytes); }});
+        return parsed;
+    };
+    const auto readMap = [&] { read.error = parseFileAt(path, parse, &read.refusedAs, &read.fileBytes); };
     std::optional<NotesFileParse> parsed;
     // Without a notes file there is nothing to read beside the map.
     if (const QString notesPath = notesPathFor(path); anythingAt(notesPath))

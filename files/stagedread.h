@@ -14,6 +14,7 @@ struct StagedRead {
     ReadError error = ReadError::None;
     FormatMark refusedAs = FormatMark::Neither; // what the bytes of a refused file look like
     QByteArray fileBytes;                       // the map file's bytes, as read
+    size_t fileMark = 0;                        // bytesMark of them, taken as they were parsed
     QString notesProblem; // what the notes reader refused or left out; empty when nothing
 };
 

@@ -4,6 +4,7 @@
 #include "files/defaultsfile.h"
 #include "files/loadsave.h"
 #include "files/mapfile.h"
+#include "files/notesfile.h"
 #include "testsupport.h"
 
 #include <QtTest>
@@ -70,6 +71,17 @@ QString savedMap(const ProgramDir &program, const QString &name, quint8 seed)
     return path;
 }
 
+// The files the maps opened were read from, as the lifecycle is told them.
+struct ReadFromRecorder : MapLifecycle {
+    QList<std::pair<int, ReadFrom>> told;
+    void mapOpened(int) override {}
+    void mapOpenedFrom(int slot, const ReadFrom &file) override { told.append({slot, file}); }
+    void mapSaved(int) override {}
+    void mapClosed(int) override {}
+    QString unsavedLine(int) override { return {}; }
+    bool keepPreviousFile(const QString &) override { return true; }
+};
+
 } // namespace
 
 class TestLoadSave : public QObject {
@@ -86,6 +98,8 @@ private slots:
     void failedSaveKeepsPathCaptionAndFile_data();
     void failedSaveKeepsPathCaptionAndFile();
     void newMapWithMissingDefaultsFile();
+    void loadTellsTheBytesItRead_data();
+    void loadTellsTheBytesItRead();
 };
 
 void TestLoadSave::saveCloseLoadGivesBackTheMap()
@@ -335,6 +349,49 @@ void TestLoadSave::failedSaveKeepsPathCaptionAndFile()
     QCOMPARE(e.window.tabs, QStringList{"first"});
     QVERIFY(e.window.dialogShown);
     QCOMPARE(fileBytes(first), bytes);
+}
+
+void TestLoadSave::loadTellsTheBytesItRead_data()
+{
+    QTest::addColumn<bool>("notes");
+    QTest::newRow("map alone") << false;
+    QTest::newRow("notes beside") << true; // read side by side with the map
+}
+
+// The recovery keeper reads the file again later and trusts it only if it matches what the
+// map was read from: each load must tell its own file's size and mark, also when it reads
+// into the buffer of the load before it.
+void TestLoadSave::loadTellsTheBytesItRead()
+{
+    QFETCH(bool, notes);
+    ProgramDir program;
+    QStringList paths;
+    for (quint8 seed : {1, 2}) {
+        Editor e;
+        paintedNewMap(e, program, seed);
+        e.window.pane += QString(seed * 40, QLatin1Char('x')); // files of different sizes
+        if (notes)
+            e.table->current().notes[0].insert(noteKey(3, 4), CellNote{QStringLiteral("宝"), QStringLiteral("鍵")});
+        QString path = program.file(QStringLiteral("map%1.map").arg(seed));
+        QCOMPARE(SaveFile(e.ctx, path), FileOutcome::Done);
+        QCOMPARE(QFileInfo::exists(notesPathFor(path)), notes);
+        paths << path;
+    }
+    Editor e;
+    ReadFromRecorder recorder;
+    e.ctx.lifecycle = &recorder;
+    for (const QString &path : paths)
+        QCOMPARE(LoadFile(e.ctx, path), FileOutcome::Done);
+    QCOMPARE(recorder.told.size(), 2);
+    for (int m = 0; m < 2; ++m) {
+        QFile file(paths[m]);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QCOMPARE(recorder.told[m].first, m);
+        QCOMPARE(recorder.told[m].second.path, paths[m]);
+        QCOMPARE(recorder.told[m].second.size, bytes.size());
+        QCOMPARE(recorder.told[m].second.mark, bytesMark(bytes));
+    }
 }
 
 void TestLoadSave::newMapWithMissingDefaultsFile()
