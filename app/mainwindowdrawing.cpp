@@ -39,11 +39,15 @@ void MainWindow::paintPalette()
 
 // Each map that opens becomes current and is drawn; of several opened at once, all but the
 // last would be drawn for nothing. Their redraw waits, and only the map current at the end
-// is drawn, as it would have been.
+// is drawn, as it would have been. Meanwhile the row and column labels and a canvas of a new
+// size are made on threads of their own, beside the reading of the next files.
 void MainWindow::openDroppedFiles(const QStringList &paths)
 {
+    m_canvasStyle.glyphs.renderAside();
     m_drawDeferred = true;
+    m_view->mainDisplay->holdBackResizes(true);
     m_workspace.filesDropped(paths);
+    m_view->mainDisplay->holdBackResizes(false);
     m_drawDeferred = false;
     refreshHeldBack();
 }

@@ -93,7 +93,7 @@ bool MapView::apply(const WindowLayout &layout, bool enlarge, int zoomPercent)
     displayBox->setGeometry(pixels(layout.displayBox));
     const QRect canvas = pixels(layout.mainDisplay);
     const QSize picture = pictureSize(canvas.size(), zoomPercent);
-    const bool resized = picture != mainDisplay->image().size();
+    const bool resized = picture != mainDisplay->imageSize();
     if (resized && enlarge) {
         // The same pixels as resizing and then enlarging, drawn into the canvas's spare
         // picture without filling or copying it first.

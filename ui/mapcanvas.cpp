@@ -9,6 +9,9 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <system_error>
+#include <utility>
 
 namespace tess {
 
@@ -22,33 +25,84 @@ MapCanvas::MapCanvas(QRgb background, QWidget *parent)
 
 void MapCanvas::resizeImage(const QSize &sizePx)
 {
-    if (sizePx == m_image.size())
+    if (sizePx == imageSize())
         return;
-    if (m_spare.size() != sizePx || !m_spare.isDetached())
-        m_spare = QImage(sizePx, QImage::Format_RGB32);
-    m_spare.fill(m_background);
-    if (!m_image.isNull()) {
-        QPainter p(&m_spare);
+    settled();
+    if (m_resizeAside && prepareAside(sizePx))
+        return;
+    Resized done = resized(std::move(m_image), std::move(m_spare), sizePx, m_background);
+    m_image = std::move(done.picture);
+    m_spare = std::move(done.previous);
+    update();
+}
+
+// The previous picture at the top-left corner of one of the new size, drawn into the spare
+// when it is free and of that size.
+MapCanvas::Resized MapCanvas::resized(QImage previous, QImage spare, QSize sizePx, QRgb background)
+{
+    if (spare.size() != sizePx || !spare.isDetached())
+        spare = QImage(sizePx, QImage::Format_RGB32);
+    spare.fill(background);
+    if (!previous.isNull()) {
+        QPainter p(&spare);
         p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.drawImage(0, 0, m_image);
+        p.drawImage(0, 0, previous);
     }
-    showSpare();
+    return {std::move(spare), std::move(previous)};
+}
+
+// False when no thread could be started: the caller resizes at once.
+bool MapCanvas::prepareAside(const QSize &sizePx)
+{
+    // The thread takes the pictures; they come back if it cannot start.
+    auto pictures = std::make_shared<Resized>(Resized{std::exchange(m_spare, QImage()), std::exchange(m_image, QImage())});
+    const QRgb background = m_background;
+    try {
+        m_resizing = std::async(std::launch::async, [pictures, sizePx, background] {
+            return resized(std::move(pictures->previous), std::move(pictures->picture), sizePx, background);
+        });
+    } catch (const std::system_error &) {
+        m_image = std::move(pictures->previous);
+        m_spare = std::move(pictures->picture);
+        return false;
+    }
+    m_resizingTo = sizePx;
+    update();
+    return true;
+}
+
+QImage &MapCanvas::settled() const
+{
+    if (m_resizing.valid()) {
+        Resized done = m_resizing.get();
+        m_image = std::move(done.picture);
+        m_spare = std::move(done.previous);
+    }
+    return m_image;
+}
+
+QImage &MapCanvas::spareImage()
+{
+    settled();
+    return m_spare;
 }
 
 void MapCanvas::showSpare()
 {
+    settled();
     std::swap(m_image, m_spare);
     update();
 }
 
 void MapCanvas::clear()
 {
-    m_image.fill(m_background);
+    settled().fill(m_background);
     update();
 }
 
 void MapCanvas::paintEvent(QPaintEvent *event)
 {
+    settled();
     QPainter p(this);
     const QRect rect = event->rect();
     if (m_zoom == 100 || !m_drawZoomed) {

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <future>
 #include <vector>
 
 class QPainter;
@@ -17,15 +18,22 @@ class MapCanvas : public QWidget {
 public:
     explicit MapCanvas(QRgb background, QWidget *parent = nullptr);
 
-    QImage &image() { return m_image; }
-    const QImage &image() const { return m_image; }
+    QImage &image() { return settled(); }
+    const QImage &image() const { return settled(); }
+    // The picture's size, without waiting for a new one being prepared aside.
+    QSize imageSize() const { return m_resizing.valid() ? m_resizingTo : m_image.size(); }
     QRgb background() const { return m_background; }
 
     // A new size keeps the drawing at the top-left corner; new parts take the background.
     void resizeImage(const QSize &sizePx);
+    // While resizes are held back (several maps opening at once, the canvas drawn only at the
+    // end), a new size is prepared on a thread of its own beside the reading of the next
+    // files: writing a large picture's fresh memory takes milliseconds. Whatever looks at the
+    // picture first waits for it.
+    void holdBackResizes(bool held) { m_resizeAside = held; }
     // A second picture, kept between uses so that switching views allocates nothing: drawn
     // into while hidden, then shown in place of the present one, which becomes the spare.
-    QImage &spareImage() { return m_spare; }
+    QImage &spareImage();
     void showSpare();
     void clear();
 
@@ -67,14 +75,26 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    struct Resized {
+        QImage picture;
+        QImage previous; // becomes the spare
+    };
+
     QRgb m_background;
-    QImage m_image;
-    QImage m_spare;
+    // Mutable so that a look at the picture, even a const one, takes a picture being prepared.
+    mutable QImage m_image;
+    mutable QImage m_spare;
+    mutable std::future<Resized> m_resizing;
+    QSize m_resizingTo;
+    bool m_resizeAside = false;
     std::vector<Overlay> m_overlays;
     int m_zoom = 100;
     ZoomedDrawing m_drawZoomed;
     QImage m_zoomed; // a band of the part on screen at the zoom, grown as needed and then kept
 
+    bool prepareAside(const QSize &sizePx);
+    QImage &settled() const;
+    static Resized resized(QImage previous, QImage spare, QSize sizePx, QRgb background);
     void paintZoomed(QPainter &p, const QRect &rect);
     double unzoomed(double pixels) const { return pixels * 100.0 / m_zoom; }
 };
