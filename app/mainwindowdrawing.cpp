@@ -45,7 +45,7 @@ void MainWindow::openDroppedFiles(const QStringList &paths)
 {
     m_canvasStyle.glyphs.renderAside();
     m_drawDeferred = true;
-    m_view->mainDisplay->holdBackResizes(true);
+    m_view->mainDisplay->holdBackResizes(paths.size() > 1); // one map is drawn at once
     m_workspace.filesDropped(paths);
     m_view->mainDisplay->holdBackResizes(false);
     m_drawDeferred = false;
