@@ -21,9 +21,11 @@ StagedRead readMapAndNotes(const QString &path, MapSlot &slot, QByteArray spare)
     };
     const auto readMap = [&] { read.error = parseFileAt(path, parse, &read.refusedAs, &read.fileBytes); };
     std::optional<NotesFileParse> parsed;
-    // Without a notes file there is nothing to read beside the map.
+    // Without a notes file there is nothing to read beside the map. A large notes file takes
+    // longer than its map: it is parsed on the calling thread, which starts at once, and the
+    // map read on the pool, whose thread takes a moment to wake.
     if (const QString notesPath = notesPathFor(path); anythingAt(notesPath))
-        runSideBySide({readMap, [&] { parsed = parseNotesFileAt(notesPath); }});
+        runSideBySide({[&] { parsed = parseNotesFileAt(notesPath); }, readMap});
     else
         readMap();
     for (LevelNotes &onLevel : slot.notes)

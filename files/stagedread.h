@@ -19,7 +19,7 @@ struct StagedRead {
 };
 
 // Reads the map file at path into a slot that is not live, and the notes file beside it,
-// which is parsed on a thread of its own while the map file is read. The slot keeps no notes
+// the two side by side on two threads. The slot keeps no notes
 // of a map it held before; a refused notes file leaves it without notes. Touches nothing but
 // the slot and the two files, so that several maps can be read side by side.
 // spare: the buffer of an earlier read, read into when no one else holds it.
