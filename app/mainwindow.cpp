@@ -86,7 +86,7 @@ MapFileDialog &MainWindow::fileDialog()
 {
     if (!m_fileDialog) {
         m_fileDialog = new MapFileDialog(m_workspace.context(), this);
-        m_canvasStyle.glyphs.renderAside(); // while the user picks a map
+        renderLabelsAside(); // while the user picks a map
     }
     return *m_fileDialog;
 }

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <functional>
+#include <future>
 #include <memory>
 
 class QPainter;
@@ -127,6 +128,7 @@ private:
     MapFileDialog &fileDialog();
     void applyPointerEffects(const PointerEffects &effects);
     void applyHistory(const HistoryState &state);
+    void renderLabelsAside();
     void drawPendingLevel();
     // What a drop of several maps held back (app/mainwindowheldback.cpp), done once for the
     // map current at the end, or before anything is told over the window.
@@ -159,6 +161,7 @@ private:
     const ProgramPlaces &m_places;
 
     CanvasStyle m_canvasStyle; // the canvas's colours and label font
+    std::future<void> m_labelsAside; // the label glyphs being rendered (renderLabelsAside)
     TileSheets m_sheets;       // FloorPalet and WallPalet
     SheetSources m_sheetSources; // what they were decoded from
     FullRedrawRecord m_lastRedraw;

@@ -13,6 +13,7 @@
 #include "ui/nametip.h"
 
 #include <QTabWidget>
+#include <system_error>
 
 namespace tess {
 
@@ -43,13 +44,26 @@ void MainWindow::paintPalette()
 // size are made on threads of their own, beside the reading of the next files.
 void MainWindow::openDroppedFiles(const QStringList &paths)
 {
-    m_canvasStyle.glyphs.renderAside();
+    renderLabelsAside();
     m_drawDeferred = true;
     m_view->mainDisplay->holdBackResizes(paths.size() > 1); // one map is drawn at once
     m_workspace.filesDropped(paths);
     m_view->mainDisplay->holdBackResizes(false);
     m_drawDeferred = false;
     refreshHeldBack();
+}
+
+// The row and column labels, rendered at the first draw, are rendered on a thread of their
+// own while maps are read or picked, once for the window; a draw that comes first waits.
+void MainWindow::renderLabelsAside()
+{
+    if (m_labelsAside.valid())
+        return;
+    try {
+        m_labelsAside = std::async(std::launch::async, [glyphs = m_canvasStyle.glyphs] { glyphs.get(); });
+    } catch (const std::system_error &) {
+        // No thread to be had: the first draw renders them.
+    }
 }
 
 void MainWindow::drawPendingLevel()

@@ -9,6 +9,8 @@
 #include <QFontMetrics>
 #include <QTest>
 
+#include <future>
+
 using namespace tess;
 
 namespace {
@@ -87,19 +89,20 @@ private slots:
     {
         QFETCH(QFont, font);
         LabelGlyphCache cache(font);
-        cache.renderAside();
+        auto aside = std::async(std::launch::async, [other = cache] { return other.get(); });
         const LabelGlyphCache copy = cache; // shares the rendering under way
         cache.reset();
         const auto here = LabelGlyphs::render(font);
         QVERIFY(here);
-        const LabelGlyphs *aside = copy.get();
-        QVERIFY(aside);
-        QCOMPARE(aside->font(), font);
+        const LabelGlyphs *glyphs = copy.get(); // waits for the other thread if it renders still
+        QCOMPARE(aside.get(), glyphs);
+        QVERIFY(glyphs);
+        QCOMPARE(glyphs->font(), font);
         for (int n = 0; n < LabelGlyphs::LabelCount; ++n) {
-            QVERIFY2(aside->pixels(n) == here->pixels(n), qPrintable(labelText(n)));
-            QCOMPARE(aside->bounds(n), here->bounds(n));
+            QVERIFY2(glyphs->pixels(n) == here->pixels(n), qPrintable(labelText(n)));
+            QCOMPARE(glyphs->bounds(n), here->bounds(n));
         }
-        QCOMPARE(aside->unitedBounds(), here->unitedBounds());
+        QCOMPARE(glyphs->unitedBounds(), here->unitedBounds());
     }
 
     void antialiasedFaceGivesNoGlyphs()
