@@ -55,15 +55,19 @@ MapCanvas::Resized MapCanvas::resized(QImage previous, QImage spare, QSize sizeP
 bool MapCanvas::prepareAside(const QSize &sizePx)
 {
     // The thread takes the pictures; they come back if it cannot start.
-    auto pictures = std::make_shared<Resized>(Resized{std::exchange(m_spare, QImage()), std::exchange(m_image, QImage())});
+    struct Taken {
+        QImage shown;
+        QImage spare;
+    };
+    auto taken = std::make_shared<Taken>(Taken{std::exchange(m_image, QImage()), std::exchange(m_spare, QImage())});
     const QRgb background = m_background;
     try {
-        m_resizing = std::async(std::launch::async, [pictures, sizePx, background] {
-            return resized(std::move(pictures->previous), std::move(pictures->picture), sizePx, background);
+        m_resizing = std::async(std::launch::async, [taken, sizePx, background] {
+            return resized(std::move(taken->shown), std::move(taken->spare), sizePx, background);
         });
     } catch (const std::system_error &) {
-        m_image = std::move(pictures->previous);
-        m_spare = std::move(pictures->picture);
+        m_image = std::move(taken->shown);
+        m_spare = std::move(taken->spare);
         return false;
     }
     m_resizingTo = sizePx;
