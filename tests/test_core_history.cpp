@@ -82,30 +82,37 @@ private slots:
     void strokeRedrawsEachCellOnce();
 };
 
-// Actions: p push, u undo, r redo, s save (set clean), x saved state unreachable.
+// Actions: p push, u undo, r redo, s save (set clean), x saved state unreachable; past the
+// step limit the oldest step goes.
 void HistoryTest::cleanState_data()
 {
     QTest::addColumn<QString>("actions");
+    QTest::addColumn<int>("stepLimit");
     QTest::addColumn<bool>("modified");
-    QTest::newRow("fresh") << "" << false;
-    QTest::newRow("one edit") << "p" << true;
-    QTest::newRow("edit undone") << "pu" << false;
-    QTest::newRow("edit undone and redone") << "pur" << true;
-    QTest::newRow("saved after edits") << "pps" << false;
-    QTest::newRow("undone past the save") << "ppsu" << true;
-    QTest::newRow("back to the save") << "ppsur" << false;
-    QTest::newRow("save discarded by a new edit") << "ppsuup" << true;
-    QTest::newRow("and undoing it does not reach the save") << "ppsuupu" << true;
-    QTest::newRow("save before the undone step stays") << "pspupu" << false;
-    QTest::newRow("recovered copy") << "x" << true;
-    QTest::newRow("recovered copy saved") << "xps" << false;
+    QTest::newRow("fresh") << "" << 100 << false;
+    QTest::newRow("one edit") << "p" << 100 << true;
+    QTest::newRow("edit undone") << "pu" << 100 << false;
+    QTest::newRow("edit undone and redone") << "pur" << 100 << true;
+    QTest::newRow("saved after edits") << "pps" << 100 << false;
+    QTest::newRow("undone past the save") << "ppsu" << 100 << true;
+    QTest::newRow("back to the save") << "ppsur" << 100 << false;
+    QTest::newRow("save discarded by a new edit") << "ppsuup" << 100 << true;
+    QTest::newRow("and undoing it does not reach the save") << "ppsuupu" << 100 << true;
+    QTest::newRow("save before the undone step stays") << "pspupu" << 100 << false;
+    QTest::newRow("recovered copy") << "x" << 100 << true;
+    QTest::newRow("recovered copy saved") << "xps" << 100 << false;
+    // The first step is dropped but still applied: undoing all that is left is not the save.
+    QTest::newRow("saved state dropped with the oldest step") << "ppppuuu" << 3 << true;
+    QTest::newRow("recovered copy, oldest step dropped") << "xppppuuu" << 3 << true;
+    QTest::newRow("save moves down as the oldest goes") << "ppsppuu" << 3 << false;
 }
 
 void HistoryTest::cleanState()
 {
     QFETCH(QString, actions);
+    QFETCH(int, stepLimit);
     QFETCH(bool, modified);
-    Fixture f;
+    Fixture f(stepLimit);
     MapHistory &h = *f.histories.of(0);
     for (QChar a : actions) {
         switch (a.toLatin1()) {

@@ -20,21 +20,31 @@ QImage patterned(int w, int h, quint32 seed)
     return image;
 }
 
-enum class Op { Copy, Or, And };
+enum class Op { Copy, Or, And, OrAnd };
 
-// The pixel rule of each transfer, applied where both the source and the target pixel exist.
+// The pixel rule of each transfer, applied where the target pixel and every source pixel it
+// reads exist. Copy, OR and AND read the source at (sx, sy); the masked transfer ORs the mask
+// at (sx, sy) and then ANDs the image at (sx, imageY).
 QImage reference(QImage dst, int dx, int dy, const QImage &src, int sx, int sy, int w, int h,
-                 const QRect &clip, Op op)
+                 const QRect &clip, Op op, int imageY = 0)
 {
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             const QPoint to(dx + x, dy + y);
             const QPoint from(sx + x, sy + y);
+            const QPoint image(sx + x, imageY + y);
             if (!dst.rect().contains(to) || !clip.contains(to) || !src.rect().contains(from))
+                continue;
+            if (op == Op::OrAnd && !src.rect().contains(image))
                 continue;
             const QRgb a = dst.pixel(to);
             const QRgb b = src.pixel(from);
-            dst.setPixel(to, op == Op::Copy ? b : op == Op::Or ? (a | b) : (a & b));
+            switch (op) {
+            case Op::Copy: dst.setPixel(to, b); break;
+            case Op::Or: dst.setPixel(to, a | b); break;
+            case Op::And: dst.setPixel(to, a & b); break;
+            case Op::OrAnd: dst.setPixel(to, (a | b) & src.pixel(image)); break;
+            }
         }
     }
     return dst;
@@ -89,6 +99,18 @@ private slots:
             else
                 andBlock(got, dx, dy, sheet, sx, sy, w, h, clip);
             QCOMPARE(got, reference(canvas, dx, dy, sheet, sx, sy, w, h, clip, op));
+        }
+        // The masked transfer with its two source rows apart either way: the image row above
+        // or below the mask row, and the mask row above or below the image row, so that each
+        // of them in turn crosses the sheet's top or bottom first.
+        for (int apart : {-6, 6}) {
+            for (bool maskMoved : {false, true}) {
+                const int maskY = maskMoved ? sy + apart : sy;
+                const int imageY = maskMoved ? sy : sy + apart;
+                QImage got = canvas;
+                orAndBlock(got, dx, dy, sheet, sx, maskY, imageY, w, h, clip);
+                QCOMPARE(got, reference(canvas, dx, dy, sheet, sx, maskY, w, h, clip, Op::OrAnd, imageY));
+            }
         }
     }
 
