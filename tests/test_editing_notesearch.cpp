@@ -19,7 +19,7 @@ std::unique_ptr<MapSlot> sampleMap()
     slot->notes[0].insert(noteKey(2, 0), {QStringLiteral("宝"), QStringLiteral("Treasure chest")});
     slot->notes[2].insert(noteKey(0, 9), {QStringLiteral("ｶﾞ"), QStringLiteral("")});
     slot->memo[1] = QStringLiteral("B2F\r\nthe ガーゴイル room\r\n\r\nchest at the end");
-    slot->memo[2] = QStringLiteral("nothing");
+    slot->memo[2] = QStringLiteral("nothing\r\nσκάλα κάτω");
     slot->memo[3] = QStringLiteral("ガーゴイル above the top level"); // beyond MaxFloor
     slot->notes[3].insert(noteKey(1, 1), {QStringLiteral("ガ"), {}});
     return slot;
@@ -72,6 +72,7 @@ private slots:
         QTest::newRow("full-width letters") << "ｔｒｅａｓｕｒｅ" << std::vector{noteItem(0, 2, 0, "宝", "Treasure chest")};
         QTest::newRow("marker") << "宝" << std::vector{noteItem(0, 2, 0, "宝", "Treasure chest")};
         QTest::newRow("first memo line") << "b2f" << std::vector{memoItem(1, 0, "B2F")};
+        QTest::newRow("Greek final sigma finds the other form") << "ς" << std::vector{memoItem(2, 1, "σκάλα κάτω")};
         QTest::newRow("across lines: none") << "Froom" << std::vector<FoundItem>{};
         QTest::newRow("nowhere") << "dragon" << std::vector<FoundItem>{};
         QTest::newRow("empty text finds nothing") << "" << std::vector<FoundItem>{};

@@ -105,6 +105,12 @@ void NotesFileTest::everyCharacterComesBack()
     // Each line is one line: its field holds no CR or LF of its own.
     QCOMPARE(bytes.count("\r\n"), 3);
     QCOMPARE(bytes.count('\n'), 3);
+    // Every other control character is written as an escape, never as its own byte.
+    QByteArray withoutLineEnds = bytes;
+    withoutLineEnds.replace("\r\n", "");
+    for (const char c : std::as_const(withoutLineEnds))
+        QVERIFY2(uchar(c) >= 0x20 && uchar(c) != 0x7F,
+                 qPrintable(QStringLiteral("raw byte %1").arg(uchar(c), 2, 16, QLatin1Char('0'))));
 }
 
 void NotesFileTest::refusals_data()
