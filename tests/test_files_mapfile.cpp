@@ -4,6 +4,7 @@
 #include "files/mapfile.h"
 #include "files/textfile.h"
 #include "testsupport.h"
+#include "writelimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -266,6 +267,7 @@ void TestMapFileWriter::failedSaveKeepsOldFile_data()
     QTest::newRow("end marker in a memo") << "marker";
     QTest::newRow("character outside CP932") << "unencodable";
     QTest::newRow("read-only directory") << "read-only";
+    QTest::newRow("disk full half way") << "full";
 }
 
 void TestMapFileWriter::failedSaveKeepsOldFile()
@@ -304,7 +306,19 @@ void TestMapFileWriter::failedSaveKeepsOldFile()
     }
 
     const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    QCOMPARE(writeMapFile(path, *slot, QStringLiteral("0.11")), expected);
+    if (how == QLatin1String("full")) {
+        // The new file may not grow past half its size: the system takes the first half of
+        // the write and refuses the rest, as a disk that fills up does.
+        QByteArray bytes;
+        QCOMPARE(mapFileBytes(*slot, QStringLiteral("0.11"), bytes), WriteError::None);
+        const QByteArray report = testing::inChild([&] {
+            testing::limitFileSize(bytes.size() / 2);
+            return QByteArray::number(int(writeMapFile(path, *slot, QStringLiteral("0.11"))));
+        });
+        QCOMPARE(report, QByteArray::number(int(expected)));
+    } else {
+        QCOMPARE(writeMapFile(path, *slot, QStringLiteral("0.11")), expected);
+    }
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(fileBytes(dir.filePath(QStringLiteral("keep.map"))), old);
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
