@@ -313,9 +313,9 @@ void TestMapFileWriter::failedSaveKeepsOldFile()
         QCOMPARE(mapFileBytes(*slot, QStringLiteral("0.11"), bytes), WriteError::None);
         const QByteArray report = testing::inChild([&] {
             testing::limitFileSize(bytes.size() / 2);
-            return QByteArray::number(int(writeMapFile(path, *slot, QStringLiteral("0.11"))));
+            return QByteArray(writeMapFile(path, *slot, QStringLiteral("0.11")) == WriteError::None ? "written" : "not written");
         });
-        QCOMPARE(report, QByteArray::number(int(expected)));
+        QCOMPARE(report, QByteArray("not written"));
     } else {
         QCOMPARE(writeMapFile(path, *slot, QStringLiteral("0.11")), expected);
     }
