@@ -1,7 +1,8 @@
 # Run at build time: writes the Debian changelog of the package from the release notes.
 # NEWS holds one entry per version, the newest first: "Tessarel2 VERSION (YYYY-MM-DD)", then
 # items begun by "* " and continued by lines indented by two spaces. The newest entry must be
-# the version being built, so that the package never ships notes of an older release.
+# the version being built, so that the package never ships notes of an older release, and
+# each entry must be dated before the one above it.
 # Arguments: NEWS, OUTPUT, PACKAGE, VERSION, MAINTAINER.
 
 # "Sun, 20 Dec 2026 00:00:00 +0000": the weekday by Sakamoto's rule, as the format wants it.
@@ -32,11 +33,12 @@ foreach(line IN LISTS lines)
     set(version ${CMAKE_MATCH_1})
     if(first_version STREQUAL "")
       set(first_version ${version})
+    elseif(NOT "${CMAKE_MATCH_2}${CMAKE_MATCH_3}${CMAKE_MATCH_4}" LESS older_than)
+      message(FATAL_ERROR "${NEWS}:${number}: version ${version} is not older than the entry above it")
     endif()
-    # The date wants the day without its leading zero.
-    math(EXPR month "${CMAKE_MATCH_3} + 0")
-    math(EXPR day "${CMAKE_MATCH_4} + 0")
-    changelog_date(${CMAKE_MATCH_2} ${month} ${day} date)
+    set(older_than "${CMAKE_MATCH_2}${CMAKE_MATCH_3}${CMAKE_MATCH_4}")
+    math(EXPR month "${CMAKE_MATCH_3} + 0") # without the leading zero, to count with
+    changelog_date(${CMAKE_MATCH_2} ${month} ${CMAKE_MATCH_4} date)
     string(APPEND text "${trailer}${PACKAGE} (${version}) unstable; urgency=medium\n\n")
     set(trailer "\n -- ${MAINTAINER}  ${date}\n\n")
   elseif(first_version STREQUAL "")
