@@ -35,12 +35,11 @@ set(CPACK_PACKAGE_CONTACT "${TESSAREL_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Editor for grid maps of multi-level dungeons, with its map converter")
 set(CPACK_PACKAGE_DESCRIPTION [=[
 Tessarel2 is for drawing the map of a dungeon while you walk through it in a
-game. Each level is a grid of up to 100 by 100 cells: paint floors and walls
-from a palette of tile pictures, or step through the grid from the keyboard
-and draw as you go; note what each cell holds and find it again on any of up
-to 101 levels, with a memo per level. Unsaved maps are copied aside as you
-work and offered again after a crash, and every level can be saved as a
-picture. The window's texts are Japanese.
+game: paint floors and walls on grids of up to 100 by 100 cells and 101
+levels, or step through them from the keyboard and draw as you go; note what
+each cell holds and find it again, and keep a memo per level. Maps with
+unsaved changes are copied aside as you work and offered again after a crash.
+The window's texts are Japanese.
 .
 Tessconv, installed with it, converts map files of the first file version.]=])
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
