@@ -26,12 +26,22 @@ install(FILES ${desktop}/tessarel2.svg DESTINATION share/icons/hicolor/scalable/
 foreach(size 48 256)
   install(FILES ${TESSAREL_ICON_DIR}/${size}x${size}/tessarel2.png DESTINATION share/icons/hicolor/${size}x${size}/apps)
 endforeach()
+include(${PROJECT_SOURCE_DIR}/cmake/packagedocs.cmake)
 
 # cpack -G DEB: a package for /usr whose dependencies dpkg-shlibdeps reads from the programs.
 set(CPACK_PACKAGE_NAME tessarel2)
 set(CPACK_PACKAGE_VENDOR "Tessarel2")
-set(CPACK_PACKAGE_CONTACT "Tessarel2 developers <tessarel2@localhost>")
+set(CPACK_PACKAGE_CONTACT "${TESSAREL_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Editor for grid maps of multi-level dungeons, with its map converter")
+set(CPACK_PACKAGE_DESCRIPTION [=[
+Tessarel2 is for drawing the map of a dungeon while you walk through it in a
+game: paint floors and walls on grids of up to 100 by 100 cells and 101
+levels, or step through them from the keyboard and draw as you go; note what
+each cell holds and find it again, and keep a memo per level. Maps with
+unsaved changes are copied aside as you work and offered again after a crash.
+The window's texts are Japanese.
+.
+Tessconv, installed with it, converts map files of the first file version.]=])
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
