@@ -8,9 +8,9 @@
 
 namespace tess {
 
-GhostOverlay::GhostOverlay(MapCanvas &canvas, const MapTable &table, const QString &dataDir, QAction *below,
+GhostOverlay::GhostOverlay(MapCanvas &canvas, const MapTable &table, Preferences &preferences, QAction *below,
                            QAction *above)
-    : m_canvas(canvas), m_table(table), m_preferences(dataDir), m_below(below), m_above(above)
+    : m_canvas(canvas), m_table(table), m_preferences(preferences), m_below(below), m_above(above)
 {
     m_choice.below = m_preferences.flag(belowKey());
     m_choice.above = m_preferences.flag(aboveKey());

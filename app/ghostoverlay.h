@@ -21,7 +21,7 @@ public:
     static QString belowKey() { return QStringLiteral("showLevelBelow"); }
     static QString aboveKey() { return QStringLiteral("showLevelAbove"); }
 
-    GhostOverlay(MapCanvas &canvas, const MapTable &table, const QString &dataDir, QAction *below, QAction *above);
+    GhostOverlay(MapCanvas &canvas, const MapTable &table, Preferences &preferences, QAction *below, QAction *above);
 
     void refresh();
     const QImage &picture() const { return m_ghost.picture(); }
@@ -32,7 +32,7 @@ private:
 
     MapCanvas &m_canvas;
     const MapTable &m_table;
-    Preferences m_preferences;
+    Preferences &m_preferences;
     QAction *m_below;
     QAction *m_above;
     GhostChoice m_choice;

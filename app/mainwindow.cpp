@@ -38,6 +38,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QDir>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -149,10 +150,15 @@ void MainWindow::connectMenu()
             [this](int slot, bool unsaved) { m_view->setUnsaved(slot + 1, unsaved); });
     applyHistory(m_workspace.historyState());
     connect(m.viewDouble, &QAction::triggered, this, &MainWindow::onViewDouble);
-    m.modeKeys->setChecked(Preferences(m_places.dataDir).value(ModeKeysPreference, true).toBool());
-    connect(m.modeKeys, &QAction::toggled, this,
-            // A data folder that cannot be written keeps the choice for this run only.
-            [this](bool on) { Preferences(m_places.dataDir).setValue(ModeKeysPreference, on); });
+    // A choice that cannot be kept lasts this run only, and the user hears of it once; the
+    // message waits for the command that changed the choice to end.
+    m_preferences.reportFailuresTo([this](const QString &path) {
+        QMetaObject::invokeMethod(
+            this, [this, path] { m_prompts->message(texts::preferencesNotWritten(QDir::toNativeSeparators(path))); },
+            Qt::QueuedConnection);
+    });
+    m.modeKeys->setChecked(m_preferences.value(ModeKeysPreference, true).toBool());
+    connect(m.modeKeys, &QAction::toggled, this, [this](bool on) { m_preferences.setValue(ModeKeysPreference, on); });
     connect(m.settings, &QAction::triggered, this, &MainWindow::onSettings);
     connect(m.help, &QAction::triggered, this, &MainWindow::openHelp);
     new LevelMenu(m, m_workspace, [this] {
@@ -161,7 +167,7 @@ void MainWindow::connectMenu()
             captions << m_view->captionOf(i + 1); // the caption itself, not the tab bar's display text
         return captions;
     }, this);
-    m_ghosts = std::make_unique<GhostOverlay>(*m_view->mainDisplay, m_table, m_places.dataDir, m.ghostBelow,
+    m_ghosts = std::make_unique<GhostOverlay>(*m_view->mainDisplay, m_table, m_preferences, m.ghostBelow,
                                               m.ghostAbove);
     connectTools();
     connectNotes();

@@ -121,7 +121,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         return;
     }
     m_workspace.finish(); // unsaved maps keep their copies for the next start
-    closeSession(m_places.dataDir, currentSettings());
+    closeSessionTelling(m_places.dataDir, currentSettings(), *m_prompts);
     event->accept();
     m_endProgram();
 }

@@ -244,6 +244,18 @@ inline QString notesOutsideMap(int count)
 {
     return QStringLiteral("マップの外にある注記") + QString::number(count) + QStringLiteral("件を除きました");
 }
+// The files of the program's own choices could not be written (the old file stays): what the
+// user loses by it, and where the file is on a second line.
+inline QString settingsNotWritten(const QString &path)
+{
+    return QStringLiteral("設定ファイル settings.dat を書き込めませんでした。次回の起動では、ウィンドウの位置や大きさなどが以前のままになります。")
+        + QLatin1Char('\n') + path;
+}
+inline QString preferencesNotWritten(const QString &path)
+{
+    return QStringLiteral("設定ファイル preferences.ini を書き込めませんでした。設定の変更は次回の起動に引き継がれません。")
+        + QLatin1Char('\n') + path;
+}
 } // namespace texts
 
 } // namespace tess

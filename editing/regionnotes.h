@@ -2,7 +2,9 @@
 
 #include "core/notestep.h"
 #include "editing/region.h"
+#include "editing/regionstep.h"
 
+#include <optional>
 #include <vector>
 
 namespace tess {
@@ -21,6 +23,8 @@ struct CellsEdit {
 
     std::vector<quint32> entries;
     std::vector<NoteChange> notes;
+    // Set for an edit of a selected region: its step carries the selection along.
+    std::optional<SelectionChange> selection;
 };
 
 // The notes that the region edits of region.h change, each cell once and only where its note

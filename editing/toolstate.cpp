@@ -2,6 +2,7 @@
 
 #include "editing/fill.h"
 #include "editing/pointer.h"
+#include "editing/regionstep.h"
 
 #include <algorithm>
 
@@ -60,8 +61,23 @@ CellsEdit ToolState::placePreview()
     const RegionPreview preview = std::move(*m_preview);
     m_preview.reset();
     setSelection(preview.rect());
-    return CellsEdit{pasteEntries(slot(), level(), preview.region, preview.col, preview.row),
-                     pasteNoteChanges(slot(), level(), preview.region, preview.col, preview.row)};
+    CellsEdit edit{pasteEntries(slot(), level(), preview.region, preview.col, preview.row),
+                   pasteNoteChanges(slot(), level(), preview.region, preview.col, preview.row)};
+    edit.selection = SelectionChange{std::nullopt, m_selection}; // a paste waiting had no selection
+    return edit;
+}
+
+void ToolState::stepApplied(const HistoryStep &step, bool undone)
+{
+    const auto *region = dynamic_cast<const RegionStep *>(&step);
+    if (!region || m_drag != Drag::None || m_preview)
+        return;
+    follow(); // a step of another level has shown it, which ends what was selected there
+    const std::optional<CellRect> &rect = region->selection(undone);
+    if (m_tool == Tool::Select && rect && toolsAvailable())
+        setSelection(*rect);
+    else
+        m_selection.reset();
 }
 
 bool ToolState::onMap(int col, int row) const
@@ -183,6 +199,7 @@ CellsEdit ToolState::released(int button, int col, int row)
         entries = CellsEdit{moveEntries(slot(), level(), *preview.from, preview.col, preview.row),
                             moveNoteChanges(slot(), level(), *preview.from, preview.col, preview.row)};
         setSelection(preview.rect());
+        entries.selection = SelectionChange{preview.from, m_selection};
     } else if (drag == Drag::Room || drag == Drag::RoomClear) {
         const CellRect rect = *m_band;
         m_band.reset();

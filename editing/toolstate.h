@@ -65,6 +65,11 @@ public:
     void moved(int col, int row);
     CellsEdit released(int button, int col, int row);
 
+    // After the undo (undone) or redo of a step: a step of a selected region leaves the
+    // selection on the cells it names while 範囲選択 is the tool, and none under another tool;
+    // other steps leave it as it is, and so does any step while a drag or a paste is under way.
+    void stepApplied(const HistoryStep &step, bool undone);
+
     // Whatever the map or level now is: a selection is kept to the map, and a switch of map
     // or level ends the selection, the preview and any drag.
     void follow();

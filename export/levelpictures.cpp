@@ -11,14 +11,11 @@
 #include "files/textfile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QThread>
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
-#include <system_error>
 #include <vector>
 
 namespace tess {
@@ -76,37 +73,6 @@ bool writeAllLevels(const LevelPictureSource &source, const StagingFolder &stagi
     return true;
 }
 
-// Renames over what is there, as the system's rename does: a picture of the same name is
-// replaced in one step, and a missing folder appears whole.
-bool moveOver(const QString &from, const QString &to)
-{
-    std::error_code error;
-    std::filesystem::rename(QFile::encodeName(from).toStdString(), QFile::encodeName(to).toStdString(), error);
-    return !error;
-}
-
-// Moves the written pictures into folder: the staging folder itself when folder does not
-// exist yet, else picture by picture; when one fails, the new ones moved so far are removed
-// (an old picture they replaced is gone: a rename over it cannot be undone).
-bool moveIn(const QString &staging, const QStringList &names, const QString &folder)
-{
-    const QFileInfo target(folder);
-    if (!target.exists())
-        return moveOver(staging, folder);
-    if (!target.isDir())
-        return false;
-    const QDir from(staging);
-    const QDir to(folder);
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        if (!moveOver(from.filePath(names[i]), to.filePath(names[i]))) {
-            for (qsizetype j = 0; j < i; ++j)
-                QFile::remove(to.filePath(names[j]));
-            return false;
-        }
-    }
-    return true;
-}
-
 } // namespace
 
 QImage levelPicture(const LevelPictureSource &source, int level)
@@ -154,13 +120,8 @@ LevelPicturesResult writeLevelPictures(const LevelPictureSource &source, const Q
             result.outcome = LevelPicturesOutcome::Cancelled;
         return result;
     }
-    // A folder that becomes the target must not carry the mark into it.
-    if (!QFileInfo::exists(target.filePath()) && !staging.dropMark())
+    if (!staging.moveInto(target.filePath(), names))
         return result;
-    if (!moveIn(staging.path(), names, target.filePath()))
-        return result;
-    if (!QFileInfo::exists(staging.path()))
-        staging.keep(); // it became the folder
     result.outcome = LevelPicturesOutcome::Written;
     for (const QString &name : names)
         result.files.append(QDir(target.filePath()).filePath(name));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 namespace tess {
@@ -19,10 +20,15 @@ public:
 
     // Takes the owner mark out, before the folder itself is renamed to become the target.
     bool dropMark();
-    // The folder is the target now: it stays.
-    void keep() { m_dir.setAutoRemove(false); }
+    // Moves the files of these names into the target: the whole folder by one rename when the
+    // target does not exist yet, else file by file over the target's files of the same names.
+    // All or nothing: when one cannot go in, the ones moved so far are taken out again and the
+    // target's old files put back, so the target is left as it was.
+    bool moveInto(const QString &target, const QStringList &names);
 
 private:
+    bool moveIntoFolder(const QString &target, const QStringList &names);
+
     QTemporaryDir m_dir;
     bool m_valid = false;
 };

@@ -55,7 +55,11 @@ bool Preferences::setValue(const QString &name, const QVariant &value)
     if (all.contains(name) && all.value(name) == text && QFile::exists(m_path))
         return true; // nothing changed: the file is left as it is
     all.insert(name, text);
-    return writeFileBytes(m_path, bytesOf(all)) == WriteError::None;
+    const bool written = writeFileBytes(m_path, bytesOf(all)) == WriteError::None;
+    if (!written && !m_failing && m_report)
+        m_report(m_path);
+    m_failing = !written;
+    return written;
 }
 
 bool Preferences::setFlag(const QString &name, bool on)

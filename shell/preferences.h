@@ -4,6 +4,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 namespace tess {
 
 // The editor's own choices that last across runs (the zoom step, which adjacent levels are
@@ -27,6 +29,10 @@ public:
     bool setValue(const QString &name, const QVariant &value);
     bool setFlag(const QString &name, bool on);
 
+    // Who is told when the file cannot be written (its path), once: at the first failure,
+    // and again only after a write succeeded in between, however often the values change.
+    void reportFailuresTo(std::function<void(const QString &path)> report) { m_report = std::move(report); }
+
     // The file's bytes for these values, and the values read from such bytes.
     static QByteArray bytesOf(const QMap<QString, QString> &values);
     static QMap<QString, QString> valuesOf(const QByteArray &bytes);
@@ -35,6 +41,8 @@ private:
     QMap<QString, QString> values() const;
 
     QString m_path;
+    std::function<void(const QString &path)> m_report;
+    bool m_failing = false; // the last write failed, and was told
 };
 
 } // namespace tess

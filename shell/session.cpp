@@ -1,9 +1,11 @@
 #include "shell/session.h"
 
 #include "core/rounding.h"
+#include "core/texts.h"
 #include "files/textfile.h"
 #include "shell/programfiles.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace tess {
@@ -33,6 +35,12 @@ bool closeSession(const QString &dataDir, const WindowSettings &current)
     QFile::remove(memoHtmlPath(dataDir));
     const auto bytes = windowSettingsBytes(current);
     return bytes && writeFileBytes(settingsFilePath(dataDir), *bytes) == WriteError::None;
+}
+
+void closeSessionTelling(const QString &dataDir, const WindowSettings &current, Prompts &prompts)
+{
+    if (!closeSession(dataDir, current))
+        prompts.message(texts::settingsNotWritten(QDir::toNativeSeparators(settingsFilePath(dataDir))));
 }
 
 void storeWindowSettings(AppState &app, const WindowSettings &settings)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/mapstore.h"
+#include "core/prompts.h"
 #include "shell/windowsettings.h"
 
 #include <QList>
@@ -25,5 +26,9 @@ void storeWindowSettings(AppState &app, const WindowSettings &settings);
 // step is tried whatever became of the other; nothing is shown to the user. False when
 // settings.dat could not be written (the old one then stays as it was).
 bool closeSession(const QString &dataDir, const WindowSettings &current);
+
+// The same, and when settings.dat could not be written, a message that says so and where it
+// is (shown with native separators). The exit goes on either way.
+void closeSessionTelling(const QString &dataDir, const WindowSettings &current, Prompts &prompts);
 
 } // namespace tess

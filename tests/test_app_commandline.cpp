@@ -251,6 +251,9 @@ private slots:
                                         << QStringLiteral("タイルシートを読み込めませんでした");
         QTest::newRow("folder cannot be made") << QStringLiteral("ok") << QStringLiteral("no/such/out")
                                                << texts::saveFailed();
+        // A second export into the folder of a first, one of whose pictures became a folder.
+        QTest::newRow("a picture's name taken by a folder") << QStringLiteral("ok") << QStringLiteral("taken")
+                                                            << texts::saveFailed();
     }
     void exportFailureWritesNothing()
     {
@@ -263,12 +266,20 @@ private slots:
             mapPath = dir.filePath(QStringLiteral("ok.map"));
             QCOMPARE(writeMapFile(mapPath, *shippedMap(), texts::editorVersion()), WriteError::None);
         }
+        if (outName == QStringLiteral("taken")) {
+            QCOMPARE(run("Tessarel2", {QStringLiteral("--export-png"), dir.filePath(outName), mapPath}).status, 0);
+            const QString picture = QDir(dir.filePath(outName)).filePath(levelPictureName(QStringLiteral("ok"), 1));
+            QVERIFY(QFile::remove(picture) && QDir().mkdir(picture));
+            putFile(picture + QStringLiteral("/inside.txt"), "kept");
+        }
         const QStringList before = entries(dir.path());
+        const QMap<QString, QByteArray> files = testing::folderFiles(dir.path());
         const Run r = run("Tessarel2", {QStringLiteral("--export-png"), dir.filePath(outName), mapPath});
         QCOMPARE(r.status, 1);
         QVERIFY(r.out.isEmpty());
         QVERIFY2(r.err.contains(err), qPrintable(r.err));
         QCOMPARE(entries(dir.path()), before);
+        QCOMPARE(testing::folderFiles(dir.path()), files);
     }
 
     // The converter's command line runs the window's conversion: the same bytes.

@@ -122,6 +122,7 @@ private slots:
     void doubleViewWithoutMap();
     void modeKeysWhereverTheFocusIs();
     void modeKeysSwitch();
+    void unwritableChoicesAreToldOnce();
     void indicatorClicks();
     void paletteClicksAndTooltip();
     void memoPane();
@@ -619,6 +620,55 @@ void MainWindowTest::modeKeysWhereverTheFocusIs()
 
 // Switched off, Shift and Ctrl flip nothing while the indicator's clicks still do; the
 // choice is kept for the next start in the data folder's preferences.
+// settings.dat and preferences.ini that cannot be written (a folder took each name): the user
+// hears of the preferences once however many choices change, again only after a write went
+// through in between, and of settings.dat at the exit, which still ends.
+void MainWindowTest::unwritableChoicesAreToldOnce()
+{
+    Editor e;
+    e.showMap(5, 5);
+    e.window->show();
+    e.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(e.window.get()));
+    const QDir data(e.workspace->places().dataDir);
+    QVERIFY(QDir().mkdir(data.filePath("preferences.ini")));
+    QVERIFY(QDir().mkdir(data.filePath("settings.dat")));
+    const QString prefsTold = texts::preferencesNotWritten(QDir::toNativeSeparators(data.filePath("preferences.ini")));
+    QWidget *canvas = e.control("mainDisplay");
+    e.click("mainDisplay", {100, 100}, Qt::RightButton); // the map takes the keys; no cell there
+    const auto ghostBelowByMenu = [&] {
+        e.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(e.window.get()));
+        e.click("mainDisplay", {100, 100}, Qt::RightButton);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::AltModifier);
+        QVERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_B);
+        QVERIFY(!QApplication::activePopupWidget());
+    };
+    QTest::keyClick(canvas, Qt::Key_Equal, Qt::ControlModifier);
+    QTest::keyClick(canvas, Qt::Key_Minus, Qt::ControlModifier);
+    ghostBelowByMenu();
+    QVERIFY(e.action("ViewGhostBelow")->isChecked());
+    QTRY_COMPARE(e.prompts.messages, QStringList{prefsTold});
+    QCoreApplication::processEvents();
+    QCOMPARE(e.prompts.messages, QStringList{prefsTold});
+
+    QVERIFY(QDir().rmdir(data.filePath("preferences.ini")));
+    ghostBelowByMenu();
+    QVERIFY(QFile::exists(data.filePath("preferences.ini")));
+    QVERIFY(QFile::remove(data.filePath("preferences.ini")) && QDir().mkdir(data.filePath("preferences.ini")));
+    QTest::keyClick(canvas, Qt::Key_Equal, Qt::ControlModifier);
+    QTRY_COMPARE(e.prompts.messages, (QStringList{prefsTold, prefsTold}));
+
+    e.prompts.answers = {true};
+    e.window->close();
+    QCOMPARE(e.ended, 1);
+    QCOMPARE(e.prompts.messages.size(), 3);
+    QCOMPARE(e.prompts.messages.last(),
+             texts::settingsNotWritten(QDir::toNativeSeparators(data.filePath("settings.dat"))));
+    QVERIFY(QFileInfo(data.filePath("settings.dat")).isDir());
+}
+
 void MainWindowTest::modeKeysSwitch()
 {
     Editor e;

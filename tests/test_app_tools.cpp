@@ -5,6 +5,7 @@
 #include "core/gridentry.h"
 #include "core/mapstore.h"
 #include "core/texts.h"
+#include "display/regionoverlay.h"
 #include "editing/regiontext.h"
 #include "editorfixture.h"
 #include "testsupport.h"
@@ -68,6 +69,19 @@ struct Editor : testing::EditorWindow {
     static QPoint cellPoint(int row, int col) { return QPoint(16 + 16 * col + 8, 16 + 16 * row + 8); }
 };
 
+// Where the canvas on screen differs from the map's picture: what the overlays draw over it.
+QRect overlaidPixels(Editor &e)
+{
+    const QImage shown = e.canvasWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage picture = e.window->canvasImage().convertToFormat(QImage::Format_RGB32);
+    QRect drawn;
+    for (int y = 0; y < std::min(shown.height(), picture.height()); ++y)
+        for (int x = 0; x < std::min(shown.width(), picture.width()); ++x)
+            if (shown.pixel(x, y) != picture.pixel(x, y))
+                drawn |= QRect(x, y, 1, 1);
+    return drawn;
+}
+
 QByteArray levelBytes(const MapSlot &slot, int level)
 {
     QByteArray bytes;
@@ -87,6 +101,7 @@ private slots:
     void copyPasteOnAnotherLevelIsOneStep();
     void cutAndPasteInPlaceGivesTheMapBack();
     void dragInsideTheSelectionMovesIt();
+    void undoOfAMoveFramesTheCellsItPutBack();
     void movedMapSavesAsThePenWouldHavePaintedIt();
     void malformedClipboardIsRefused();
     void fillAndRoomAreOneStepEach();
@@ -201,6 +216,40 @@ void TestAppTools::dragInsideTheSelectionMovesIt()
     e.trigger("EdtRedo");
     e.click(Editor::cellPoint(0, 0), Qt::RightButton);
     QVERIFY(!e.workspace->tools().selection());
+}
+
+// Moved by a drag, then Ctrl+Z and Ctrl+Y on the map: the dashed frame stands around the
+// cells the step put back, then around the cells it moved again, and nowhere else.
+void TestAppTools::undoOfAMoveFramesTheCellsItPutBack()
+{
+    Editor e;
+    e.trigger("mnu_new");
+    e.paintRoom();
+    QCOMPARE(QApplication::focusWidget(), e.canvasWidget());
+    QTest::keyClick(e.canvasWidget(), Qt::Key_S);
+    QVERIFY(e.action("ToolSelect")->isChecked());
+    // Dragged with QTest's own mouse, which keeps the button held over the moves.
+    const auto drag = [&e](QPoint from, QPoint to) {
+        QTest::mouseMove(e.canvasWidget(), from);
+        QTest::mousePress(e.canvasWidget(), Qt::LeftButton, {}, from);
+        QTest::mouseMove(e.canvasWidget(), (from + to) / 2);
+        QTest::mouseMove(e.canvasWidget(), to);
+        QTest::mouseRelease(e.canvasWidget(), Qt::LeftButton, {}, to);
+    };
+    drag(Editor::cellPoint(2, 2), Editor::cellPoint(3, 4));
+    QVERIFY(*e.workspace->tools().selection() == (CellRect{2, 2, 3, 2}));
+    drag(Editor::cellPoint(2, 3), Editor::cellPoint(4, 6)); // two down, three right
+    QCOMPARE(e.slot().floorGrid[0][2][2], quint8(0));
+    // The outline's pen reaches one pixel past the cells' last column and row.
+    const QRect moved = cellsPixels(5, 4, 3, 2).adjusted(0, 0, 1, 1);
+    const QRect back = cellsPixels(2, 2, 3, 2).adjusted(0, 0, 1, 1);
+    QCOMPARE(overlaidPixels(e), moved);
+    QTest::keyClick(e.canvasWidget(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(e.slot().floorGrid[0][2][2], quint8(3));
+    QCOMPARE(overlaidPixels(e), back);
+    QTest::keyClick(e.canvasWidget(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(e.slot().floorGrid[0][2][2], quint8(0));
+    QCOMPARE(overlaidPixels(e), moved);
 }
 
 void TestAppTools::movedMapSavesAsThePenWouldHavePaintedIt()

@@ -1,6 +1,7 @@
 // Picture exports whose writes fail part way (a full disk, here a file size limit at chosen
-// offsets): the bitmap and the PNG of every level say "保存に失敗しました" and leave the old
-// pictures of the same names byte for byte, with no temporary file or staging folder left.
+// offsets, or a picture that cannot be moved into its folder): the bitmap and the PNG of every
+// level say "保存に失敗しました" and leave the old pictures of the same names byte for byte,
+// with no temporary file or staging folder left.
 #include "display_fixture.h"
 #include "scriptedprompts.h"
 #include "writelimit.h"
@@ -10,6 +11,7 @@
 #include "export/levelpictures.h"
 #include "export/picturefile.h"
 
+#include <QFileInfo>
 #include <QTest>
 
 using namespace tess;
@@ -81,6 +83,16 @@ const QMap<QString, WriterCase> &writers()
     return cases;
 }
 
+// Eight levels, so that a picture in the middle can fail after some went in.
+std::unique_ptr<MapSlot> eightLevels()
+{
+    auto slot = threeLevels();
+    slot->data.MaxFloor = 7;
+    for (int level = 3; level <= 7; ++level)
+        slot->floorGrid[level][level][level] = quint8(level);
+    return slot;
+}
+
 } // namespace
 
 class DisplayWriteFaultsTest : public QObject {
@@ -93,6 +105,42 @@ private slots:
         QFETCH(QString, writer);
         QFETCH(QString, offset);
         checkUnderLimit(writer, writers()[writer], offset);
+    }
+
+    // The export's folder holds old pictures and a folder where one level's picture goes, so
+    // that this one cannot be moved in after the ones before it were.
+    void pngExportKeepsTheFolderWhenAPictureCannotGoIn_data()
+    {
+        QTest::addColumn<int>("blocked");
+        QTest::addColumn<QList<int>>("oldLevels");
+        QTest::newRow("first level, old pictures of every other level") << 0 << QList<int>{1, 2, 3, 4, 5, 6, 7};
+        QTest::newRow("middle level, old pictures of every other level") << 5 << QList<int>{0, 1, 2, 3, 4, 6, 7};
+        QTest::newRow("middle level, old pictures of some levels") << 5 << QList<int>{0, 2, 3, 6};
+        QTest::newRow("last level, no old picture") << 7 << QList<int>{};
+    }
+    void pngExportKeepsTheFolderWhenAPictureCannotGoIn()
+    {
+        QFETCH(int, blocked);
+        QFETCH(QList<int>, oldLevels);
+        QTemporaryDir dir;
+        const QDir folder(pictureFolder(dir.path()));
+        QVERIFY(QDir().mkpath(folder.filePath(levelPictureName(QStringLiteral("m"), blocked))));
+        putFile(folder.filePath(levelPictureName(QStringLiteral("m"), blocked) + QStringLiteral("/inside.txt")), "kept");
+        putFile(folder.filePath(QStringLiteral("readme.txt")), "not a picture");
+        for (int level : oldLevels)
+            putFile(folder.filePath(levelPictureName(QStringLiteral("m"), level)), "old picture " + QByteArray::number(level));
+        const QMap<QString, QByteArray> before = folderFiles(dir.path());
+
+        const TileSheets tiles = fixture::sheets();
+        const CanvasStyle style = fixture::style();
+        const auto slot = eightLevels();
+        ScriptedPrompts prompts;
+        const LevelPicturesOutcome outcome = exportLevelPictures(
+            ModeEdit, {*slot, tiles, style, false, QStringLiteral("m")}, dir.path(), When, {}, prompts);
+        QCOMPARE(outcome, LevelPicturesOutcome::Failed);
+        QCOMPARE(prompts.messages, QStringList{texts::saveFailed()});
+        QCOMPARE(folderFiles(dir.path()), before); // no staging folder beside it either
+        QVERIFY(QFileInfo(folder.filePath(levelPictureName(QStringLiteral("m"), blocked))).isDir());
     }
 };
 

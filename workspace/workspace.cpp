@@ -131,7 +131,11 @@ void Workspace::undo()
 {
     commitStroke();
     DocumentContext ctx = context();
-    undoMapEdit(ctx, m_histories);
+    const MapHistory *history = m_table.hasCurrent() ? m_histories.of(m_table.currentSlot()) : nullptr;
+    if (HistoryStep *step = history ? history->undoStep() : nullptr) {
+        undoMapEdit(ctx, m_histories);
+        m_tools.stepApplied(*step, true);
+    }
     tell();
 }
 
@@ -139,7 +143,11 @@ void Workspace::redo()
 {
     commitStroke();
     DocumentContext ctx = context();
-    redoMapEdit(ctx, m_histories);
+    const MapHistory *history = m_table.hasCurrent() ? m_histories.of(m_table.currentSlot()) : nullptr;
+    if (HistoryStep *step = history ? history->redoStep() : nullptr) {
+        redoMapEdit(ctx, m_histories);
+        m_tools.stepApplied(*step, false);
+    }
     tell();
 }
 

@@ -5,6 +5,7 @@
 #include "core/cellsstep.h"
 #include "core/historycommands.h"
 #include "core/texts.h"
+#include "editing/regionstep.h"
 #include "editing/regiontext.h"
 
 namespace tess {
@@ -49,8 +50,9 @@ void Workspace::deleteSelection()
     commitStroke();
     const MapSlot &slot = m_table.current();
     const int level = slot.data.NowFloor;
-    applyEntries(CellsEdit{clearEntries(slot, level, *m_tools.selection()),
-                           clearNoteChanges(slot, level, *m_tools.selection())});
+    CellsEdit edit{clearEntries(slot, level, *m_tools.selection()), clearNoteChanges(slot, level, *m_tools.selection())};
+    edit.selection = SelectionChange{m_tools.selection(), m_tools.selection()};
+    applyEntries(edit);
     tell();
 }
 
@@ -151,14 +153,14 @@ void Workspace::applyEntries(const CellsEdit &edit)
     const int level = m_table.current().data.NowFloor;
     DocumentContext ctx = context();
     // An edit that moves no note stays a plain stroke, as the pen's.
-    if (edit.notes.empty()) {
-        std::unique_ptr<StrokeStep> step = StrokeStep::create(level, edit.entries);
-        step->redo(ctx);
-        recordStroke(m_histories, m_table, std::move(step));
-        return;
-    }
-    auto step = std::make_unique<CellsStep>(level, edit.entries, edit.notes);
+    std::unique_ptr<HistoryStep> step;
+    if (edit.notes.empty())
+        step = StrokeStep::create(level, edit.entries);
+    else
+        step = std::make_unique<CellsStep>(level, edit.entries, edit.notes);
     step->redo(ctx);
+    if (edit.selection)
+        step = std::make_unique<RegionStep>(std::move(step), *edit.selection);
     m_histories.push(m_table.currentSlot(), std::move(step));
 }
 
