@@ -1,7 +1,9 @@
 #include "app/mainwindow.h"
 
+#include "app/filemenu.h"
 #include "app/ghostoverlay.h"
 #include "app/heldmemo.h"
+#include "app/helpwindow.h"
 #include "app/keypreview.h"
 #include "app/levelmenu.h"
 #include "app/mainmenu.h"
@@ -155,6 +157,7 @@ void MainWindow::connectMenu()
             [this](bool on) { Preferences(m_places.dataDir).setValue(ModeKeysPreference, on); });
     connect(m.settings, &QAction::triggered, this, &MainWindow::onSettings);
     connect(m.help, &QAction::triggered, this, &MainWindow::openHelp);
+    new FileMenu(m, m_workspace, this);
     new LevelMenu(m, m_workspace, [this] {
         QStringList captions;
         for (int i = 0; i < m_view->mainTab->count(); ++i)
@@ -250,6 +253,8 @@ void MainWindow::setEndProgram(std::function<void()> endProgram) { m_endProgram 
 void MainWindow::setDocumentOpener(std::function<bool(const QUrl &)> opener)
 {
     m_memo->memoWeb->setLinkOpener(opener);
+    if (m_helpWindow)
+        m_helpWindow->setOpener(opener);
     m_openDocument = std::move(opener);
 }
 
