@@ -19,7 +19,7 @@ constexpr int ContentsWidth = 220;
 
 } // namespace
 
-QVariant HelpBrowser::loadResource(int, const QUrl &) { return {}; }
+QVariant HelpDocument::loadResource(int, const QUrl &) { return {}; }
 
 HelpWindow::HelpWindow(std::function<bool(const QUrl &)> opener, QWidget *parent)
     : QWidget(parent, Qt::Window), m_opener(std::move(opener))
@@ -29,8 +29,9 @@ HelpWindow::HelpWindow(std::function<bool(const QUrl &)> opener, QWidget *parent
     contents = new QListWidget(this);
     contents->setObjectName(QStringLiteral("helpContents"));
     contents->setAccessibleName(texts::helpContents());
-    page = new HelpBrowser(this);
+    page = new QTextBrowser(this);
     page->setObjectName(QStringLiteral("helpPage"));
+    page->setDocument(new HelpDocument(page));
     page->setOpenLinks(false);
     auto *split = new QSplitter(this);
     split->addWidget(contents);
@@ -55,6 +56,7 @@ void HelpWindow::showPage(const QString &html)
     show();
     raise();
     activateWindow();
+    page->verticalScrollBar()->setValue(0); // the page opens at its top
 }
 
 void HelpWindow::fillContents()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QUrl>
 #include <QWidget>
 #include <functional>
@@ -9,12 +10,15 @@ class QListWidget;
 
 namespace tess {
 
-// The help page's view: it shows the text it is given and fetches nothing, neither pictures
-// nor style sheets, from the disk or the network.
-class HelpBrowser : public QTextBrowser {
+// The help page's document: it holds the text it is given and fetches nothing, neither
+// pictures nor style sheets, from the disk or the network (a plain document reads any local
+// file a page names).
+class HelpDocument : public QTextDocument {
     Q_OBJECT
 public:
-    using QTextBrowser::QTextBrowser;
+    using QTextDocument::QTextDocument;
+
+protected:
     QVariant loadResource(int type, const QUrl &name) override;
 };
 
@@ -31,7 +35,7 @@ public:
     void showPage(const QString &html);
     void setOpener(std::function<bool(const QUrl &)> opener) { m_opener = std::move(opener); }
 
-    HelpBrowser *page = nullptr;
+    QTextBrowser *page = nullptr;
     QListWidget *contents = nullptr;
 
 private:

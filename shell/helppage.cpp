@@ -74,7 +74,8 @@ QList<HelpHeading> helpHeadings(const QTextDocument &page)
     QList<HelpHeading> headings;
     for (QTextBlock block = page.begin(); block.isValid(); block = block.next()) {
         const int level = block.blockFormat().headingLevel();
-        const QString text = block.text().simplified();
+        // A picture in the heading's line stands in its text as one replacement character.
+        const QString text = QString(block.text()).remove(QChar::ObjectReplacementCharacter).simplified();
         if (level > 0 && !text.isEmpty())
             headings.append({level, text, block.position()});
     }
