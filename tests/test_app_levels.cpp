@@ -185,7 +185,14 @@ void LevelsUiTest::copyToAnotherMap()
     QCOMPARE(int(e.table->currentMap), 3);
     e.slot().floorGrid[0][2][2] = 4;
     e.memo()->setPlainText(QStringLiteral("写す階"));
-    e.trigger("LevelCopyToMap");
+    e.memo()->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(e.memo()));
+    // 編集 > 階 > 他のマップへ階をコピー, by its letters.
+    for (Qt::Key key : {Qt::Key_E, Qt::Key_L, Qt::Key_M}) {
+        QWidget *popup = QApplication::activePopupWidget();
+        QTest::keyClick(popup ? popup : QApplication::focusWidget(), key,
+                        key == Qt::Key_E ? Qt::AltModifier : Qt::NoModifier);
+    }
     auto *dialog = e.window->findChild<CopyLevelDialog *>();
     QVERIFY(dialog && dialog->isVisible());
     QStringList rows;
