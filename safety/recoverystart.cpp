@@ -116,7 +116,6 @@ QStringList restoreLines(const QList<FoundCopy> &copies, int count)
     return lines;
 }
 
-// Declined copies are still the user's work: each goes into backup/ under its map's name.
 // The maps it would open, then where いいえ puts the copies, so that no answer looks like a loss.
 QString restoreQuestion(const QList<FoundCopy> &copies, int count, const QString &backupDataDir)
 {
@@ -126,6 +125,7 @@ QString restoreQuestion(const QList<FoundCopy> &copies, int count, const QString
     return question + QLatin1Char('\n') + texts::restoreDeclinedLines(QDir::toNativeSeparators(backupFolder(backupDataDir)));
 }
 
+// Declined copies are still the user's work: each goes into backup/ under its map's name.
 void keepDeclined(const QList<FoundCopy> &copies, const QString &backupDataDir, QStringList &aside)
 {
     for (const FoundCopy &copy : copies) {

@@ -19,7 +19,7 @@ QList<bool> unquoted(const QString &format)
     return plain;
 }
 
-// The first run of c outside quotes from `from` on: its start, or -1.
+// The first of letters outside quotes from `from` on: where it stands, or -1.
 qsizetype runOf(const QString &format, const QList<bool> &plain, const QString &letters, qsizetype from = 0)
 {
     for (qsizetype i = from; i < format.size(); ++i)
@@ -28,6 +28,7 @@ qsizetype runOf(const QString &format, const QList<bool> &plain, const QString &
     return -1;
 }
 
+// Past the run of one letter ("mm") that starts at start.
 qsizetype runEnd(const QString &format, qsizetype start)
 {
     qsizetype end = start;

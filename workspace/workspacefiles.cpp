@@ -34,9 +34,12 @@ void Workspace::openRecent(const QString &path)
 
 void Workspace::rememberRecent(int slot)
 {
+    const QString &path = m_table.mapPath[slot];
+    if (path.isEmpty())
+        return;
     Preferences preferences(m_places.dataDir);
     // A data folder that cannot be written keeps the list as it was: the map itself is open.
-    if (recentfiles::remember(preferences, m_table.mapPath[slot]))
+    if (recentfiles::remember(preferences, path))
         emit recentFilesChanged();
 }
 
