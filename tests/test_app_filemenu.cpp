@@ -5,8 +5,13 @@
 #include "core/texts.h"
 #include "files/cp932.h"
 #include "files/loadsave.h"
+#include "files/textfile.h"
+#include "safety/recoveryindex.h"
 #include "shell/clocktext.h"
 #include "editorfixture.h"
+
+#include <QLockFile>
+#include <QProcess>
 
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
@@ -59,6 +64,23 @@ struct Editor : testing::EditorWindow {
     QString levelText() { return control<QLineEdit>("txtCngFloor")->text(); }
 };
 
+// A lock as an editor that was killed leaves it: its process no longer runs.
+void writeStaleLock(const QString &path)
+{
+    QByteArray content;
+    {
+        QLockFile own(path);
+        QVERIFY(own.tryLock(0));
+        content = fileBytes(path);
+    }
+    QProcess gone;
+    gone.start(QStringLiteral("true"));
+    QVERIFY(gone.waitForStarted());
+    const qint64 pid = gone.processId();
+    gone.waitForFinished();
+    putFile(path, QByteArray::number(pid) + content.mid(content.indexOf('\n')));
+}
+
 QString recentCaption(int number, const QString &path)
 {
     return QLatin1Char('&') + QString::number(number) + QLatin1Char(' ') + QDir::toNativeSeparators(path);
@@ -77,6 +99,7 @@ private slots:
     void closeGreyedWithoutMap();
     void recentFilesNewestFirstAcrossRuns();
     void recentFileGoneIsToldAndStays();
+    void restoredMapIsNotListed();
     void helpPageShownWithoutBrowser();
 };
 
@@ -246,6 +269,36 @@ void FileMenuTest::recentFileGoneIsToldAndStays()
     QCOMPARE(int(e.table->mapCount), 0);
     QCOMPARE(fileBytes(e.path("preferences.ini")), before);
     QCOMPARE(e.recentItems(), (QStringList{recentCaption(1, gone), recentCaption(2, first)}));
+}
+
+// A map brought back from a copy was read from the copy, not from its file: the list is only
+// for files the user opened or saved.
+void FileMenuTest::restoredMapIsNotListed()
+{
+    QTemporaryDir folder;
+    QString original;
+    {
+        Editor e(folder.path());
+        e.trigger("mnu_new");
+        original = e.saveAs(QStringLiteral("original.map"));
+        QVERIFY(!original.isEmpty());
+    }
+    QVERIFY(QFile::remove(QDir(folder.path()).filePath("preferences.ini")));
+    const QDir recovery(QDir(folder.path()).filePath(QStringLiteral("recovery")));
+    QVERIFY(recovery.mkpath(QStringLiteral(".")));
+    QVERIFY(QFile::copy(original, recovery.filePath(QStringLiteral("gone-1.map"))));
+    putFile(recovery.filePath(QStringLiteral("gone.index")),
+            recoveryIndexBytes({RecoveryEntry{QStringLiteral("gone-1.map"), original, QStringLiteral("original"), 0, ""}}));
+    writeStaleLock(recovery.filePath(QStringLiteral("gone.lock")));
+
+    testing::EditorWindow e(folder.path());
+    e.prompts.answers = {true};
+    e.start();
+    e.window->show();
+    QTRY_COMPARE(int(e.table->mapCount), 1);
+    QCOMPARE(e.table->mapPath[0], original);
+    QCOMPARE(e.workspace->recentFiles(), QStringList{});
+    QVERIFY(!e.action("mnuRecent")->isEnabled());
 }
 
 // Without a browser the editor shows Readme.htm itself: a CP932 page decoded right, a table
