@@ -80,12 +80,17 @@ void HelpWindow::showHeading(int position)
 
 void HelpWindow::followLink(const QUrl &url)
 {
-    if (url.scheme().isEmpty() && url.path().isEmpty() && url.hasFragment()) {
+    switch (helpLinkKind(url)) {
+    case HelpLink::InPage:
         page->scrollToAnchor(url.fragment());
-        return;
+        break;
+    case HelpLink::Browser:
+        if (m_opener)
+            m_opener(url);
+        break;
+    case HelpLink::Ignored:
+        break;
     }
-    if ((url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")) && m_opener)
-        m_opener(url);
 }
 
 } // namespace tess

@@ -69,6 +69,15 @@ std::optional<QString> readHelpPage(const QString &path)
     return decodeHelpPage(*bytes);
 }
 
+HelpLink helpLinkKind(const QUrl &url)
+{
+    if (url.scheme().isEmpty() && url.path().isEmpty() && url.hasFragment())
+        return HelpLink::InPage;
+    if (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))
+        return HelpLink::Browser;
+    return HelpLink::Ignored;
+}
+
 QList<HelpHeading> helpHeadings(const QTextDocument &page)
 {
     QList<HelpHeading> headings;

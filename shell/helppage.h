@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QUrl>
 #include <optional>
 
 class QTextDocument;
@@ -28,5 +29,11 @@ struct HelpHeading {
     bool operator==(const HelpHeading &) const = default;
 };
 QList<HelpHeading> helpHeadings(const QTextDocument &page);
+
+// What a click on a link of the page does: a link within the page ("#name") moves to its
+// anchor, an http or https link goes to the desktop's browser, any other (a file, a script, a
+// relative page) does nothing.
+enum class HelpLink { InPage, Browser, Ignored };
+HelpLink helpLinkKind(const QUrl &url);
 
 } // namespace tess

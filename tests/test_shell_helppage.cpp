@@ -17,6 +17,8 @@ private slots:
     void decoded_data();
     void decoded();
     void headings();
+    void links_data();
+    void links();
 };
 
 void HelpPageTest::decoded_data()
@@ -62,6 +64,24 @@ void HelpPageTest::headings()
     }
     QCOMPARE(got, (QList<std::pair<int, QString>>{
                       {1, "Tessarel2 ヘルプ"}, {2, "メニュー 一覧"}, {4, "四"}, {6, "六"}}));
+}
+
+void HelpPageTest::links_data()
+{
+    QTest::addColumn<QUrl>("url");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("anchor") << QUrl("#menu") << int(HelpLink::InPage);
+    QTest::newRow("https") << QUrl("https://example.org/") << int(HelpLink::Browser);
+    QTest::newRow("http") << QUrl("http://example.org/a#b") << int(HelpLink::Browser);
+    QTest::newRow("another page") << QUrl("other.htm#menu") << int(HelpLink::Ignored);
+    QTest::newRow("a file") << QUrl("file:///etc/passwd") << int(HelpLink::Ignored);
+    QTest::newRow("a script") << QUrl("javascript:alert(1)") << int(HelpLink::Ignored);
+}
+
+void HelpPageTest::links()
+{
+    QFETCH(QUrl, url);
+    QTEST(int(helpLinkKind(url)), "kind");
 }
 
 QTEST_MAIN(HelpPageTest)
