@@ -2,10 +2,12 @@
 
 #include "app/leveldialogs.h"
 #include "app/mainmenu.h"
+#include "core/texts.h"
 #include "editing/levelcommands.h"
 #include "workspace/workspace.h"
 
 #include <QAction>
+#include <QDir>
 #include <QMenu>
 
 namespace tess {
@@ -84,7 +86,8 @@ void LevelMenu::askCopy()
         if (slot == table.currentSlot())
             continue;
         targets << slot;
-        names << captions.value(slot);
+        // Two unsaved maps are both "NEW": the tab's number tells them apart.
+        names << texts::copyTarget(slot + 1, captions.value(slot), QDir::toNativeSeparators(table.mapPath[slot]));
         enabled << canReceiveLevel(table, slot);
     }
     m_copy->ask(targets, names, enabled, [this](int slot) { m_workspace.copyLevelToMap(slot); });

@@ -32,6 +32,16 @@ QMenu *dropDown(QMenuBar *bar, const char *name, const QString &caption)
     return menu;
 }
 
+// A drop-down menu inside another: the menu bar has room for the system's own titles and the
+// clock only, at the window's designed width.
+QMenu *subMenu(QMenu *parent, const char *name, const QString &caption)
+{
+    QMenu *menu = parent->addMenu(caption);
+    menu->setObjectName(QString::fromLatin1(name));
+    menu->menuAction()->setObjectName(QString::fromLatin1(name));
+    return menu;
+}
+
 QAction *onBar(QMenuBar *bar, const char *name, const QString &caption)
 {
     QAction *action = bar->addAction(caption);
@@ -60,9 +70,31 @@ void MainMenu::addFindItem(QMenu *edit)
     find = command(edit, "EdtFind", texts::findItem(), QKeySequence(Qt::CTRL | Qt::Key_F));
 }
 
-void MainMenu::addToolMenu(QMenuBar *bar)
+void MainMenu::addFileItems(QMenu *file)
 {
-    toolMenu = dropDown(bar, "Tool", texts::toolMenu());
+    separator(file, "fileBarClose");
+    close = command(file, "mnuClose", texts::closeItem(), QKeySequence(Qt::CTRL | Qt::Key_W));
+    recent = subMenu(file, "mnuRecent", texts::recentFilesItem());
+}
+
+void MainMenu::addLevelMenu(QMenu *edit)
+{
+    level = subMenu(edit, "Level", texts::levelMenu());
+    insertLevel = command(level, "LevelInsert", texts::insertLevelItem());
+    duplicateLevel = command(level, "LevelDuplicate", texts::duplicateLevelItem());
+    deleteLevel = command(level, "LevelDelete", texts::deleteLevelItem());
+    separator(level, "LevelBar1");
+    moveLevelUp = command(level, "LevelMoveUp", texts::moveLevelUpItem());
+    moveLevelDown = command(level, "LevelMoveDown", texts::moveLevelDownItem());
+    shiftLevel = command(level, "LevelShift", texts::shiftLevelItem());
+    separator(level, "LevelBar2");
+    goToLevel = command(level, "LevelGoTo", texts::goToLevelItem(), QKeySequence(Qt::CTRL | Qt::Key_G));
+    copyLevel = command(level, "LevelCopyToMap", texts::copyLevelItem());
+}
+
+void MainMenu::addToolMenu(QMenu *edit)
+{
+    toolMenu = subMenu(edit, "Tool", texts::toolMenu());
     auto *group = new QActionGroup(toolMenu);
     const auto tool = [&](const char *name, const QString &caption, const QKeySequence &key) {
         QAction *action = command(toolMenu, name, caption, key);
@@ -81,11 +113,14 @@ void MainMenu::addToolMenu(QMenuBar *bar)
     penTool->setChecked(true);
     // The last of the tools, without a key of its own: N edits a note in the walk tool.
     noteTool = tool("ToolNote", texts::noteTool(), QKeySequence());
+    separator(toolMenu, "ToolBarModeKeys");
+    modeKeys = command(toolMenu, "ToolModeKeys", texts::modeKeysItem());
+    modeKeys->setCheckable(true);
 }
 
 MainMenu::MainMenu(QMenuBar *bar)
 {
-    QMenu *file = dropDown(bar, "mnu", QStringLiteral("ファイル(&F)"));
+    QMenu *file = fileMenu = dropDown(bar, "mnu", QStringLiteral("ファイル(&F)"));
     newMap = command(file, "mnu_new", QStringLiteral("新規作成(&N)"), QKeySequence(Qt::CTRL | Qt::Key_N));
     open = command(file, "mnuLoad", QStringLiteral("マップを開く(&O)"), QKeySequence(Qt::CTRL | Qt::Key_O));
     separator(file, "mnuBar1");
@@ -96,6 +131,7 @@ MainMenu::MainMenu(QMenuBar *bar)
     saveAllLevels = command(file, "mnuSaveAllLevels", texts::saveAllLevelsItem());
     separator(file, "fileBar3");
     exit = command(file, "fileEnd", QStringLiteral("終了(&E)"));
+    addFileItems(file);
 
     QMenu *edit = dropDown(bar, "Edt", QStringLiteral("編集(&E)"));
     clearLevel = command(edit, "EdtClear", QStringLiteral("マップを初期化(&C)"));
@@ -105,6 +141,9 @@ MainMenu::MainMenu(QMenuBar *bar)
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     addRegionItems(edit);
     addFindItem(edit);
+    separator(edit, "EdtBarLevelTool");
+    addLevelMenu(edit);
+    addToolMenu(edit);
 
     QMenu *view = dropDown(bar, "View", QStringLiteral("表示(&V)"));
     viewDouble = command(view, "ViewDouble", QStringLiteral("2倍表示"));
@@ -121,23 +160,6 @@ MainMenu::MainMenu(QMenuBar *bar)
     ghostBelow->setCheckable(true);
     ghostAbove = command(view, "ViewGhostAbove", texts::ghostAboveItem());
     ghostAbove->setCheckable(true);
-
-    level = dropDown(bar, "Level", texts::levelMenu());
-    insertLevel = command(level, "LevelInsert", texts::insertLevelItem());
-    duplicateLevel = command(level, "LevelDuplicate", texts::duplicateLevelItem());
-    deleteLevel = command(level, "LevelDelete", texts::deleteLevelItem());
-    separator(level, "LevelBar1");
-    moveLevelUp = command(level, "LevelMoveUp", texts::moveLevelUpItem());
-    moveLevelDown = command(level, "LevelMoveDown", texts::moveLevelDownItem());
-    shiftLevel = command(level, "LevelShift", texts::shiftLevelItem());
-    separator(level, "LevelBar2");
-    goToLevel = command(level, "LevelGoTo", texts::goToLevelItem(), QKeySequence(Qt::CTRL | Qt::Key_G));
-    copyLevel = command(level, "LevelCopyToMap", texts::copyLevelItem());
-    addToolMenu(bar);
-
-    separator(toolMenu, "ToolBarModeKeys");
-    modeKeys = command(toolMenu, "ToolModeKeys", texts::modeKeysItem());
-    modeKeys->setCheckable(true);
 
     settings = onBar(bar, "Setting", QStringLiteral("設定(&S)"));
     help = onBar(bar, "hlp", QStringLiteral("ヘルプ(&H)"));

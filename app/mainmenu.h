@@ -11,6 +11,7 @@ namespace tess {
 struct MainMenu {
     explicit MainMenu(QMenuBar *bar);
 
+    QMenu *fileMenu = nullptr;
     QAction *newMap = nullptr;
     QAction *open = nullptr;
     QAction *save = nullptr;
@@ -18,6 +19,8 @@ struct MainMenu {
     QAction *savePicture = nullptr;
     QAction *saveAllLevels = nullptr;
     QAction *exit = nullptr;
+    QAction *close = nullptr; // 閉じる: the current map, as a right click on its tab closes it
+    QMenu *recent = nullptr;  // 最近使ったファイル: filled by the window from the workspace
     QAction *clearLevel = nullptr;
     QAction *undo = nullptr;
     QAction *redo = nullptr;
@@ -29,7 +32,7 @@ struct MainMenu {
     // The adjacent levels shown faintly (checkable).
     QAction *ghostBelow = nullptr;
     QAction *ghostAbove = nullptr;
-    // 階: the level commands on the shown level.
+    // 編集 > 階: the level commands on the shown level.
     QMenu *level = nullptr;
     QAction *insertLevel = nullptr;
     QAction *duplicateLevel = nullptr;
@@ -62,7 +65,9 @@ struct MainMenu {
 private:
     void addRegionItems(QMenu *edit);
     void addFindItem(QMenu *edit);
-    void addToolMenu(QMenuBar *bar);
+    void addFileItems(QMenu *file);
+    void addLevelMenu(QMenu *edit);
+    void addToolMenu(QMenu *edit);
 };
 
 } // namespace tess

@@ -1,7 +1,9 @@
 #include "app/mainwindow.h"
 
+#include "app/filemenu.h"
 #include "app/ghostoverlay.h"
 #include "app/heldmemo.h"
+#include "app/helpwindow.h"
 #include "app/keypreview.h"
 #include "app/levelmenu.h"
 #include "app/mainmenu.h"
@@ -161,6 +163,7 @@ void MainWindow::connectMenu()
     connect(m.modeKeys, &QAction::toggled, this, [this](bool on) { m_preferences.setValue(ModeKeysPreference, on); });
     connect(m.settings, &QAction::triggered, this, &MainWindow::onSettings);
     connect(m.help, &QAction::triggered, this, &MainWindow::openHelp);
+    new FileMenu(m, m_workspace, this);
     new LevelMenu(m, m_workspace, [this] {
         QStringList captions;
         for (int i = 0; i < m_view->mainTab->count(); ++i)
@@ -256,6 +259,8 @@ void MainWindow::setEndProgram(std::function<void()> endProgram) { m_endProgram 
 void MainWindow::setDocumentOpener(std::function<bool(const QUrl &)> opener)
 {
     m_memo->memoWeb->setLinkOpener(opener);
+    if (m_helpWindow)
+        m_helpWindow->setOpener(opener);
     m_openDocument = std::move(opener);
 }
 

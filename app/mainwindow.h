@@ -26,6 +26,7 @@ namespace tess {
 class CompassLabel;
 class GhostOverlay;
 class HeldMemo;
+class HelpWindow;
 class ImageSurface;
 class KeyPreview;
 class MapFileDialog;
@@ -211,6 +212,7 @@ private:
     std::optional<WalkPlace> m_walkInSight; // where the view last brought the cursor into sight
     NoteDialog *m_noteDialog = nullptr; // made at its first use
     FindPanel *m_findPanel = nullptr;   // made at its first use
+    HelpWindow *m_helpWindow = nullptr; // made when a browser first fails to open the help
 };
 
 } // namespace tess

@@ -1,11 +1,13 @@
 #include "app/mainwindow.h"
 
+#include "app/helpwindow.h"
 #include "app/mainmenu.h"
 #include "app/mapview.h"
 #include "core/texts.h"
 #include "display/picturereader.h"
 #include "export/stagingfolder.h"
 #include "shell/clocktext.h"
+#include "shell/helppage.h"
 #include "shell/programfiles.h"
 #include "shell/session.h"
 #include "ui/compasslabel.h"
@@ -100,10 +102,19 @@ void MainWindow::tickClock()
 
 void MainWindow::openHelp()
 {
-    // A desktop without a browser, or a page that is not there, would otherwise do nothing.
+    // A page that is not there would otherwise do nothing.
     const QString path = helpFilePath(m_places.programDir);
-    if (!QFileInfo(path).isFile() || !m_openDocument(QUrl::fromLocalFile(path)))
+    if (QFileInfo(path).isFile() && m_openDocument(QUrl::fromLocalFile(path)))
+        return;
+    // A desktop without a browser: the editor shows the page itself.
+    const std::optional<QString> page = QFileInfo(path).isFile() ? readHelpPage(path) : std::nullopt;
+    if (!page) {
         m_prompts->message(texts::helpUnavailable(QDir::toNativeSeparators(path)));
+        return;
+    }
+    if (!m_helpWindow)
+        m_helpWindow = new HelpWindow(m_openDocument, this);
+    m_helpWindow->showPage(*page);
 }
 
 WindowSettings MainWindow::currentSettings() const

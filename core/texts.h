@@ -148,7 +148,7 @@ inline QString askRestore(const QStringList &savePaths = {})
 // apart from the program's, where the user would not look by themselves.
 inline QString withFolderLine(const QString &message, const QString &folder) { return message + QLatin1Char('\n') + folder; }
 // The tool menu and its switch of the mode toggles' keys.
-inline QString toolMenu() { return QStringLiteral("ツール(&T)"); }
+inline QString toolMenu() { return QStringLiteral("ツール(&K)"); }
 inline QString modeKeysItem() { return QStringLiteral("Shift・Ctrl でモードを切り替える(&M)"); }
 // The tooltip of a map tab whose map has unsaved work.
 inline QString unsavedTabTip() { return QStringLiteral("保存されていない変更があります"); }
@@ -256,6 +256,24 @@ inline QString preferencesNotWritten(const QString &path)
     return QStringLiteral("設定ファイル preferences.ini を書き込めませんでした。設定の変更は次回の起動に引き継がれません。")
         + QLatin1Char('\n') + path;
 }
+// The file menu's close and recent-files items, and a recent file that is gone.
+inline QString closeItem() { return QStringLiteral("閉じる(&C)"); }
+inline QString recentFilesItem() { return QStringLiteral("最近使ったファイル(&R)"); }
+inline QString recentFileMissing(const QString &path) { return QStringLiteral("ファイルが見つかりません\n") + path; }
+// A map of the copy-to-map list: its tab's number and caption, and its file once saved.
+inline QString copyTarget(int tabNumber, const QString &caption, const QString &path)
+{
+    const QString named = QString::number(tabNumber) + QStringLiteral(": ") + caption;
+    return path.isEmpty() ? named : named + QStringLiteral("（") + path + QStringLiteral("）");
+}
+// The last lines of the restore question: what いいえ does with the copies, and the folder.
+inline QString restoreDeclinedLines(const QString &backupFolder)
+{
+    return QStringLiteral("「いいえ」ではマップのコピーは backup フォルダーに移します\n") + backupFolder;
+}
+// The help page shown by the editor itself when no browser opens it.
+inline QString helpWindowTitle() { return QStringLiteral("Tessarel2 ヘルプ"); }
+inline QString helpContents() { return QStringLiteral("目次"); }
 } // namespace texts
 
 } // namespace tess

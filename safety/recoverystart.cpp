@@ -116,6 +116,15 @@ QStringList restoreLines(const QList<FoundCopy> &copies, int count)
     return lines;
 }
 
+// The maps it would open, then where いいえ puts the copies, so that no answer looks like a loss.
+QString restoreQuestion(const QList<FoundCopy> &copies, int count, const QString &backupDataDir)
+{
+    const QString question = texts::askRestore(restoreLines(copies, count));
+    if (backupDataDir.isEmpty())
+        return question;
+    return question + QLatin1Char('\n') + texts::restoreDeclinedLines(QDir::toNativeSeparators(backupFolder(backupDataDir)));
+}
+
 // Declined copies are still the user's work: each goes into backup/ under its map's name.
 void keepDeclined(const QList<FoundCopy> &copies, const QString &backupDataDir, QStringList &aside)
 {
@@ -186,7 +195,7 @@ void offerRecovery(const QString &folder, const QString &ownId, RecoveryActions 
     RecoveryScan scan = scanRecoveryFolder(folder, ownId);
     const RecoveryPlan plan = planRecovery(int(scan.readable.size()), int(scan.unreadable.size()), actions.freeSlots());
     QStringList aside = scan.unreadable;
-    if (plan.ask && actions.prompts.question(texts::askRestore(restoreLines(scan.readable, plan.restore)))) {
+    if (plan.ask && actions.prompts.question(restoreQuestion(scan.readable, plan.restore, actions.backupDataDir))) {
         QStringList opened;
         for (int i = 0; i < plan.restore; ++i)
             (actions.open(scan.readable[i]) ? opened : aside) << scan.readable[i].copyPath;

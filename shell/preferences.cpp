@@ -16,7 +16,8 @@ bool writable(const QString &text, bool isName)
     for (QChar c : text)
         if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || (isName && (c == QLatin1Char('=') || c == QLatin1Char('['))))
             return false;
-    return !isName || !text.trimmed().isEmpty();
+    // The reader takes the blanks around a value away.
+    return isName ? !text.trimmed().isEmpty() : text == text.trimmed();
 }
 
 } // namespace
@@ -48,13 +49,22 @@ bool Preferences::flag(const QString &name, bool fallback) const
 
 bool Preferences::setValue(const QString &name, const QVariant &value)
 {
-    const QString text = value.toString();
-    if (!writable(name, true) || !writable(text, false))
-        return false;
+    return setValues({{name, value.toString()}});
+}
+
+bool Preferences::setValues(const QMap<QString, QString> &changed)
+{
+    for (auto it = changed.cbegin(); it != changed.cend(); ++it)
+        if (!writable(it.key(), true) || !writable(it.value(), false))
+            return false;
     QMap<QString, QString> all = values();
-    if (all.contains(name) && all.value(name) == text && QFile::exists(m_path))
+    bool same = QFile::exists(m_path);
+    for (auto it = changed.cbegin(); it != changed.cend(); ++it) {
+        same = same && all.contains(it.key()) && all.value(it.key()) == it.value();
+        all.insert(it.key(), it.value());
+    }
+    if (same)
         return true; // nothing changed: the file is left as it is
-    all.insert(name, text);
     const bool written = writeFileBytes(m_path, bytesOf(all)) == WriteError::None;
     if (!written && !m_failing && m_report)
         m_report(m_path);

@@ -25,8 +25,11 @@ public:
     QVariant value(const QString &name, const QVariant &fallback = QVariant()) const;
     bool flag(const QString &name, bool fallback = false) const;
     // False when the file could not be written or the text would not read back the same
-    // ("=" or "[" in a name, a line end anywhere); the file is then left as it was.
+    // ("=" or "[" in a name, a line end anywhere,
+    // blanks at either end of a value); the file is then left as it was.
     bool setValue(const QString &name, const QVariant &value);
+    // Several values in one write: all of them are written, or none when one is refused.
+    bool setValues(const QMap<QString, QString> &changed);
     bool setFlag(const QString &name, bool on);
 
     // Who is told when the file cannot be written (its path), once: at the first failure,

@@ -162,6 +162,7 @@ void TestCrashRecovery::restoredMapSavesTheSameBytes()
     QCOMPARE(w.table->mapPath[0], QString());
     QCOMPARE(w.control<QPlainTextEdit>("txtMemo")->toPlainText(), TypedMemo);
     QVERIFY(w.workspace->unsaved(0));
+    QCOMPARE(w.workspace->recentFiles(), QStringList{}); // the copy is no file of the user's
 
     // Save as, through the file dialog as a user does it.
     w.control<QAction>("mnuSaveAnother")->trigger();
@@ -171,6 +172,7 @@ void TestCrashRecovery::restoredMapSavesTheSameBytes()
     w.window->findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
     QCOMPARE(*readFileBytes(saved), expected);
     QVERIFY(!w.workspace->unsaved(0));
+    QCOMPARE(w.workspace->recentFiles(), QStringList{saved});
     w.copyNow();
     QCOMPARE(recoveryFiles(dir.path()).filter(QStringLiteral(".map")), QStringList{});
 }
@@ -193,6 +195,9 @@ void TestCrashRecovery::declinedCopiesAreGone()
     const QStringList backups = backup.entryList(QDir::Files);
     QCOMPARE(backups.size(), 1);
     QVERIFY(backups[0].startsWith(texts::newMapTab() + QLatin1Char('.')));
+    // The question named the folder the copy went to.
+    QVERIFY(w.prompts.questions[0].endsWith(QStringLiteral("backup フォルダーに移します\n")
+                                            + QDir::toNativeSeparators(backup.path())));
     QCOMPARE(*readFileBytes(backup.filePath(backups[0])), *readFileBytes(dir.filePath(QStringLiteral("expected.bytes"))));
 }
 

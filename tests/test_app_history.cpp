@@ -90,7 +90,8 @@ void TestHistoryUi::editMenuItems()
     for (QAction *a : edit->actions())
         items << (a->isSeparator() ? QStringLiteral("-") : a->text());
     QCOMPARE(items, QStringList({"マップを初期化(&C)", "-", "元に戻す(&U)", "やり直し(&R)", "-", "切り取り(&T)",
-                                 "コピー(&O)", "貼り付け(&P)", "削除(&D)", "すべて選択(&A)", "-", "検索(&F)"}));
+                                 "コピー(&O)", "貼り付け(&P)", "削除(&D)", "すべて選択(&A)", "-", "検索(&F)", "-", "階(&L)",
+                                 "ツール(&K)"}));
     QCOMPARE(e.control<QAction>("EdtUndo")->shortcuts(), QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Z)});
     QCOMPARE(e.control<QAction>("EdtRedo")->shortcuts(),
              QList<QKeySequence>({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));

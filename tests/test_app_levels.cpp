@@ -3,6 +3,7 @@
 // following each command and its undo.
 
 #include "app/leveldialogs.h"
+#include "files/loadsave.h"
 #include "editorfixture.h"
 
 #include <QApplication>
@@ -167,24 +168,48 @@ void LevelsUiTest::goToLevelByKeys()
     QCOMPARE(e.slot().memo[4], QStringLiteral("五階"));
 }
 
+// The list names each map by its tab's number and caption, and by its file once saved: two
+// unsaved maps, both "NEW", are told apart, and the one chosen by keys receives the level.
 void LevelsUiTest::copyToAnotherMap()
 {
     Editor e;
     e.trigger("mnu_new");
+    const QString saved = e.path(QStringLiteral("地下迷宮.map"));
+    {
+        DocumentContext ctx = e.workspace->context();
+        QString path = saved;
+        QCOMPARE(SaveFile(ctx, path), FileOutcome::Done);
+    }
     e.trigger("mnu_new");
+    e.trigger("mnu_new");
+    QCOMPARE(int(e.table->currentMap), 3);
     e.slot().floorGrid[0][2][2] = 4;
     e.memo()->setPlainText(QStringLiteral("写す階"));
-    e.trigger("LevelCopyToMap");
+    e.memo()->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(e.memo()));
+    // 編集 > 階 > 他のマップへ階をコピー, by its letters.
+    for (Qt::Key key : {Qt::Key_E, Qt::Key_L, Qt::Key_M}) {
+        QWidget *popup = QApplication::activePopupWidget();
+        QTest::keyClick(popup ? popup : QApplication::focusWidget(), key,
+                        key == Qt::Key_E ? Qt::AltModifier : Qt::NoModifier);
+    }
     auto *dialog = e.window->findChild<CopyLevelDialog *>();
     QVERIFY(dialog && dialog->isVisible());
-    QCOMPARE(dialog->maps->count(), 1);
-    QCOMPARE(dialog->maps->item(0)->text(), QStringLiteral("NEW"));
-    dialog->accept();
-    const MapSlot &first = e.table->mapSlots[0];
-    QCOMPARE(int(first.data.MaxFloor), 1);
-    QCOMPARE(int(first.floorGrid[1][2][2]), 4);
-    QCOMPARE(first.memo[1], QStringLiteral("写す階"));
-    QVERIFY(e.workspace->unsaved(0));
+    QStringList rows;
+    for (int i = 0; i < dialog->maps->count(); ++i)
+        rows << dialog->maps->item(i)->text();
+    QCOMPARE(rows, (QStringList{QStringLiteral("1: 地下迷宮（") + QDir::toNativeSeparators(saved) + QStringLiteral("）"),
+                                QStringLiteral("2: NEW")}));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(dialog->maps));
+    e.keyToFocus(Qt::Key_Down);
+    e.keyToFocus(Qt::Key_Return);
+    QVERIFY(!dialog->isVisible());
+    const MapSlot &second = e.table->mapSlots[1];
+    QCOMPARE(int(second.data.MaxFloor), 1);
+    QCOMPARE(int(second.floorGrid[1][2][2]), 4);
+    QCOMPARE(second.memo[1], QStringLiteral("写す階"));
+    QCOMPARE(int(e.table->mapSlots[0].data.MaxFloor), 0); // the saved map is not the one chosen
+    QVERIFY(e.workspace->unsaved(1));
     QCOMPARE(e.levelText(), QStringLiteral("1/1")); // the current map is unchanged
 }
 

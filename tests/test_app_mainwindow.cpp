@@ -137,16 +137,23 @@ void MainWindowTest::menuTree()
 {
     Editor e;
     const QList<QAction *> bar = e.window->menuBar()->actions();
-    QCOMPARE(bar.size(), 8);
-    const QStringList barTexts = {"ファイル(&F)", "編集(&E)", "表示(&V)", "階(&L)", "ツール(&T)", "設定(&S)", "ヘルプ(&H)"};
-    for (int i = 0; i < 7; ++i)
+    // The system's own titles and the clock; the level and tool menus stand at the end of the
+    // edit menu.
+    QCOMPARE(bar.size(), 6);
+    const QStringList barTexts = {"ファイル(&F)", "編集(&E)", "表示(&V)", "設定(&S)", "ヘルプ(&H)"};
+    for (int i = 0; i < 5; ++i)
         QCOMPARE(bar[i]->text(), barTexts[i]);
-    QCOMPARE(bar[7], e.action("ShowTime"));
-    for (int i : {5, 6, 7})
+    QCOMPARE(bar[5], e.action("ShowTime"));
+    for (int i : {3, 4, 5})
         QVERIFY2(!bar[i]->menu(), "commands on the bar itself");
-    QCOMPARE(bar[5], e.action("Setting"));
-    QCOMPARE(bar[6], e.action("hlp"));
-    const QList<QAction *> tool = bar[4]->menu()->actions();
+    QCOMPARE(bar[3], e.action("Setting"));
+    QCOMPARE(bar[4], e.action("hlp"));
+    const QList<QAction *> editItems = bar[1]->menu()->actions();
+    QVERIFY(editItems.size() >= 3);
+    QVERIFY(editItems[editItems.size() - 3]->isSeparator());
+    QCOMPARE(editItems[editItems.size() - 2]->text(), QStringLiteral("階(&L)"));
+    QCOMPARE(editItems[editItems.size() - 1]->text(), QStringLiteral("ツール(&K)"));
+    const QList<QAction *> tool = editItems.last()->menu()->actions();
     QVERIFY(tool.size() >= 2);
     QVERIFY(tool[tool.size() - 2]->isSeparator());
     QCOMPARE(tool.last(), e.action("ToolModeKeys"));
@@ -170,6 +177,9 @@ void MainWindowTest::menuTree()
         {"mnuSaveAllLevels", "全階を画像に保存(&P)", {}},
         {"fileBar3", "", {}},
         {"fileEnd", "終了(&E)", {}},
+        {"fileBarClose", "", {}},
+        {"mnuClose", "閉じる(&C)", QKeySequence(QStringLiteral("Ctrl+W"))},
+        {"mnuRecent", "最近使ったファイル(&R)", {}},
     };
     const QList<QAction *> fileActions = bar[0]->menu()->actions();
     QCOMPARE(fileActions.size(), file.size());
@@ -180,7 +190,9 @@ void MainWindowTest::menuTree()
         QCOMPARE(fileActions[i]->shortcut(), file[i].shortcut);
     }
     const QList<QAction *> edit = bar[1]->menu()->actions();
-    QCOMPARE(edit.size(), 12); // then undo and redo, the region items and the find item, each after a separator
+    // then undo and redo, the region items, the find item and the level and tool menus, each
+    // group after a separator
+    QCOMPARE(edit.size(), 15);
     QCOMPARE(edit[0]->objectName(), QStringLiteral("EdtClear"));
     QCOMPARE(edit[0]->text(), QStringLiteral("マップを初期化(&C)"));
     const QList<QAction *> view = bar[2]->menu()->actions();
@@ -207,14 +219,14 @@ void MainWindowTest::menuTree()
         {"LevelGoTo", "階へ移動(&G)...", QKeySequence(QStringLiteral("Ctrl+G"))},
         {"LevelCopyToMap", "他のマップへ階をコピー(&M)...", {}},
     };
-    const QList<QAction *> levelActions = bar[3]->menu()->actions();
+    const QList<QAction *> levelActions = edit[13]->menu()->actions();
     QCOMPARE(levelActions.size(), level.size());
     for (int i = 0; i < level.size(); ++i) {
         QCOMPARE(levelActions[i]->objectName(), QString::fromLatin1(level[i].name));
         QCOMPARE(levelActions[i]->text(), level[i].text);
         QCOMPARE(levelActions[i]->shortcut(), level[i].shortcut);
     }
-    const QList<QAction *> tools = bar[4]->menu()->actions();
+    const QList<QAction *> tools = edit[14]->menu()->actions();
     const QStringList toolTexts = {"ペン(&P)", "範囲選択(&S)", "塗りつぶし(&F)", "部屋(&R)", "歩いて描く(&W)"};
     const QList<QKeySequence> toolKeys = {Qt::Key_P, Qt::Key_S, Qt::Key_F, Qt::Key_R, Qt::Key_W};
     // The five tools, the walk tool's trail switch, the note tool, then the mode-key switch
@@ -420,32 +432,39 @@ void MainWindowTest::clockShowsTime()
     QTRY_COMPARE_WITH_TIMEOUT(clock->text(), clockText(QLocale::system(), QTime::currentTime()), 1500);
 }
 
+// Help goes to the desktop's handler; without one the editor shows the page itself, and only a
+// page that is missing or cannot be read is told.
 void MainWindowTest::helpOpensReadme_data()
 {
-    QTest::addColumn<bool>("pagePresent");
+    QTest::addColumn<QByteArray>("page"); // empty: no Readme.htm
     QTest::addColumn<bool>("opens");
-    QTest::addColumn<bool>("told");
-    QTest::newRow("the browser opens it") << true << true << false;
-    QTest::newRow("no browser") << true << false << true;
-    QTest::newRow("no page") << false << true << true;
+    QTest::addColumn<bool>("ownWindow");
+    const QByteArray html = "<html><body><h1>Help</h1></body></html>";
+    QTest::newRow("the browser opens it") << html << true << false;
+    QTest::newRow("no browser") << html << false << true;
+    QTest::newRow("no browser, bytes neither UTF-8 nor CP932") << QByteArray("<p>\x82\xff\x85</p>") << false << false;
+    QTest::newRow("no page") << QByteArray() << true << false;
 }
 
 void MainWindowTest::helpOpensReadme()
 {
-    QFETCH(bool, pagePresent);
+    QFETCH(QByteArray, page);
     QFETCH(bool, opens);
-    QFETCH(bool, told);
+    QFETCH(bool, ownWindow);
     Editor e;
-    if (pagePresent)
-        putFile(e.path("Readme.htm"), "<html></html>");
+    if (!page.isEmpty())
+        putFile(e.path("Readme.htm"), page);
     QList<QUrl> opened;
     e.window->setDocumentOpener([&opened, opens](const QUrl &url) {
         opened.append(url);
         return opens;
     });
     e.action("hlp")->trigger();
-    if (pagePresent)
+    if (!page.isEmpty())
         QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(e.path("Readme.htm"))});
+    auto *help = e.window->findChild<QWidget *>(QStringLiteral("HelpWindow"));
+    QCOMPARE(help && help->isVisible(), ownWindow);
+    const bool told = page.isEmpty() || (!opens && !ownWindow);
     const QStringList message{QStringLiteral("ヘルプを開けませんでした\n") + e.path("Readme.htm")};
     QCOMPARE(e.prompts.messages, told ? message : QStringList());
 }

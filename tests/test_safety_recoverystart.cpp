@@ -97,6 +97,12 @@ struct Folder {
         return lines;
     }
     QStringList backups() const { return QDir(dir.filePath("backup")).entryList(QDir::Files, QDir::Name); }
+    // The last lines of the restore question: what いいえ does, and the folder it names.
+    QString declinedLines() const
+    {
+        return QStringLiteral("「いいえ」ではマップのコピーは backup フォルダーに移します\n")
+            + QDir::toNativeSeparators(dir.filePath("backup"));
+    }
     QStringList aside() const { return QDir(unreadableFolder(path())).entryList(QDir::Files, QDir::Name); }
 };
 
@@ -210,7 +216,7 @@ void TestRecoveryStart::staleCopiesRestored()
     const QStringList lines = folder.restoreLines("a", 2);
     Run run;
     run(folder, true);
-    QCOMPARE(run.prompts.questions, QStringList{texts::askRestore(lines)});
+    QCOMPARE(run.prompts.questions, QStringList{texts::askRestore(lines) + '\n' + folder.declinedLines()});
     QCOMPARE(run.opened, (QStringList{"m1", "m2"}));
     QCOMPARE(run.adopted, 1);
     QVERIFY(run.prompts.messages.isEmpty());
@@ -225,7 +231,7 @@ void TestRecoveryStart::staleCopiesDeclined()
     const QStringList lines = folder.restoreLines("a", 2);
     Run run;
     run(folder, false);
-    QCOMPARE(run.prompts.questions, QStringList{texts::askRestore(lines)});
+    QCOMPARE(run.prompts.questions, QStringList{texts::askRestore(lines) + '\n' + folder.declinedLines()});
     QVERIFY(run.opened.isEmpty());
     QCOMPARE(folder.files(), QStringList{});
     // Not lost: each copy is a backup of its map, with its time.
@@ -373,7 +379,8 @@ void TestRecoveryStart::indexCaptionAndPath()
 
 // The question keeps its first line and lists, one a line, the maps it would open with the
 // time of each copy: a file's path, or the tab caption of a map without one; not the dropped
-// ones, not those left for the next start.
+// ones, not those left for the next start. Its last lines say that いいえ moves the copies
+// into the backup folder, and name it.
 void TestRecoveryStart::questionNamesSavePaths()
 {
     Folder folder;
@@ -394,7 +401,8 @@ void TestRecoveryStart::questionNamesSavePaths()
     QCOMPARE(run.prompts.questions,
              QStringList{QStringLiteral("前回保存されなかったマップがあります。復元しますか？\n"
                                         "/maps/m1.map（2026/12/20 16:57:28 の時点）\n"
-                                        "NEW（2026/12/20 16:57:29 の時点）")}); // a-2, its relative path dropped
+                                        "NEW（2026/12/20 16:57:29 の時点）\n")
+                         + folder.declinedLines()}); // a-2, its relative path dropped
 }
 
 void TestRecoveryStart::ownerlessLockTakenOver_data()

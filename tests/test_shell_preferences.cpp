@@ -3,6 +3,8 @@
 
 #include "shell/preferences.h"
 
+#include "testsupport.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -18,6 +20,7 @@ private slots:
     void refusesTextThatBreaksTheFile();
     void holdersKeepEachOthersValues();
     void unwritableFolderIsReported();
+    void severalValuesInOneWrite();
 };
 
 void PreferencesTest::lastsAcrossRuns()
@@ -59,6 +62,11 @@ void PreferencesTest::refusesTextThatBreaksTheFile()
     Preferences p(dir.path());
     QVERIFY(!p.setValue(QStringLiteral("a=b"), QStringLiteral("1")));
     QVERIFY(!p.setValue(QStringLiteral("name"), QStringLiteral("two\nlines")));
+    // The reader takes the blanks around a value away: such a value would not read back.
+    QVERIFY(!p.setValue(QStringLiteral("name"), QStringLiteral(" /a path")));
+    QVERIFY(!p.setValue(QStringLiteral("name"), QStringLiteral("/a path\t")));
+    // Several values at once: one refused, none written.
+    QVERIFY(!p.setValues({{QStringLiteral("good"), QStringLiteral("1")}, {QStringLiteral("bad"), QStringLiteral("x\r")}}));
     QVERIFY(p.value(QStringLiteral("name")).toString().isEmpty());
     QVERIFY(!QFile::exists(QDir(dir.path()).filePath(QStringLiteral("preferences.ini"))));
 }
@@ -88,6 +96,19 @@ void PreferencesTest::unwritableFolderIsReported()
     Preferences prefs(blocker.fileName());
     QVERIFY(!prefs.setValue(QStringLiteral("view/zoom"), 400));
     QCOMPARE(prefs.value(QStringLiteral("view/zoom"), 100).toInt(), 100);
+}
+
+// A list kept as several names is written at once, beside the values already there.
+void PreferencesTest::severalValuesInOneWrite()
+{
+    QTemporaryDir dir;
+    Preferences p(dir.path());
+    QVERIFY(p.setFlag(QStringLiteral("modeKeys"), false));
+    QVERIFY(p.setValues({{QStringLiteral("recentFile1"), QStringLiteral("/m/b.map")},
+                         {QStringLiteral("recentFile2"), QStringLiteral("/m/a=b.map")}}));
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("preferences.ini"));
+    QCOMPARE(fileBytes(path), QByteArray("[General]\nmodeKeys=false\nrecentFile1=/m/b.map\nrecentFile2=/m/a=b.map\n"));
+    QCOMPARE(p.value(QStringLiteral("recentFile2")).toString(), QStringLiteral("/m/a=b.map"));
 }
 
 QTEST_GUILESS_MAIN(PreferencesTest)

@@ -50,6 +50,10 @@ private slots:
     void memoPageFromMemoryWhenUnwritable();
     void clockFormatDropsZone_data();
     void clockFormatDropsZone();
+    void clockAddsSeconds_data();
+    void clockAddsSeconds();
+    void clockTextInLocales_data();
+    void clockTextInLocales();
 };
 
 void SettingsTest::read_data()
@@ -284,6 +288,45 @@ void SettingsTest::clockFormatDropsZone()
     QFETCH(QString, format);
     QTEST(clockFormat(format), "expected");
     QCOMPARE(clockText(QLocale::c(), QTime(9, 5, 7)), QStringLiteral("09:05:07"));
+}
+
+// The clock reads as the desktop's own: the short format's digits with seconds after the
+// minutes, joined as the hours and minutes are.
+void SettingsTest::clockAddsSeconds_data()
+{
+    QTest::addColumn<QString>("shortFormat");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("ja_JP") << "H:mm" << "H:mm:ss";
+    QTest::newRow("en_US") << "h:mm AP" << "h:mm:ss AP";
+    QTest::newRow("ko_KR") << "AP h:mm" << "AP h:mm:ss";
+    QTest::newRow("fi_FI") << "H.mm" << "H.mm.ss";
+    QTest::newRow("seconds already") << "HH:mm:ss" << "HH:mm:ss";
+    QTest::newRow("a word between") << "H'h'mm" << "H'h'mm:ss";
+    QTest::newRow("a letter between") << "H時mm分" << "H時mm:ss分";
+    QTest::newRow("quoted s is text") << "HH:mm 'sharp'" << "HH:mm:ss 'sharp'";
+    QTest::newRow("no minutes") << "HH 'o''clock'" << "";
+}
+
+void SettingsTest::clockAddsSeconds()
+{
+    QFETCH(QString, shortFormat);
+    QTEST(withSeconds(shortFormat), "expected");
+}
+
+void SettingsTest::clockTextInLocales_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("ja_JP") << QLocale(QLocale::Japanese, QLocale::Japan) << "23:59:59";
+    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << "11:59:59 PM";
+    QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << "23:59:59";
+    QTest::newRow("C") << QLocale::c() << "23:59:59";
+}
+
+void SettingsTest::clockTextInLocales()
+{
+    QFETCH(QLocale, locale);
+    QTEST(clockText(locale, QTime(23, 59, 59)), "expected");
 }
 
 QTEST_GUILESS_MAIN(SettingsTest)

@@ -238,6 +238,8 @@ void Workspace::mapOpenedFrom(int slot, const ReadFrom &file)
     m_histories.opened(slot); // a new or loaded map starts with an empty history
     m_tools.walk().mapOpened(slot);
     m_safety->mapOpenedFrom(slot, file);
+    if (!file.path.isEmpty() && file.path == m_table.mapPath[slot])
+        rememberRecent(slot); // a copy brought back was not opened from its own file
     m_opened = true;
     tell();
 }
@@ -246,6 +248,7 @@ void Workspace::mapSaved(int slot)
 {
     m_histories.setClean(slot);
     m_safety->mapSaved(slot);
+    rememberRecent(slot);
     tell();
 }
 

@@ -74,6 +74,13 @@ public:
     void filesDropped(const QStringList &paths);
     void undo();
     void redo();
+    // ファイル > 閉じる: the current map, with the question a right click on its tab asks.
+    void closeMap();
+    // ファイル > 最近使ったファイル (workspacefiles.cpp): the maps opened from or saved to a
+    // file, newest first; one of them opened as the file dialog's 読込 opens it. A file that
+    // is no longer there is told and stays in the list.
+    QStringList recentFiles() const;
+    void openRecent(const QString &path);
     // After one OK of the map settings: one step from the record before.
     void settingsAccepted(const MapData &before);
     // Before the settings dialog opens: a drag under way becomes its own step.
@@ -149,6 +156,7 @@ signals:
     void noteEditAsked(int col, int row);
     // The current map changed through its history (an edit, an undo or a redo).
     void mapEdited();
+    void recentFilesChanged(); // a map was opened from or saved to a file
 
 private:
     // MapLifecycle: what the commands tell of the maps.
@@ -160,6 +168,8 @@ private:
     bool keepPreviousFile(const QString &path) override;
 
     bool restoreCopy(const FoundCopy &copy);
+    // The map of slot, read from or written to its own file, goes first in the recent files.
+    void rememberRecent(int slot);
     // A drag under way when a command comes (a key during the drag): what it painted so far
     // is one step, before the command's own.
     void commitStroke();

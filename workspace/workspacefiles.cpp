@@ -1,0 +1,46 @@
+#include "workspace/workspace.h"
+
+#include "core/texts.h"
+#include "files/loadsave.h"
+#include "shell/preferences.h"
+#include "shell/recentfiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace tess {
+
+void Workspace::closeMap()
+{
+    commitStroke();
+    DocumentContext ctx = context();
+    closeCurrentMap(ctx);
+    tell();
+}
+
+QStringList Workspace::recentFiles() const { return recentfiles::listed(Preferences(m_places.dataDir)); }
+
+void Workspace::openRecent(const QString &path)
+{
+    if (!QFileInfo(path).isFile()) {
+        m_routines->prompts().message(texts::recentFileMissing(QDir::toNativeSeparators(path)));
+        return;
+    }
+    commitStroke();
+    DocumentContext ctx = context();
+    LoadFile(ctx, path);
+    tell();
+}
+
+void Workspace::rememberRecent(int slot)
+{
+    const QString &path = m_table.mapPath[slot];
+    if (path.isEmpty())
+        return;
+    Preferences preferences(m_places.dataDir);
+    // A data folder that cannot be written keeps the list as it was: the map itself is open.
+    if (recentfiles::remember(preferences, path))
+        emit recentFilesChanged();
+}
+
+} // namespace tess
