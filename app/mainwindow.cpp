@@ -59,7 +59,7 @@ const QString ModeKeysPreference = QStringLiteral("modeKeys");
 MainWindow::MainWindow(Workspace &workspace, QWidget *parent)
     : QMainWindow(parent), m_workspace(workspace), m_table(workspace.table()), m_app(workspace.app()),
       m_places(workspace.places()), m_canvasStyle(canvasStyleFromPalette(palette())), m_layout(designedLayout()),
-      m_preferences(m_places.dataDir), m_placement(*this), m_messagePrompts(std::make_unique<MessageBoxPrompts>(this, texts::programTitle())),
+      m_preferences(workspace.preferences()), m_placement(*this), m_messagePrompts(std::make_unique<MessageBoxPrompts>(this, texts::programTitle())),
       m_prompts(m_messagePrompts.get()), m_endProgram([] { QCoreApplication::exit(0); }),
       m_openDocument([](const QUrl &url) { return QDesktopServices::openUrl(url); })
 {

@@ -179,7 +179,7 @@ private:
     bool m_enlargeAtResize = false; // set while the double view is being laid out
     SplitterDrag m_splitterDrag;
     WheelSteps m_wheel;
-    Preferences m_preferences;
+    Preferences &m_preferences;
     int m_zoomPercent = 100; // the step set, kept while the double view shows 100 %
     WindowPlacement m_placement;
     bool m_painted = false;   // the window has been drawn once: copies left behind are offered

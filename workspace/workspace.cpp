@@ -12,7 +12,7 @@
 namespace tess {
 
 Workspace::Workspace(MapTable &table, AppState &app, const ProgramPlaces &places, WriteJobs &jobs, QObject *parent)
-    : QObject(parent), m_table(table), m_app(app), m_places(places), m_jobs(jobs), m_painter(table, app), m_tools(table, app)
+    : QObject(parent), m_table(table), m_app(app), m_places(places), m_preferences(places.dataDir), m_jobs(jobs), m_painter(table, app), m_tools(table, app)
 {
 }
 

@@ -8,6 +8,7 @@
 #include "editing/notesearch.h"
 #include "editing/toolstate.h"
 #include "files/places.h"
+#include "shell/preferences.h"
 
 #include <QObject>
 #include <array>
@@ -52,6 +53,8 @@ public:
     const MapTable &table() const { return m_table; }
     AppState &app() { return m_app; }
     const ProgramPlaces &places() const { return m_places; }
+    // The one holder of preferences.ini, so that a file that cannot be written is told once.
+    Preferences &preferences() { return m_preferences; }
     // What the commands of the file dialog and the settings dialog work on.
     DocumentContext context();
 
@@ -203,6 +206,7 @@ private:
     MapTable &m_table;
     AppState &m_app;
     ProgramPlaces m_places;
+    Preferences m_preferences;
     WriteJobs &m_jobs;
     EditorRoutines *m_routines = nullptr;
     MapHistories m_histories;

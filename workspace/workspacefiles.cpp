@@ -18,7 +18,7 @@ void Workspace::closeMap()
     tell();
 }
 
-QStringList Workspace::recentFiles() const { return recentfiles::listed(Preferences(m_places.dataDir)); }
+QStringList Workspace::recentFiles() const { return recentfiles::listed(m_preferences); }
 
 void Workspace::openRecent(const QString &path)
 {
@@ -37,9 +37,8 @@ void Workspace::rememberRecent(int slot)
     const QString &path = m_table.mapPath[slot];
     if (path.isEmpty())
         return;
-    Preferences preferences(m_places.dataDir);
     // A data folder that cannot be written keeps the list as it was: the map itself is open.
-    if (recentfiles::remember(preferences, path))
+    if (recentfiles::remember(m_preferences, path))
         emit recentFilesChanged();
 }
 
