@@ -11,6 +11,7 @@
 #include "app/memofocus.h"
 #include "app/memopanel.h"
 #include "app/memoview.h"
+#include "app/popupkeys.h"
 #include "app/splitterbar.h"
 #include "shell/preferences.h"
 #include "core/constants.h"
@@ -76,6 +77,7 @@ MainWindow::MainWindow(Workspace &workspace, QWidget *parent)
         if (const auto toggle = keyToggle(key))
             changeModeButton(*toggle);
     });
+    new PopupKeys(this);
     startUp();
 }
 

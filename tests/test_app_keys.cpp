@@ -1,0 +1,264 @@
+// The keyboard over the real main window (offscreen), typed as a user types it on the focused
+// control: every item of every menu reached by Alt+letter and its access key whatever has the
+// focus, the keys of an open menu kept from the map, the tools' letters over the map outside
+// menus, and the mode toggles after a chord of each command.
+
+#include "core/constants.h"
+#include "editorfixture.h"
+#include "ui/imagesurface.h"
+#include "ui/mapcanvas.h"
+
+#include "testsupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWheelEvent>
+
+using namespace tess;
+
+namespace {
+
+struct Editor : testing::EditorWindow {
+    int helpOpened = 0;
+
+    Editor()
+    {
+        startActive();
+        window->setDocumentOpener([this](const QUrl &) {
+            ++helpOpened;
+            return true;
+        });
+    }
+    MapCanvas *canvasWidget() const { return control<MapCanvas>("mainDisplay"); }
+    QPlainTextEdit *memo() const { return control<QPlainTextEdit>("txtMemo"); }
+    void click(QPoint pos, Qt::MouseButton button = Qt::LeftButton)
+    {
+        canvas(QEvent::MouseMove, pos, Qt::NoButton, Qt::NoButton);
+        canvas(QEvent::MouseButtonPress, pos, button, button);
+        canvas(QEvent::MouseButtonRelease, pos, button, Qt::NoButton);
+    }
+    static QPoint cell(int col, int row) { return QPoint(16 + 16 * col + 8, 16 + 16 * row + 8); }
+
+    // A state in which every command can run: two maps, the current one with three levels
+    // shown at the middle one, a step to undo and one to redo, a selection, and a region of
+    // ours on the clipboard.
+    void prepareEveryCommand()
+    {
+        trigger("mnu_new");
+        trigger("mnu_new");
+        trigger("LevelInsert");
+        trigger("LevelInsert");
+        trigger("LevelMoveUp"); // the level shown moves to the middle
+        click(cell(1, 1));
+        click(cell(2, 2));
+        trigger("EdtUndo");
+        trigger("EdtSelectAll");
+        trigger("EdtCopy");
+        QVERIFY(table->current().data.MaxFloor == 2 && table->current().data.NowFloor == 1);
+    }
+    // Answers whatever a command left open, as a user closes it.
+    static void closeDialogs()
+    {
+        for (int i = 0; i < 5 && QApplication::activeModalWidget(); ++i)
+            QApplication::activeModalWidget()->close();
+    }
+};
+
+// The access key of a caption: the letter after a single "&".
+QChar accessKey(const QString &caption)
+{
+    const QKeySequence key = QKeySequence::mnemonic(caption);
+    return key.isEmpty() ? QChar() : QChar(key[0].key()).toUpper();
+}
+
+// The item reached from the menu bar by these access keys, one per level of menus.
+QAction *itemByKeys(QMenuBar *bar, const QString &keys)
+{
+    QList<QAction *> actions = bar->actions();
+    QAction *found = nullptr;
+    for (const QChar key : keys) {
+        found = nullptr;
+        for (QAction *action : actions) {
+            if (!action->isSeparator() && accessKey(action->text()) == key) {
+                found = action;
+                break;
+            }
+        }
+        if (!found)
+            return nullptr;
+        actions = found->menu() ? found->menu()->actions() : QList<QAction *>();
+    }
+    return found;
+}
+
+// Every item under these actions that an access key reaches, as the keys and a readable path.
+void collectItems(const QList<QAction *> &actions, const QString &keys, const QString &path,
+                  QList<std::pair<QString, QString>> &items)
+{
+    for (QAction *action : actions) {
+        const QChar key = accessKey(action->text());
+        if (action->isSeparator() || key.isNull())
+            continue; // the clock and 2倍表示 are chosen by the mouse only
+        const QString where = path.isEmpty() ? action->text() : path + QStringLiteral(" > ") + action->text();
+        if (action->menu())
+            collectItems(action->menu()->actions(), keys + key, where, items);
+        else
+            items.append({keys + key, where});
+    }
+}
+
+// A letter typed on the focused control, or on the window as the window system delivers it
+// (which hands it to an open popup itself).
+void typeOn(QWidget *window, bool toWindow, QChar letter, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    if (toWindow)
+        QTest::keyClick(window->windowHandle(), Qt::Key(letter.unicode()), modifiers);
+    else
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(letter.unicode()), modifiers);
+}
+
+} // namespace
+
+class TestAppKeys : public QObject {
+    Q_OBJECT
+private slots:
+    void everyMenuItemByItsAccessKey_data();
+    void everyMenuItemByItsAccessKey();
+    void keysOfAnOpenMenuAreTheMenus_data();
+    void keysOfAnOpenMenuAreTheMenus();
+    void toolKeysOverTheMapOutsideMenus_data();
+    void toolKeysOverTheMapOutsideMenus();
+};
+
+// The menus are read from the menu bar as it stands, submenus included, so that every item
+// added later is covered too.
+void TestAppKeys::everyMenuItemByItsAccessKey_data()
+{
+    QTest::addColumn<bool>("onMap");
+    QTest::addColumn<bool>("toWindow");
+    QTest::addColumn<QString>("keys");
+    QList<std::pair<QString, QString>> items;
+    {
+        Editor e;
+        collectItems(e.window->menuBar()->actions(), QString(), QString(), items);
+    }
+    QVERIFY(!items.isEmpty());
+    for (const bool toWindow : {false, true}) {
+        for (const bool onMap : {true, false}) {
+            for (const auto &[keys, where] : items)
+                QTest::addRow("%s%s: %s", onMap ? "map" : "memo", toWindow ? " via window" : "", qPrintable(where))
+                    << onMap << toWindow << keys;
+        }
+    }
+}
+
+void TestAppKeys::everyMenuItemByItsAccessKey()
+{
+    QFETCH(bool, onMap);
+    QFETCH(bool, toWindow);
+    QFETCH(QString, keys);
+    Editor e;
+    e.prepareEveryCommand();
+    QWidget *focused = onMap ? static_cast<QWidget *>(e.canvasWidget()) : e.memo();
+    focused->setFocus();
+    QCOMPARE(QApplication::focusWidget(), focused);
+    QAction *item = itemByKeys(e.window->menuBar(), keys);
+    QVERIFY(item);
+    QVERIFY2(item->isEnabled(), "greyed where every command can run");
+    QSignalSpy ran(item, &QAction::triggered);
+    const QString memoText = e.memo()->toPlainText();
+
+    typeOn(e.window.get(), toWindow, keys[0], Qt::AltModifier);
+    for (int i = 1; i < keys.size(); ++i) {
+        QAction *menu = itemByKeys(e.window->menuBar(), keys.left(i));
+        QVERIFY2(QApplication::activePopupWidget() == menu->menu(), "the menu is not open");
+        typeOn(e.window.get(), toWindow, keys[i]);
+    }
+    QCOMPARE(ran.count(), 1);
+    QVERIFY2(!QApplication::activePopupWidget(), "the menu stays open");
+    QCOMPARE(e.memo()->toPlainText(), memoText); // no letter went into the memo
+    Editor::closeDialogs();
+}
+
+// While a menu is open, the keys the map takes for its tools (the letters, Escape, the arrows)
+// are the menu's: the menu moves and closes, the tool and its selection stay.
+void TestAppKeys::keysOfAnOpenMenuAreTheMenus_data()
+{
+    QTest::addColumn<bool>("onMap");
+    QTest::addColumn<QList<int>>("keys");
+    const QList<int> keys = {Qt::Key_Down, Qt::Key_Down, Qt::Key_P, Qt::Key_Escape};
+    QTest::newRow("map") << true << keys;
+    QTest::newRow("memo") << false << keys;
+}
+
+void TestAppKeys::keysOfAnOpenMenuAreTheMenus()
+{
+    QFETCH(bool, onMap);
+    QFETCH(QList<int>, keys);
+    Editor e;
+    e.prepareEveryCommand();
+    QWidget *focused = onMap ? static_cast<QWidget *>(e.canvasWidget()) : e.memo();
+    focused->setFocus();
+    const auto selection = e.workspace->tools().selection();
+    QVERIFY(selection);
+    QTest::keyClick(focused, Qt::Key_V, Qt::AltModifier); // 表示: no item of its own on P
+    QMenu *view = e.control<QMenu>("View");
+    QCOMPARE(QApplication::activePopupWidget(), view);
+    for (const int key : keys) {
+        QVERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    }
+    QVERIFY(!QApplication::activePopupWidget());
+    QVERIFY(e.action("ToolSelect")->isChecked());
+    QCOMPARE(e.workspace->tools().selection(), selection);
+    QCOMPARE(e.memo()->toPlainText(), QString());
+}
+
+// Outside menus the single letters over the map run their commands (the tools), as before any
+// menu was opened and after one was closed; in the memo box they are letters.
+void TestAppKeys::toolKeysOverTheMapOutsideMenus_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("key");
+    Editor e;
+    for (QAction *action : e.window->findChildren<QAction *>()) {
+        const QKeySequence key = action->shortcut();
+        if (key.count() == 1 && key[0].keyboardModifiers() == Qt::NoModifier && key[0].key() >= Qt::Key_A
+            && key[0].key() <= Qt::Key_Z)
+            QTest::addRow("%s", qPrintable(action->objectName())) << action->objectName() << int(key[0].key());
+    }
+}
+
+void TestAppKeys::toolKeysOverTheMapOutsideMenus()
+{
+    QFETCH(QString, name);
+    QFETCH(int, key);
+    Editor e;
+    e.prepareEveryCommand();
+    QAction *action = e.action(qPrintable(name));
+    QSignalSpy ran(action, &QAction::triggered);
+    e.canvasWidget()->setFocus();
+    QTest::keyClick(e.canvasWidget(), Qt::Key_E, Qt::AltModifier);
+    QVERIFY(QApplication::activePopupWidget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!QApplication::activePopupWidget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); // the menu bar gives the keys back
+    QCOMPARE(QApplication::focusWidget(), e.canvasWidget());
+    QTest::keyClick(e.canvasWidget(), Qt::Key(key));
+    QCOMPARE(ran.count(), 1);
+    if (action->isCheckable())
+        QVERIFY(action->isChecked());
+
+    e.memo()->setFocus();
+    QTest::keyClick(e.memo(), Qt::Key(key));
+    QCOMPARE(ran.count(), 1);
+    QCOMPARE(e.memo()->toPlainText(), QString(QChar(key).toLower()));
+}
+
+QTEST_MAIN(TestAppKeys)
+#include "test_app_keys.moc"
