@@ -44,7 +44,7 @@ bool KeyPreview::eventFilter(QObject *watched, QEvent *event)
     }
     m_lastPress = key;
     m_lastReceiver = watched;
-    emit keyDown(key->key());
+    emit keyDown(*key);
     return false;
 }
 

@@ -18,7 +18,7 @@ public:
     ~KeyPreview() override;
 
 signals:
-    void keyDown(int key);
+    void keyDown(const QKeyEvent &key);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 
+#include "app/chordflips.h"
 #include "app/ghostoverlay.h"
 #include "app/heldmemo.h"
 #include "app/keypreview.h"
@@ -39,6 +40,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -71,11 +73,16 @@ MainWindow::MainWindow(Workspace &workspace, QWidget *parent)
     connectControls();
     connectZoom();
     m_keyPreview = new KeyPreview(this);
-    connect(m_keyPreview, &KeyPreview::keyDown, this, [this](int key) {
+    m_chordFlips = new ChordFlips(this, [this] { return modeIndicatorKept(); });
+    for (QAction *fileCommand : {m_menu->newMap, m_menu->open, m_menu->save})
+        m_chordFlips->keep(fileCommand);
+    connect(m_keyPreview, &KeyPreview::keyDown, this, [this](const QKeyEvent &key) {
         if (!m_menu->modeKeys->isChecked())
             return; // switched off: only the indicator's clicks flip the toggles
-        if (const auto toggle = keyToggle(key))
+        if (const auto toggle = keyToggle(key.key())) {
+            m_chordFlips->modifierDown(key);
             changeModeButton(*toggle);
+        }
     });
     new PopupKeys(this);
     startUp();

@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 
+#include "app/chordflips.h"
 #include "app/mainmenu.h"
 #include "app/mapview.h"
 #include "core/constants.h"
@@ -51,6 +52,7 @@ void MainWindow::onZoomTurned(int notches, QPoint pointer)
 {
     if (m_menu->viewDouble->isChecked())
         return;
+    m_chordFlips->chordRan(); // Ctrl + wheel zooms; the Ctrl key-down's flip is given back
     int percent = m_zoomPercent;
     for (int i = 0; i < std::abs(notches); ++i)
         percent = zoomedByWheel(percent, notches);

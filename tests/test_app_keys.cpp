@@ -122,6 +122,58 @@ void typeOn(QWidget *window, bool toWindow, QChar letter, Qt::KeyboardModifiers 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(letter.unicode()), modifiers);
 }
 
+// A toggle flipped as the indicator's table has it.
+qint32 flipped(qint32 mode, int toggle)
+{
+    switch (mode) {
+    case ModeEdit: return toggle == 0 ? ModeAltEdit : ModeEdgeLock;
+    case ModeEdgeLock: return toggle == 0 ? ModeAltEdit : ModeEdit;
+    case ModeAltEdit: return toggle == 0 ? ModeEdit : ModeEdgeLock;
+    default: return mode;
+    }
+}
+
+// A chord as typed: 0 for a Ctrl + wheel turn, the Ctrl key alone for Key_Control.
+struct Chord {
+    const char *name;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    const char *onMap;  // the command it runs over the map, or "" for none
+    const char *inMemo; // and with the memo box focused: its own text's chords run none
+};
+
+const Chord Chords[] = {
+    {"Ctrl", Qt::Key_Control, Qt::NoModifier, "", ""},
+    {"Ctrl+N", Qt::Key_N, Qt::ControlModifier, "mnu_new", "mnu_new"},
+    {"Ctrl+O", Qt::Key_O, Qt::ControlModifier, "mnuLoad", "mnuLoad"},
+    {"Ctrl+S", Qt::Key_S, Qt::ControlModifier, "mnuSave", "mnuSave"},
+    {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier, "EdtUndo", ""},
+    {"Ctrl+Y", Qt::Key_Y, Qt::ControlModifier, "EdtRedo", ""},
+    {"Ctrl+Shift+Z", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "EdtRedo", ""},
+    {"Ctrl+C", Qt::Key_C, Qt::ControlModifier, "EdtCopy", ""},
+    {"Ctrl+X", Qt::Key_X, Qt::ControlModifier, "EdtCut", ""},
+    {"Ctrl+V", Qt::Key_V, Qt::ControlModifier, "EdtPaste", ""},
+    {"Ctrl+A", Qt::Key_A, Qt::ControlModifier, "EdtSelectAll", ""},
+    {"Ctrl+F", Qt::Key_F, Qt::ControlModifier, "EdtFind", "EdtFind"},
+    {"Ctrl+G", Qt::Key_G, Qt::ControlModifier, "LevelGoTo", "LevelGoTo"},
+    {"Ctrl++", Qt::Key_Plus, Qt::ControlModifier, "ViewZoomIn", "ViewZoomIn"},
+    {"Ctrl+=", Qt::Key_Equal, Qt::ControlModifier, "ViewZoomIn", "ViewZoomIn"},
+    {"Ctrl+-", Qt::Key_Minus, Qt::ControlModifier, "ViewZoomOut", "ViewZoomOut"},
+    {"Ctrl+0", Qt::Key_0, Qt::ControlModifier, "ViewZoomActual", "ViewZoomActual"},
+    {"Ctrl+wheel", 0, Qt::ControlModifier, "", ""},
+};
+
+// The chords whose flips stay: the Ctrl key alone, the map file commands', and those the memo
+// box takes for its own text.
+bool keepsFlips(const Chord &chord, bool onMap)
+{
+    const QString command = QString::fromLatin1(onMap ? chord.onMap : chord.inMemo);
+    if (chord.key == 0)
+        return false;
+    return command.isEmpty() || command == QLatin1String("mnu_new") || command == QLatin1String("mnuLoad")
+           || command == QLatin1String("mnuSave");
+}
+
 } // namespace
 
 class TestAppKeys : public QObject {
@@ -133,6 +185,8 @@ private slots:
     void keysOfAnOpenMenuAreTheMenus();
     void toolKeysOverTheMapOutsideMenus_data();
     void toolKeysOverTheMapOutsideMenus();
+    void chordsAndTheModeToggles_data();
+    void chordsAndTheModeToggles();
 };
 
 // The menus are read from the menu bar as it stands, submenus included, so that every item
@@ -258,6 +312,95 @@ void TestAppKeys::toolKeysOverTheMapOutsideMenus()
     QTest::keyClick(e.memo(), Qt::Key(key));
     QCOMPARE(ran.count(), 1);
     QCOMPARE(e.memo()->toPlainText(), QString(QChar(key).toLower()));
+}
+
+// Every Shift and Ctrl key-down flips a toggle; a chord that runs one of our own commands gives
+// the flips back, so the toggles and the indicator's pixels are as before the chord, from
+// each editing mode and from the double view.
+void TestAppKeys::chordsAndTheModeToggles_data()
+{
+    QTest::addColumn<bool>("onMap");
+    QTest::addColumn<int>("chord");
+    QTest::addColumn<int>("start");
+    const std::pair<const char *, int> starts[] = {
+        {"edit", ModeEdit}, {"lock", ModeEdgeLock}, {"alt", ModeAltEdit}, {"double", ModeDoubleView}};
+    for (const bool onMap : {true, false}) {
+        for (int i = 0; i < int(std::size(Chords)); ++i) {
+            if (!onMap && Chords[i].key == 0)
+                continue; // the wheel turns over the map whatever has the focus
+            for (const auto &[name, mode] : starts)
+                QTest::addRow("%s %s from %s", onMap ? "map" : "memo", Chords[i].name, name) << onMap << i << mode;
+        }
+    }
+}
+
+void TestAppKeys::chordsAndTheModeToggles()
+{
+    QFETCH(bool, onMap);
+    QFETCH(int, chord);
+    QFETCH(int, start);
+    const Chord &c = Chords[chord];
+    Editor e;
+    e.prepareEveryCommand();
+    auto *indicator = e.control<ImageSurface>("modeButton");
+    QMap<qint32, QImage> pictures; // how the indicator shows each editing mode
+    for (const qint32 mode : {ModeEdit, ModeEdgeLock, ModeAltEdit}) {
+        e.app.mode = mode;
+        e.window->DrawModeIndicator();
+        pictures[mode] = indicator->image().copy();
+    }
+    e.app.mode = ModeEdit;
+    e.window->DrawModeIndicator();
+    if (start == ModeDoubleView)
+        e.trigger("ViewDouble");
+    else if (start != ModeEdit)
+        e.window->changeModeButton(start == ModeAltEdit ? 0 : 1);
+    QCOMPARE(e.app.mode, qint32(start));
+    const QImage before = indicator->image().copy();
+    QVERIFY(!indicator->isHidden());
+
+    QWidget *focused = onMap ? static_cast<QWidget *>(e.canvasWidget()) : e.memo();
+    focused->setFocus();
+    const char *command = onMap ? c.onMap : c.inMemo;
+    const bool doubleView = start == ModeDoubleView;
+    // A greyed command does not run (in the double view the region and zoom commands).
+    const bool greyed = *command && !e.action(command)->isEnabled();
+    QStringList ran;
+    for (QAction *action : e.window->findChildren<QAction *>())
+        connect(action, &QAction::triggered, this, [&ran, action] { ran << action->objectName(); });
+    if (c.key == 0) {
+        QTest::keyPress(focused, Qt::Key_Control);
+        const QPoint at(40, 40);
+        QWheelEvent wheel(QPointF(at), e.canvasWidget()->mapToGlobal(QPointF(at)), QPoint(), QPoint(0, 120),
+                          Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(e.canvasWidget(), &wheel);
+        QTest::keyRelease(focused, Qt::Key_Control);
+    } else {
+        QTest::keyClick(focused, Qt::Key(c.key), c.modifiers);
+    }
+    Editor::closeDialogs();
+
+    QCOMPARE(ran, greyed || !*command ? QStringList() : QStringList{QString::fromLatin1(command)});
+    const bool zoomed = c.key == 0 && !doubleView;
+    if (c.key == 0)
+        QCOMPARE(e.canvasWidget()->zoom() != 100, zoomed);
+    const bool givenBack = !keepsFlips(c, onMap) && !greyed && (c.key != 0 || zoomed);
+    if (givenBack) {
+        QCOMPARE(e.app.mode, qint32(start));
+        QVERIFY(!indicator->isHidden());
+        QCOMPARE(indicator->image(), before);
+    } else if (doubleView) {
+        QCOMPARE(e.app.mode, qint32(ModeDoubleView));
+        QVERIFY(indicator->isHidden());
+    } else {
+        qint32 expected = start;
+        if (c.modifiers & Qt::ShiftModifier)
+            expected = flipped(expected, 0); // Shift goes down first
+        expected = flipped(expected, 1);
+        QCOMPARE(e.app.mode, expected);
+        QVERIFY(!indicator->isHidden());
+        QCOMPARE(indicator->image(), pictures[expected]);
+    }
 }
 
 QTEST_MAIN(TestAppKeys)
