@@ -48,19 +48,27 @@ void ChordFlips::chordRan()
         std::exchange(m_putBack, {})();
 }
 
-// A command of the window's, enabled, whose shortcut runs it now.
+// A command of the window's other than those kept.
 bool ChordFlips::ownCommand(QObject *owner) const
 {
-    if (m_kept.contains(owner))
-        return false;
-    bool within = false;
-    for (QObject *o = owner; o && !within; o = o->parent())
-        within = o == m_window;
-    if (auto *action = qobject_cast<QAction *>(owner))
-        return within && action->isEnabled();
-    if (auto *shortcut = qobject_cast<QShortcut *>(owner))
-        return within && shortcut->isEnabled();
-    return false; // the menu bar's access keys open the menus the Alt way
+    if (m_kept.contains(owner) || (!qobject_cast<QAction *>(owner) && !qobject_cast<QShortcut *>(owner)))
+        return false; // the menu bar's access keys open the menus the Alt way
+    for (QObject *o = owner; o; o = o->parent()) {
+        if (o == m_window)
+            return true;
+    }
+    return false;
+}
+
+// A chord of a greyed command comes as a key that no control takes; it is still ours.
+bool ChordFlips::greyedCommandKey(const QKeyEvent &key) const
+{
+    const QKeySequence typed(key.keyCombination());
+    for (QAction *action : m_window->findChildren<QAction *>()) {
+        if (!action->isEnabled() && ownCommand(action) && action->shortcuts().contains(typed))
+            return true;
+    }
+    return false;
 }
 
 bool ChordFlips::eventFilter(QObject *watched, QEvent *event)
@@ -72,6 +80,13 @@ bool ChordFlips::eventFilter(QObject *watched, QEvent *event)
         if (!shortcut->isAmbiguous() && !keys.isEmpty() && (keys[0].keyboardModifiers() & FlipModifiers)
             && ownCommand(watched))
             chordRan(); // before the command, which then finds the toggles as they were
+        break;
+    }
+    case QEvent::KeyPress: {
+        // Handed up to the window itself: no control took it for its own.
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (watched == m_window && (key->modifiers() & FlipModifiers) && greyedCommandKey(*key))
+            chordRan();
         break;
     }
     case QEvent::KeyRelease: {

@@ -9,9 +9,10 @@ class QWidget;
 
 namespace tess {
 
-// Shift and Ctrl flip the mode toggles at every key-down. A chord that runs one of our own
-// commands (undo, copy, find, zoom…) gives back what the key-downs of its modifiers flipped,
-// as its command runs, so that the pen draws the same whatever was typed before it. The
+// Shift and Ctrl flip the mode toggles at every key-down. A chord of one of our own commands
+// (undo, copy, find, zoom…) gives back what the key-downs of its modifiers flipped, as its
+// command runs or finds itself greyed, so that the pen draws the same whatever was typed
+// before it. The
 // chords of the commands kept (the map file commands) keep their flips, and so do the chords
 // a control takes for its own text (the memo box's copy, paste, select all), which run no
 // command of the window.
@@ -26,7 +27,7 @@ public:
     void keep(const QObject *command) { m_kept.insert(command); }
     // A Shift or Ctrl key-down of the window, before it flips a toggle.
     void modifierDown(const QKeyEvent &key);
-    // One of our commands ran from a chord that is no shortcut (Ctrl + wheel).
+    // A chord of ours that is no shortcut was typed (Ctrl + wheel).
     void chordRan();
 
 protected:
@@ -34,6 +35,7 @@ protected:
 
 private:
     bool ownCommand(QObject *owner) const;
+    bool greyedCommandKey(const QKeyEvent &key) const;
 
     QWidget *m_window;
     std::function<std::function<void()>()> m_snapshot;

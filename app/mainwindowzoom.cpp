@@ -50,9 +50,9 @@ void MainWindow::enableZoomItems()
 
 void MainWindow::onZoomTurned(int notches, QPoint pointer)
 {
+    m_chordFlips->chordRan(); // Ctrl + wheel is the zoom's: the Ctrl key-down's flip is given back
     if (m_menu->viewDouble->isChecked())
         return;
-    m_chordFlips->chordRan(); // Ctrl + wheel zooms; the Ctrl key-down's flip is given back
     int percent = m_zoomPercent;
     for (int i = 0; i < std::abs(notches); ++i)
         percent = zoomedByWheel(percent, notches);

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -322,14 +323,23 @@ void TestAppKeys::chordsAndTheModeToggles_data()
     QTest::addColumn<bool>("onMap");
     QTest::addColumn<int>("chord");
     QTest::addColumn<int>("start");
-    const std::pair<const char *, int> starts[] = {
-        {"edit", ModeEdit}, {"lock", ModeEdgeLock}, {"alt", ModeAltEdit}, {"double", ModeDoubleView}};
+    QTest::addColumn<bool>("prepared"); // or a new map: nothing to undo, copy or paste
+    const struct {
+        const char *name;
+        int mode;
+        bool prepared;
+    } starts[] = {{"edit", ModeEdit, true},
+                  {"lock", ModeEdgeLock, true},
+                  {"alt", ModeAltEdit, true},
+                  {"double", ModeDoubleView, true},
+                  {"a new map", ModeEdit, false}};
     for (const bool onMap : {true, false}) {
         for (int i = 0; i < int(std::size(Chords)); ++i) {
             if (!onMap && Chords[i].key == 0)
                 continue; // the wheel turns over the map whatever has the focus
-            for (const auto &[name, mode] : starts)
-                QTest::addRow("%s %s from %s", onMap ? "map" : "memo", Chords[i].name, name) << onMap << i << mode;
+            for (const auto &start : starts)
+                QTest::addRow("%s %s from %s", onMap ? "map" : "memo", Chords[i].name, start.name)
+                    << onMap << i << start.mode << start.prepared;
         }
     }
 }
@@ -339,9 +349,15 @@ void TestAppKeys::chordsAndTheModeToggles()
     QFETCH(bool, onMap);
     QFETCH(int, chord);
     QFETCH(int, start);
+    QFETCH(bool, prepared);
     const Chord &c = Chords[chord];
     Editor e;
-    e.prepareEveryCommand();
+    if (prepared) {
+        e.prepareEveryCommand();
+    } else {
+        QApplication::clipboard()->clear();
+        e.trigger("mnu_new");
+    }
     auto *indicator = e.control<ImageSurface>("modeButton");
     QMap<qint32, QImage> pictures; // how the indicator shows each editing mode
     for (const qint32 mode : {ModeEdit, ModeEdgeLock, ModeAltEdit}) {
@@ -384,7 +400,7 @@ void TestAppKeys::chordsAndTheModeToggles()
     const bool zoomed = c.key == 0 && !doubleView;
     if (c.key == 0)
         QCOMPARE(e.canvasWidget()->zoom() != 100, zoomed);
-    const bool givenBack = !keepsFlips(c, onMap) && !greyed && (c.key != 0 || zoomed);
+    const bool givenBack = !keepsFlips(c, onMap); // greyed or not, the chord was typed for the command
     if (givenBack) {
         QCOMPARE(e.app.mode, qint32(start));
         QVERIFY(!indicator->isHidden());
