@@ -134,45 +134,19 @@ qint32 flipped(qint32 mode, int toggle)
     }
 }
 
-// A chord as typed: 0 for a Ctrl + wheel turn, the Ctrl key alone for Key_Control.
-struct Chord {
-    const char *name;
-    int key;
-    Qt::KeyboardModifiers modifiers;
-    const char *onMap;  // the command it runs over the map, or "" for none
-    const char *inMemo; // and with the memo box focused: its own text's chords run none
-};
-
-const Chord Chords[] = {
-    {"Ctrl", Qt::Key_Control, Qt::NoModifier, "", ""},
-    {"Ctrl+N", Qt::Key_N, Qt::ControlModifier, "mnu_new", "mnu_new"},
-    {"Ctrl+O", Qt::Key_O, Qt::ControlModifier, "mnuLoad", "mnuLoad"},
-    {"Ctrl+S", Qt::Key_S, Qt::ControlModifier, "mnuSave", "mnuSave"},
-    {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier, "EdtUndo", ""},
-    {"Ctrl+Y", Qt::Key_Y, Qt::ControlModifier, "EdtRedo", ""},
-    {"Ctrl+Shift+Z", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "EdtRedo", ""},
-    {"Ctrl+C", Qt::Key_C, Qt::ControlModifier, "EdtCopy", ""},
-    {"Ctrl+X", Qt::Key_X, Qt::ControlModifier, "EdtCut", ""},
-    {"Ctrl+V", Qt::Key_V, Qt::ControlModifier, "EdtPaste", ""},
-    {"Ctrl+A", Qt::Key_A, Qt::ControlModifier, "EdtSelectAll", ""},
-    {"Ctrl+F", Qt::Key_F, Qt::ControlModifier, "EdtFind", "EdtFind"},
-    {"Ctrl+G", Qt::Key_G, Qt::ControlModifier, "LevelGoTo", "LevelGoTo"},
-    {"Ctrl++", Qt::Key_Plus, Qt::ControlModifier, "ViewZoomIn", "ViewZoomIn"},
-    {"Ctrl+=", Qt::Key_Equal, Qt::ControlModifier, "ViewZoomIn", "ViewZoomIn"},
-    {"Ctrl+-", Qt::Key_Minus, Qt::ControlModifier, "ViewZoomOut", "ViewZoomOut"},
-    {"Ctrl+0", Qt::Key_0, Qt::ControlModifier, "ViewZoomActual", "ViewZoomActual"},
-    {"Ctrl+wheel", 0, Qt::ControlModifier, "", ""},
-};
-
-// The chords whose flips stay: the Ctrl key alone, the map file commands', and those the memo
-// box takes for its own text.
-bool keepsFlips(const Chord &chord, bool onMap)
+// The chords the memo box takes for its own text while it has the focus.
+bool memoChord(const QKeySequence &keys)
 {
-    const QString command = QString::fromLatin1(onMap ? chord.onMap : chord.inMemo);
-    if (chord.key == 0)
-        return false;
-    return command.isEmpty() || command == QLatin1String("mnu_new") || command == QLatin1String("mnuLoad")
-           || command == QLatin1String("mnuSave");
+    const QKeySequence own[] = {Qt::CTRL | Qt::Key_Z, Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z,
+                                Qt::CTRL | Qt::Key_C, Qt::CTRL | Qt::Key_X, Qt::CTRL | Qt::Key_V,
+                                Qt::CTRL | Qt::Key_A};
+    return std::find(std::begin(own), std::end(own), keys) != std::end(own);
+}
+
+// The map file commands, whose chords flip LOCK as the Ctrl key alone does.
+bool fileCommand(const QString &name)
+{
+    return name == QLatin1String("mnu_new") || name == QLatin1String("mnuLoad") || name == QLatin1String("mnuSave");
 }
 
 } // namespace
@@ -321,9 +295,24 @@ void TestAppKeys::toolKeysOverTheMapOutsideMenus()
 void TestAppKeys::chordsAndTheModeToggles_data()
 {
     QTest::addColumn<bool>("onMap");
-    QTest::addColumn<int>("chord");
+    QTest::addColumn<QString>("command"); // empty: the Ctrl key alone, or the wheel
+    QTest::addColumn<QKeySequence>("keys"); // empty: a Ctrl + wheel turn
     QTest::addColumn<int>("start");
     QTest::addColumn<bool>("prepared"); // or a new map: nothing to undo, copy or paste
+    // Every chord of every command of the window, read from the window as it stands.
+    QList<std::pair<QString, QKeySequence>> chords = {{QString(), QKeySequence(Qt::Key_Control)},
+                                                       {QString(), QKeySequence()}};
+    QHash<QString, bool> onCanvasOnly;
+    {
+        Editor e;
+        for (QAction *action : e.window->findChildren<QAction *>()) {
+            for (const QKeySequence &keys : action->shortcuts()) {
+                if (keys.count() == 1 && keys[0].keyboardModifiers().testFlag(Qt::ControlModifier))
+                    chords.append({action->objectName(), keys});
+            }
+            onCanvasOnly[action->objectName()] = action->shortcutContext() == Qt::WidgetShortcut;
+        }
+    }
     const struct {
         const char *name;
         int mode;
@@ -334,12 +323,14 @@ void TestAppKeys::chordsAndTheModeToggles_data()
                   {"double", ModeDoubleView, true},
                   {"a new map", ModeEdit, false}};
     for (const bool onMap : {true, false}) {
-        for (int i = 0; i < int(std::size(Chords)); ++i) {
-            if (!onMap && Chords[i].key == 0)
-                continue; // the wheel turns over the map whatever has the focus
+        for (const auto &[command, keys] : chords) {
+            if (!onMap && (keys.isEmpty() || (onCanvasOnly.value(command) && !memoChord(keys))))
+                continue; // the wheel turns over the map; the map's own chords are not the memo's
+            const QString typed = keys.isEmpty() ? QStringLiteral("Ctrl+wheel") : keys.toString();
             for (const auto &start : starts)
-                QTest::addRow("%s %s from %s", onMap ? "map" : "memo", Chords[i].name, start.name)
-                    << onMap << i << start.mode << start.prepared;
+                QTest::addRow("%s %s %s from %s", onMap ? "map" : "memo", qPrintable(typed), qPrintable(command),
+                              start.name)
+                    << onMap << command << keys << start.mode << start.prepared;
         }
     }
 }
@@ -347,10 +338,10 @@ void TestAppKeys::chordsAndTheModeToggles_data()
 void TestAppKeys::chordsAndTheModeToggles()
 {
     QFETCH(bool, onMap);
-    QFETCH(int, chord);
+    QFETCH(QString, command);
+    QFETCH(QKeySequence, keys);
     QFETCH(int, start);
     QFETCH(bool, prepared);
-    const Chord &c = Chords[chord];
     Editor e;
     if (prepared) {
         e.prepareEveryCommand();
@@ -377,40 +368,39 @@ void TestAppKeys::chordsAndTheModeToggles()
 
     QWidget *focused = onMap ? static_cast<QWidget *>(e.canvasWidget()) : e.memo();
     focused->setFocus();
-    const char *command = onMap ? c.onMap : c.inMemo;
-    const bool doubleView = start == ModeDoubleView;
+    const bool memosOwn = !onMap && memoChord(keys);
     // A greyed command does not run (in the double view the region and zoom commands).
-    const bool greyed = *command && !e.action(command)->isEnabled();
+    const bool runs = !command.isEmpty() && !memosOwn && e.action(qPrintable(command))->isEnabled();
     QStringList ran;
     for (QAction *action : e.window->findChildren<QAction *>())
         connect(action, &QAction::triggered, this, [&ran, action] { ran << action->objectName(); });
-    if (c.key == 0) {
+    const Qt::KeyboardModifiers modifiers = keys.isEmpty() ? Qt::ControlModifier : keys[0].keyboardModifiers();
+    if (keys.isEmpty()) {
         QTest::keyPress(focused, Qt::Key_Control);
         const QPoint at(40, 40);
         QWheelEvent wheel(QPointF(at), e.canvasWidget()->mapToGlobal(QPointF(at)), QPoint(), QPoint(0, 120),
                           Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(e.canvasWidget(), &wheel);
         QTest::keyRelease(focused, Qt::Key_Control);
+        QCOMPARE(e.canvasWidget()->zoom() != 100, start != ModeDoubleView);
     } else {
-        QTest::keyClick(focused, Qt::Key(c.key), c.modifiers);
+        QTest::keyClick(focused, keys[0].key(), modifiers);
     }
     Editor::closeDialogs();
 
-    QCOMPARE(ran, greyed || !*command ? QStringList() : QStringList{QString::fromLatin1(command)});
-    const bool zoomed = c.key == 0 && !doubleView;
-    if (c.key == 0)
-        QCOMPARE(e.canvasWidget()->zoom() != 100, zoomed);
-    const bool givenBack = !keepsFlips(c, onMap); // greyed or not, the chord was typed for the command
+    QCOMPARE(ran, runs ? QStringList{command} : QStringList());
+    // Greyed or not, a chord typed for one of our commands gives its flips back.
+    const bool givenBack = keys.isEmpty() || (!command.isEmpty() && !memosOwn && !fileCommand(command));
     if (givenBack) {
         QCOMPARE(e.app.mode, qint32(start));
         QVERIFY(!indicator->isHidden());
         QCOMPARE(indicator->image(), before);
-    } else if (doubleView) {
+    } else if (start == ModeDoubleView) {
         QCOMPARE(e.app.mode, qint32(ModeDoubleView));
         QVERIFY(indicator->isHidden());
     } else {
         qint32 expected = start;
-        if (c.modifiers & Qt::ShiftModifier)
+        if (modifiers & Qt::ShiftModifier)
             expected = flipped(expected, 0); // Shift goes down first
         expected = flipped(expected, 1);
         QCOMPARE(e.app.mode, expected);
