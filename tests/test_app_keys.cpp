@@ -219,26 +219,33 @@ void TestAppKeys::everyMenuItemByItsAccessKey()
 void TestAppKeys::keysOfAnOpenMenuAreTheMenus_data()
 {
     QTest::addColumn<bool>("onMap");
-    QTest::addColumn<QList<int>>("keys");
-    const QList<int> keys = {Qt::Key_Down, Qt::Key_Down, Qt::Key_P, Qt::Key_Escape};
-    QTest::newRow("map") << true << keys;
-    QTest::newRow("memo") << false << keys;
+    QTest::newRow("map") << true;
+    QTest::newRow("memo") << false;
 }
 
 void TestAppKeys::keysOfAnOpenMenuAreTheMenus()
 {
     QFETCH(bool, onMap);
-    QFETCH(QList<int>, keys);
     Editor e;
     e.prepareEveryCommand();
     QWidget *focused = onMap ? static_cast<QWidget *>(e.canvasWidget()) : e.memo();
     focused->setFocus();
     const auto selection = e.workspace->tools().selection();
     QVERIFY(selection);
-    QTest::keyClick(focused, Qt::Key_V, Qt::AltModifier); // 表示: no item of its own on P
     QMenu *view = e.control<QMenu>("View");
+    // A tool's letter that no item of 表示 has for its access key.
+    QChar letter;
+    for (const QChar tool : QStringLiteral("PSFRW")) {
+        bool taken = false;
+        for (QAction *item : view->actions())
+            taken = taken || accessKey(item->text()) == tool;
+        if (!taken && letter.isNull())
+            letter = tool;
+    }
+    QVERIFY(!letter.isNull());
+    QTest::keyClick(focused, Qt::Key_V, Qt::AltModifier);
     QCOMPARE(QApplication::activePopupWidget(), view);
-    for (const int key : keys) {
+    for (const int key : {int(Qt::Key_Down), int(Qt::Key_Down), int(letter.unicode()), int(Qt::Key_Escape)}) {
         QVERIFY(QApplication::activePopupWidget());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
     }
