@@ -162,6 +162,7 @@ private slots:
     void toolKeysOverTheMapOutsideMenus();
     void chordsAndTheModeToggles_data();
     void chordsAndTheModeToggles();
+    void strokeDrawnAgainAfterUndoIsTheSame();
 };
 
 // The menus are read from the menu bar as it stands, submenus included, so that every item
@@ -414,6 +415,35 @@ void TestAppKeys::chordsAndTheModeToggles()
         QVERIFY(!indicator->isHidden());
         QCOMPARE(indicator->image(), pictures[expected]);
     }
+}
+
+// Undo a stroke with Ctrl+Z and draw it again the same way: the same walls, both legs of an L.
+void TestAppKeys::strokeDrawnAgainAfterUndoIsTheSame()
+{
+    Editor e;
+    e.trigger("mnu_new");
+    const QList<QPoint> stroke = {{40, 48}, {56, 48}, {72, 48}, {88, 48}, {96, 58}, {96, 72}, {96, 88}};
+    const auto draw = [&] {
+        e.canvas(QEvent::MouseMove, stroke.first(), Qt::NoButton, Qt::NoButton);
+        e.canvas(QEvent::MouseButtonPress, stroke.first(), Qt::LeftButton, Qt::LeftButton);
+        for (const QPoint &p : stroke)
+            e.canvas(QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton);
+        e.canvas(QEvent::MouseButtonRelease, stroke.last(), Qt::LeftButton, Qt::NoButton);
+    };
+    const auto walls = [&] {
+        const MapSlot &slot = e.table->current();
+        return std::pair(QByteArray(reinterpret_cast<const char *>(&slot.vWallGrid[0]), sizeof slot.vWallGrid[0]),
+                         QByteArray(reinterpret_cast<const char *>(&slot.hWallGrid[0]), sizeof slot.hWallGrid[0]));
+    };
+    const auto empty = walls();
+    draw();
+    const auto first = walls();
+    QVERIFY(first.first != empty.first && first.second != empty.second); // both legs
+    QTest::keyClick(e.canvasWidget(), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(walls() == empty);
+    draw();
+    QVERIFY(walls() == first);
+    QCOMPARE(e.app.mode, qint32(ModeEdit));
 }
 
 QTEST_MAIN(TestAppKeys)
