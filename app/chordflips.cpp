@@ -52,7 +52,7 @@ void ChordFlips::chordRan()
 bool ChordFlips::ownCommand(QObject *owner) const
 {
     if (m_kept.contains(owner) || (!qobject_cast<QAction *>(owner) && !qobject_cast<QShortcut *>(owner)))
-        return false; // the menu bar's access keys open the menus the Alt way
+        return false; // the menu bar's access keys (Alt) are no command's chord
     for (QObject *o = owner; o; o = o->parent()) {
         if (o == m_window)
             return true;

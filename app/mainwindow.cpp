@@ -75,7 +75,7 @@ MainWindow::MainWindow(Workspace &workspace, QWidget *parent)
     m_keyPreview = new KeyPreview(this);
     m_chordFlips = new ChordFlips(this, [this] { return modeIndicatorKept(); });
     for (QAction *fileCommand : {m_menu->newMap, m_menu->open, m_menu->save})
-        m_chordFlips->keep(fileCommand);
+        m_chordFlips->keep(fileCommand); // their chords flip LOCK as the Ctrl key alone does
     connect(m_keyPreview, &KeyPreview::keyDown, this, [this](const QKeyEvent &key) {
         if (!m_menu->modeKeys->isChecked())
             return; // switched off: only the indicator's clicks flip the toggles
@@ -84,7 +84,7 @@ MainWindow::MainWindow(Workspace &workspace, QWidget *parent)
             changeModeButton(*toggle);
         }
     });
-    new PopupKeys(this);
+    new PopupKeys(this); // while a menu is open, every key is the menu's
     startUp();
 }
 

@@ -24,10 +24,9 @@ bool PopupKeys::eventFilter(QObject *watched, QEvent *event)
         event->accept();
         return true;
     }
-    // Keys that reach the popup or a control of its own are its to handle; a window's surface
-    // hands its keys to the popup itself.
-    // What the popup itself hands on (a menu passes the keys it does not use to its menu bar)
-    // goes where it sends it.
+    // Keys that reach the popup or a control of its own are its to handle, and so is what it
+    // hands on itself (a menu passes the keys it does not use to its menu bar); a window's
+    // surface hands its keys to the popup on its own.
     auto *widget = qobject_cast<QWidget *>(watched);
     if (m_handing || !widget || widget == popup || popup->isAncestorOf(widget))
         return false;
