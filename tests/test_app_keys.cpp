@@ -1,7 +1,7 @@
 // The keyboard over the real main window (offscreen), typed as a user types it on the focused
 // control: every item of every menu reached by Alt+letter and its access key whatever has the
 // focus, the keys of an open menu kept from the map, the tools' letters over the map outside
-// menus, and the mode toggles after a chord of each command.
+// menus, the mode toggles after a chord of each command, and a stroke drawn again after undo.
 
 #include "core/constants.h"
 #include "editorfixture.h"
@@ -25,15 +25,10 @@ using namespace tess;
 namespace {
 
 struct Editor : testing::EditorWindow {
-    int helpOpened = 0;
-
     Editor()
     {
         startActive();
-        window->setDocumentOpener([this](const QUrl &) {
-            ++helpOpened;
-            return true;
-        });
+        window->setDocumentOpener([](const QUrl &) { return true; }); // help opens no browser here
     }
     MapCanvas *canvasWidget() const { return control<MapCanvas>("mainDisplay"); }
     QPlainTextEdit *memo() const { return control<QPlainTextEdit>("txtMemo"); }
