@@ -29,7 +29,9 @@ bool KeyPreview::eventFilter(QObject *watched, QEvent *event)
         m_lastReceiver = nullptr;
         return false;
     }
-    if (event->type() != QEvent::KeyPress || !belongsToWindow(watched))
+    // While a menu or another popup is open, its keys are its own, as a menu's are on the
+    // desktop: the window does not see them.
+    if (event->type() != QEvent::KeyPress || QApplication::activePopupWidget() || !belongsToWindow(watched))
         return false;
     auto *key = static_cast<QKeyEvent *>(event);
     const bool onSurface = qobject_cast<QWindow *>(watched) != nullptr;
@@ -42,7 +44,7 @@ bool KeyPreview::eventFilter(QObject *watched, QEvent *event)
     }
     m_lastPress = key;
     m_lastReceiver = watched;
-    emit keyDown(key->key());
+    emit keyDown(*key);
     return false;
 }
 

@@ -9,7 +9,8 @@ namespace tess {
 
 // Key preview for one window: sees every key press meant for the window, whichever of its
 // controls has the focus, once per press (the toolkit's repeats included), before the
-// control does. It never takes the key away from the control.
+// control does. It never takes the key away from the control. Keys of an open menu or other
+// popup are the popup's alone.
 class KeyPreview : public QObject {
     Q_OBJECT
 public:
@@ -17,7 +18,7 @@ public:
     ~KeyPreview() override;
 
 signals:
-    void keyDown(int key);
+    void keyDown(const QKeyEvent &key);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

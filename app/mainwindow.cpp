@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 
+#include "app/chordflips.h"
 #include "app/filemenu.h"
 #include "app/ghostoverlay.h"
 #include "app/heldmemo.h"
@@ -13,6 +14,7 @@
 #include "app/memofocus.h"
 #include "app/memopanel.h"
 #include "app/memoview.h"
+#include "app/popupkeys.h"
 #include "app/splitterbar.h"
 #include "shell/preferences.h"
 #include "core/constants.h"
@@ -41,6 +43,7 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -73,12 +76,18 @@ MainWindow::MainWindow(Workspace &workspace, QWidget *parent)
     connectControls();
     connectZoom();
     m_keyPreview = new KeyPreview(this);
-    connect(m_keyPreview, &KeyPreview::keyDown, this, [this](int key) {
+    m_chordFlips = new ChordFlips(this, [this] { return modeIndicatorKept(); });
+    for (QAction *fileCommand : {m_menu->newMap, m_menu->open, m_menu->save})
+        m_chordFlips->keep(fileCommand); // their chords flip LOCK as the Ctrl key alone does
+    connect(m_keyPreview, &KeyPreview::keyDown, this, [this](const QKeyEvent &key) {
         if (!m_menu->modeKeys->isChecked())
             return; // switched off: only the indicator's clicks flip the toggles
-        if (const auto toggle = keyToggle(key))
+        if (const auto toggle = keyToggle(key.key())) {
+            m_chordFlips->modifierDown(key);
             changeModeButton(*toggle);
+        }
     });
+    new PopupKeys(this); // while a menu is open, every key is the menu's
     startUp();
 }
 

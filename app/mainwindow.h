@@ -23,6 +23,7 @@ class QPainter;
 
 namespace tess {
 
+class ChordFlips;
 class CompassLabel;
 class GhostOverlay;
 class HeldMemo;
@@ -136,6 +137,8 @@ private:
     void refreshHeldBack();
     void paintPalette();
     void paintModeIndicator();
+    // The toggles and their indicator as they stand, as a way to put them back.
+    std::function<void()> modeIndicatorKept();
     // The tools beside the pen (mainwindowtools.cpp).
     void connectTools();
     void applyTools();
@@ -193,6 +196,7 @@ private:
     std::function<bool(const QUrl &)> m_openDocument;
     QTimer m_clock;
     KeyPreview *m_keyPreview = nullptr;
+    ChordFlips *m_chordFlips = nullptr; // our chords give back what Shift and Ctrl flipped
     QWidget *m_client = nullptr;
     std::unique_ptr<MapView> m_view;
     SplitterBar *m_hBar = nullptr;

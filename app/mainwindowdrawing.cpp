@@ -140,6 +140,16 @@ void MainWindow::changeModeButton(int changeButton)
     DrawModeIndicator();
 }
 
+std::function<void()> MainWindow::modeIndicatorKept()
+{
+    return [this, mode = m_app.mode, picture = m_modeButton->image().copy(), shown = !m_modeButton->isHidden()] {
+        m_app.mode = mode;
+        m_modeButton->image() = picture;
+        m_modeButton->setVisible(shown);
+        m_modeButton->update();
+    };
+}
+
 void MainWindow::onPaletteMoved(double xTw, double yTw)
 {
     if (!m_table.hasCurrent())

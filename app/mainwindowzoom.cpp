@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 
+#include "app/chordflips.h"
 #include "app/mainmenu.h"
 #include "app/mapview.h"
 #include "core/constants.h"
@@ -49,6 +50,7 @@ void MainWindow::enableZoomItems()
 
 void MainWindow::onZoomTurned(int notches, QPoint pointer)
 {
+    m_chordFlips->chordRan(); // Ctrl + wheel is the zoom's: the Ctrl key-down's flip is given back
     if (m_menu->viewDouble->isChecked())
         return;
     int percent = m_zoomPercent;
