@@ -36,16 +36,16 @@ struct Fixture {
         map.MaxFloor = 100;
         for (int level = 0; level < LevelCapacity; ++level) {
             int n = level;
-            for (auto &row : slot->vWallGrid[level])
+            for (auto &row : slot->levels[level].vWallGrid)
                 for (auto &v : row)
                     v = quint8(1 + n++ % 35);
-            for (auto &row : slot->hWallGrid[level])
+            for (auto &row : slot->levels[level].hWallGrid)
                 for (auto &v : row)
                     v = quint8(1 + n++ % 35);
-            for (auto &row : slot->floorGrid[level])
+            for (auto &row : slot->levels[level].floorGrid)
                 for (auto &v : row)
                     v = quint8(1 + n++ % 35);
-            slot->memo[level] = QStringLiteral("%1階のメモ").arg(level + 1);
+            slot->levels[level].memo = QStringLiteral("%1階のメモ").arg(level + 1);
         }
         path = dir.filePath(QStringLiteral("full.map"));
         if (mapFileBytes(*slot, QStringLiteral("0.11"), bytes) != WriteError::None

@@ -29,11 +29,11 @@ void fillLevel(MapSlot &map, int level)
     for (int r = 0; r <= Extent; ++r)
         for (int c = 0; c <= Extent; ++c) {
             if (r < Extent && c < Extent)
-                map.floorGrid[level][r][c] = quint8((r + c) % 16);
+                map.levels[level].floorGrid[r][c] = quint8((r + c) % 16);
             if (r < Extent)
-                map.vWallGrid[level][r][c] = quint8(1 + (r * 3 + c) % 16);
+                map.levels[level].vWallGrid[r][c] = quint8(1 + (r * 3 + c) % 16);
             if (c < Extent)
-                map.hWallGrid[level][r][c] = quint8(1 + (r + c * 5) % 16);
+                map.levels[level].hWallGrid[r][c] = quint8(1 + (r + c * 5) % 16);
         }
 }
 
@@ -58,7 +58,7 @@ struct DrawScene {
         for (int r = 0; r < Extent; ++r)
             for (int c = 0; c < Extent; ++c)
                 if ((r * Extent + c) % 4 == 0)
-                    noted->notes[0].insert(noteKey(c, r), {Markers[n++ % 8], QStringLiteral("note")});
+                    noted->levels[0].notes.insert(noteKey(c, r), {Markers[n++ % 8], QStringLiteral("note")});
     }
 };
 
@@ -102,7 +102,7 @@ struct FindScene {
             const int level = n % Levels;
             const int cell = (n / Levels) * 37 % (Extent * Extent);
             const int kind = n % 97 == 0 ? 5 : n % 5;
-            map->notes[level].insert(noteKey(cell % Extent, cell / Extent),
+            map->levels[level].notes.insert(noteKey(cell % Extent, cell / Extent),
                                      {Markers[n % 8], texts[kind].arg(n % 10)});
         }
         for (int level = 0; level < Levels; ++level) {
@@ -111,7 +111,7 @@ struct FindScene {
                 lines << QStringLiteral("%1階の %2 行目: 通路は東へ続き、扉が %3 つある").arg(level + 1).arg(i + 1).arg(i);
             if (level % 10 == 0)
                 lines << QStringLiteral("鍵箱はここ");
-            map->memo[level] = lines.join(QStringLiteral("\r\n"));
+            map->levels[level].memo = lines.join(QStringLiteral("\r\n"));
         }
         finder.find(*map, needle); // folded once, as the first letter typed does
     }
@@ -139,10 +139,10 @@ void plainScan(benchmark::State &state)
     for (auto _ : state) {
         int hits = 0;
         for (int level = 0; level < Levels; ++level) {
-            const LevelNotes &notes = s.map->notes[level];
+            const LevelNotes &notes = s.map->levels[level].notes;
             for (auto it = notes.cbegin(); it != notes.cend(); ++it)
                 hits += it.value().marker.contains(s.needle) || it.value().text.contains(s.needle);
-            hits += s.map->memo[level].contains(s.needle);
+            hits += s.map->levels[level].memo.contains(s.needle);
         }
         benchmark::DoNotOptimize(hits);
     }

@@ -40,9 +40,9 @@ struct Files {
             for (int level = 0; level < LevelCapacity; ++level)
                 for (int r = 0; r <= Extent; ++r)
                     for (int c = 0; c <= Extent; ++c) {
-                        map->floorGrid[level][r % Extent][c % Extent] = quint8((r + c + level + m) % 16);
-                        map->vWallGrid[level][r % Extent][c] = quint8(1 + (r * 3 + c + m) % 16);
-                        map->hWallGrid[level][r][c % Extent] = quint8(1 + (r + c * 5 + level) % 16);
+                        map->levels[level].floorGrid[r % Extent][c % Extent] = quint8((r + c + level + m) % 16);
+                        map->levels[level].vWallGrid[r % Extent][c] = quint8(1 + (r * 3 + c + m) % 16);
+                        map->levels[level].hWallGrid[r][c % Extent] = quint8(1 + (r + c * 5 + level) % 16);
                     }
             paths << dir.filePath(QStringLiteral("map%1.map").arg(m));
             if (writeMapFile(paths.last(), *map, QStringLiteral("0.11")) != WriteError::None)

@@ -48,16 +48,16 @@ void fill(MapSlot &slot)
     slot.data.MaxFloor = 100;
     for (int level = 0; level < LevelCapacity; ++level) {
         int n = level;
-        for (auto &row : slot.vWallGrid[level])
+        for (auto &row : slot.levels[level].vWallGrid)
             for (auto &v : row)
                 v = quint8(1 + n++ % 35);
-        for (auto &row : slot.hWallGrid[level])
+        for (auto &row : slot.levels[level].hWallGrid)
             for (auto &v : row)
                 v = quint8(1 + n++ % 35);
-        for (auto &row : slot.floorGrid[level])
+        for (auto &row : slot.levels[level].floorGrid)
             for (auto &v : row)
                 v = quint8(1 + n++ % 35);
-        slot.memo[level] = QStringLiteral("%1階のメモ").arg(level + 1);
+        slot.levels[level].memo = QStringLiteral("%1階のメモ").arg(level + 1);
     }
 }
 
@@ -116,7 +116,7 @@ struct Fixture {
     void change()
     {
         for (int s = 0; s < table->mapCount; ++s) {
-            quint8 &cell = table->mapSlots[s].floorGrid[50][50][50];
+            quint8 &cell = table->mapSlots[s].levels[50].floorGrid[50][50];
             const quint8 before = cell;
             cell = cell == 34 ? 35 : 34;
             histories.push(s, StrokeStep::create(50, {StrokeStep::pack(entryPlace(GridKind::Floor, 50, 50), before, cell)}));
@@ -190,9 +190,9 @@ void fullRedraw(benchmark::State &state)
     map->data.Yoko = 100;
     for (int r = 0; r <= 100; ++r)
         for (int c = 0; c <= 100; ++c) {
-            map->floorGrid[0][r % 100][c % 100] = quint8((r + c) % 16);
-            map->vWallGrid[0][r % 100][c] = quint8(1 + (r * 3 + c) % 16);
-            map->hWallGrid[0][r][c % 100] = quint8(1 + (r + c * 5) % 16);
+            map->levels[0].floorGrid[r % 100][c % 100] = quint8((r + c) % 16);
+            map->levels[0].vWallGrid[r % 100][c] = quint8(1 + (r * 3 + c) % 16);
+            map->levels[0].hWallGrid[r][c % 100] = quint8(1 + (r + c * 5) % 16);
         }
     const TileSheets sheets = drawSheets();
     const CanvasStyle style = canvasStyleFromPalette(QPalette());

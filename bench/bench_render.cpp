@@ -40,11 +40,11 @@ struct Scene {
         for (int r = 0; r <= Extent; ++r) {
             for (int c = 0; c <= Extent; ++c) {
                 if (r < Extent && c < Extent)
-                    map->floorGrid[0][r][c] = quint8((r + c) % 16);
+                    map->levels[0].floorGrid[r][c] = quint8((r + c) % 16);
                 if (r < Extent)
-                    map->vWallGrid[0][r][c] = quint8(1 + (r * 3 + c) % 16);
+                    map->levels[0].vWallGrid[r][c] = quint8(1 + (r * 3 + c) % 16);
                 if (c < Extent)
-                    map->hWallGrid[0][r][c] = quint8(1 + (r + c * 5) % 16);
+                    map->levels[0].hWallGrid[r][c] = quint8(1 + (r + c * 5) % 16);
             }
         }
     }
@@ -123,15 +123,15 @@ void painterRedraw(benchmark::State &state)
         for (int c = 0; c < Extent; ++c)
             for (int r = 0; r < Extent; ++r)
                 p.drawImage(QPoint(MarginPx + c * CellPx, MarginPx + r * CellPx), s.sheets.floor,
-                            tile.translated(s.map->floorGrid[0][r][c] * CellPx, 0));
+                            tile.translated(s.map->levels[0].floorGrid[r][c] * CellPx, 0));
         for (int c = 0; c <= Extent; ++c) {
             for (int r = 0; r <= Extent; ++r) {
-                if (c < Extent && s.map->hWallGrid[0][r][c])
+                if (c < Extent && s.map->levels[0].hWallGrid[r][c])
                     p.drawImage(QPoint(MarginPx + c * CellPx, MarginPx + r * CellPx - 8), walls,
-                                tile.translated(s.map->hWallGrid[0][r][c] * CellPx, CellPx));
-                if (r < Extent && s.map->vWallGrid[0][r][c])
+                                tile.translated(s.map->levels[0].hWallGrid[r][c] * CellPx, CellPx));
+                if (r < Extent && s.map->levels[0].vWallGrid[r][c])
                     p.drawImage(QPoint(MarginPx + c * CellPx - 8, MarginPx + r * CellPx), walls,
-                                tile.translated(s.map->vWallGrid[0][r][c] * CellPx, 0));
+                                tile.translated(s.map->levels[0].vWallGrid[r][c] * CellPx, 0));
             }
         }
         p.end();

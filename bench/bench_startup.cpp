@@ -166,9 +166,9 @@ public:
             for (int level = 0; level < tess::LevelCapacity; ++level)
                 for (int r = 0; r <= 100; ++r)
                     for (int c = 0; c <= 100; ++c) {
-                        map->floorGrid[level][r % 100][c % 100] = quint8((quint64(r + c + level) + n) % 16);
-                        map->vWallGrid[level][r % 100][c] = quint8(1 + (quint64(r * 3 + c) + n) % 16);
-                        map->hWallGrid[level][r][c % 100] = quint8(1 + (r + c * 5 + level) % 16);
+                        map->levels[level].floorGrid[r % 100][c % 100] = quint8((quint64(r + c + level) + n) % 16);
+                        map->levels[level].vWallGrid[r % 100][c] = quint8(1 + (quint64(r * 3 + c) + n) % 16);
+                        map->levels[level].hWallGrid[r][c % 100] = quint8(1 + (r + c * 5 + level) % 16);
                     }
             const QString name = session.copyName(n);
             if (tess::writeMapFile(session.filePath(name), *map, QStringLiteral("0.11")) != tess::WriteError::None)

@@ -49,11 +49,11 @@ struct Editor {
         for (int r = 0; r <= Extent; ++r)
             for (int c = 0; c <= Extent; ++c) {
                 if (r < Extent && c < Extent)
-                    slot.floorGrid[0][r][c] = quint8((r + c) % 16);
+                    slot.levels[0].floorGrid[r][c] = quint8((r + c) % 16);
                 if (r < Extent)
-                    slot.vWallGrid[0][r][c] = quint8(1 + (r * 3 + c) % 15);
+                    slot.levels[0].vWallGrid[r][c] = quint8(1 + (r * 3 + c) % 15);
                 if (c < Extent)
-                    slot.hWallGrid[0][r][c] = quint8(1 + (r + c * 5) % 15);
+                    slot.levels[0].hWallGrid[r][c] = quint8(1 + (r + c * 5) % 15);
             }
         EditorRoutines &routines = *window;
         routines.InitSetting();

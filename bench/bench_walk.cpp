@@ -47,11 +47,11 @@ struct Scene {
             for (int c = 0; c <= Extent; ++c) {
                 const bool corridor = r == Row || (r == Row + 1 && c < Extent);
                 if (r < Extent && c < Extent && r != Row)
-                    map.floorGrid[0][r][c] = quint8(1 + (r + c) % 15);
+                    map.levels[0].floorGrid[r][c] = quint8(1 + (r + c) % 15);
                 if (r < Extent && r != Row)
-                    map.vWallGrid[0][r][c] = quint8(1 + (r + c) % 16);
+                    map.levels[0].vWallGrid[r][c] = quint8(1 + (r + c) % 16);
                 if (c < Extent && !corridor)
-                    map.hWallGrid[0][r][c] = quint8(1 + (r * 3 + c) % 16);
+                    map.levels[0].hWallGrid[r][c] = quint8(1 + (r * 3 + c) % 16);
             }
         }
         app.mode = ModeEdit;

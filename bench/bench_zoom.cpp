@@ -39,11 +39,11 @@ struct Scene {
         for (int r = 0; r <= Extent; ++r)
             for (int c = 0; c <= Extent; ++c) {
                 if (r < Extent && c < Extent)
-                    map->floorGrid[0][r][c] = quint8((r + c) % 16);
+                    map->levels[0].floorGrid[r][c] = quint8((r + c) % 16);
                 if (r < Extent)
-                    map->vWallGrid[0][r][c] = quint8(1 + (r * 3 + c) % 16);
+                    map->levels[0].vWallGrid[r][c] = quint8(1 + (r * 3 + c) % 16);
                 if (c < Extent)
-                    map->hWallGrid[0][r][c] = quint8(1 + (r + c * 5) % 16);
+                    map->levels[0].hWallGrid[r][c] = quint8(1 + (r + c * 5) % 16);
             }
         paintLevel(canvas, sheets, *map, 0, style);
     }
@@ -84,7 +84,7 @@ void strokeAt(benchmark::State &state, int percent)
     const QPoint scroll(0, percent * 4 + (percent == 100 ? 0 : 800));
     for (auto _ : state) {
         for (int c = 0; c < Extent; ++c) {
-            s.map->floorGrid[0][50][c] = quint8((s.map->floorGrid[0][50][c] + 1) % 16);
+            s.map->levels[0].floorGrid[50][c] = quint8((s.map->levels[0].floorGrid[50][c] + 1) % 16);
             const QRect touched = paintAround(s.canvas, s.sheets, *s.map, 0, c, 50, s.style);
             const QRect shown(touched.topLeft() * percent / 100, touched.size() * percent / 100);
             const QRect onScreen = shown.translated(-scroll).intersected(QRect(QPoint(0, 0), Viewport));

@@ -36,11 +36,11 @@ void fillMap(MapTable &t)
         for (int r = 0; r <= Extent; ++r)
             for (int c = 0; c <= Extent; ++c) {
                 if (r < Extent && c < Extent)
-                    slot.floorGrid[level][r][c] = quint8((r + c + level) % 16);
+                    slot.levels[level].floorGrid[r][c] = quint8((r + c + level) % 16);
                 if (r < Extent)
-                    slot.vWallGrid[level][r][c] = quint8(1 + (r * 3 + c) % 15);
+                    slot.levels[level].vWallGrid[r][c] = quint8(1 + (r * 3 + c) % 15);
                 if (c < Extent)
-                    slot.hWallGrid[level][r][c] = quint8(1 + (r + c * 5) % 15);
+                    slot.levels[level].hWallGrid[r][c] = quint8(1 + (r + c * 5) % 15);
             }
 }
 

@@ -117,15 +117,15 @@ private:
             const ReadError e = next();
             return e != ReadError::None ? e : ReadError::TooLarge;
         }
-        if (const ReadError e = readRows(m_map.hWallGrid[level], size + 1, size, ConverthWall); e != ReadError::None)
+        if (const ReadError e = readRows(m_map.levels[level].hWallGrid, size + 1, size, ConverthWall); e != ReadError::None)
             return e;
-        if (const ReadError e = readRows(m_map.vWallGrid[level], size, size + 1, ConvertvWall); e != ReadError::None)
+        if (const ReadError e = readRows(m_map.levels[level].vWallGrid, size, size + 1, ConvertvWall); e != ReadError::None)
             return e;
-        if (const ReadError e = readRows(m_map.floorGrid[level], size, size, ConvertFloor); e != ReadError::None)
+        if (const ReadError e = readRows(m_map.levels[level].floorGrid, size, size, ConvertFloor); e != ReadError::None)
             return e;
         if (const ReadError e = next(); e != ReadError::None)
             return e;
-        m_map.memo[level] = *m_item;
+        m_map.levels[level].memo = *m_item;
         return ReadError::None;
     }
 

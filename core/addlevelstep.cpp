@@ -10,7 +10,7 @@ void AddLevelStep::undo(DocumentContext &ctx)
         return;
     MapSlot &slot = ctx.table.current();
     StoreMemoPane(ctx.table, ctx.routines.memoPane());
-    m_memo = slot.memo[m_added];
+    m_memo = slot.levels[m_added].memo;
     m_before.restore(slot, m_added);
     slot.data.MaxFloor = quint8(m_added - 1);
     slot.data.NowFloor = quint8(m_shownBefore);
@@ -26,7 +26,7 @@ void AddLevelStep::redo(DocumentContext &ctx)
     slot.data.MaxFloor = quint8(m_added);
     slot.data.NowFloor = quint8(m_shownAfter);
     ClearLevel(ctx.table, quint8(m_added));
-    slot.memo[m_added] = m_memo;
+    slot.levels[m_added].memo = m_memo;
     showLevel(ctx);
 }
 

@@ -27,11 +27,11 @@ auto &entryAt(Slot &slot, int level, quint16 place)
     const int c = placeCol(place);
     switch (placeGrid(place)) {
     case GridKind::Floor:
-        return slot.floorGrid[level][r][c];
+        return slot.levels[level].floorGrid[r][c];
     case GridKind::VWall:
-        return slot.vWallGrid[level][r][c];
+        return slot.levels[level].vWallGrid[r][c];
     default:
-        return slot.hWallGrid[level][r][c];
+        return slot.levels[level].hWallGrid[r][c];
     }
 }
 

@@ -27,8 +27,8 @@ void forEachPlace(Visit visit)
 LevelContents LevelContents::take(const MapSlot &slot, int level)
 {
     LevelContents contents;
-    contents.m_memo = slot.memo[level];
-    contents.m_notes = slot.notes[level];
+    contents.m_memo = slot.levels[level].memo;
+    contents.m_notes = slot.levels[level].notes;
     forEachPlace([&](quint16 place) {
         if (const quint8 code = entryAt(slot, level, place))
             contents.m_sparse.push_back(quint32(place) | quint32(code) << 16);
@@ -53,8 +53,8 @@ void LevelContents::restore(MapSlot &slot, int level) const
         for (quint32 e : m_sparse)
             entryAt(slot, level, quint16(e & 0xFFFF)) = quint8(e >> 16);
     }
-    slot.memo[level] = m_memo;
-    slot.notes[level] = m_notes;
+    slot.levels[level].memo = m_memo;
+    slot.levels[level].notes = m_notes;
 }
 
 qsizetype LevelContents::bytes() const

@@ -48,9 +48,9 @@ void LevelShiftStep::undo(DocumentContext &ctx)
         return;
     MapSlot &slot = ctx.table.current();
     StoreMemoPane(ctx.table, ctx.routines.memoPane());
-    const QString memo = slot.memo[size_t(m_level)];
+    const QString memo = slot.levels[size_t(m_level)].memo;
     m_before.restore(slot, m_level);
-    slot.memo[size_t(m_level)] = memo;
+    slot.levels[size_t(m_level)].memo = memo;
     repaintLevel(ctx);
 }
 

@@ -11,23 +11,23 @@ namespace {
 void clearGrids(MapSlot &slot, int level)
 {
     for (int r = 0; r < FixedExtent; ++r) {
-        std::fill_n(slot.floorGrid[level][r].begin(), FixedExtent, quint8(0));
-        std::fill_n(slot.vWallGrid[level][r].begin(), FixedExtent + 1, quint8(0));
+        std::fill_n(slot.levels[level].floorGrid[r].begin(), FixedExtent, quint8(0));
+        std::fill_n(slot.levels[level].vWallGrid[r].begin(), FixedExtent + 1, quint8(0));
     }
     for (int r = 0; r <= FixedExtent; ++r)
-        std::fill_n(slot.hWallGrid[level][r].begin(), FixedExtent, quint8(0));
+        std::fill_n(slot.levels[level].hWallGrid[r].begin(), FixedExtent, quint8(0));
 }
 
 void copyLevel(const MapSlot &from, MapSlot &to, int level)
 {
     for (int r = 0; r < FixedExtent; ++r) {
-        std::copy_n(from.floorGrid[level][r].begin(), FixedExtent, to.floorGrid[level][r].begin());
-        std::copy_n(from.vWallGrid[level][r].begin(), FixedExtent + 1, to.vWallGrid[level][r].begin());
+        std::copy_n(from.levels[level].floorGrid[r].begin(), FixedExtent, to.levels[level].floorGrid[r].begin());
+        std::copy_n(from.levels[level].vWallGrid[r].begin(), FixedExtent + 1, to.levels[level].vWallGrid[r].begin());
     }
     for (int r = 0; r <= FixedExtent; ++r)
-        std::copy_n(from.hWallGrid[level][r].begin(), FixedExtent, to.hWallGrid[level][r].begin());
-    to.memo[level] = from.memo[level];
-    to.notes[level] = from.notes[level];
+        std::copy_n(from.levels[level].hWallGrid[r].begin(), FixedExtent, to.levels[level].hWallGrid[r].begin());
+    to.levels[level].memo = from.levels[level].memo;
+    to.levels[level].notes = from.levels[level].notes;
 }
 
 } // namespace
@@ -55,8 +55,8 @@ void ClearLevel(MapTable &table, quint8 level)
         return;
     MapSlot &slot = table.current();
     clearGrids(slot, level);
-    slot.memo[level].clear();
-    slot.notes[level].clear();
+    slot.levels[level].memo.clear();
+    slot.levels[level].notes.clear();
 }
 
 void copyMapSlot(const MapSlot &from, MapSlot &to)

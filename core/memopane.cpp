@@ -26,7 +26,7 @@ void StoreMemoPane(MapTable &table, const MemoText &pane)
     MapSlot &slot = table.current();
     if (slot.data.NowFloor > MaxLevelIndex)
         return;
-    slot.memo[slot.data.NowFloor] = boxTextToMemo(pane.memoText());
+    slot.levels[slot.data.NowFloor].memo = boxTextToMemo(pane.memoText());
 }
 
 void ShowMemoPane(const MapTable &table, MemoText &pane)
@@ -36,7 +36,7 @@ void ShowMemoPane(const MapTable &table, MemoText &pane)
     const MapSlot &slot = table.current();
     if (slot.data.NowFloor > MaxLevelIndex)
         return;
-    pane.setMemoText(memoToBoxText(slot.memo[slot.data.NowFloor]));
+    pane.setMemoText(memoToBoxText(slot.levels[slot.data.NowFloor].memo));
 }
 
 } // namespace tess

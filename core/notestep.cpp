@@ -46,7 +46,7 @@ void NoteStep::apply(DocumentContext &ctx, bool forward) const
 {
     if (!ctx.table.hasCurrent())
         return;
-    applyNoteChanges(ctx.table.current().notes[m_level], m_changes, forward);
+    applyNoteChanges(ctx.table.current().levels[m_level].notes, m_changes, forward);
     std::vector<quint16> cells;
     cells.reserve(m_changes.size());
     for (const NoteChange &change : m_changes)

@@ -51,7 +51,7 @@ QRect verticalEdge(int row, int col, int thickness)
 bool floorAt(const MapSlot &map, int level, int row, int col)
 {
     const MapData &d = map.data;
-    return row >= 0 && col >= 0 && row < d.Tate && col < d.Yoko && map.floorGrid[level][row][col] != 0;
+    return row >= 0 && col >= 0 && row < d.Tate && col < d.Yoko && map.levels[level].floorGrid[row][col] != 0;
 }
 
 void paintOutline(Pixels &ghost, const MapSlot &map, int level, QRgb colour)
@@ -78,7 +78,7 @@ void paintWalls(Pixels &ghost, const MapSlot &map, int level, QRgb colour)
     const MapData &d = map.data;
     // Horizontal walls in runs along their row: one band per run.
     for (int r = 0; r <= d.Tate; ++r) {
-        const auto &walls = map.hWallGrid[level][r];
+        const auto &walls = map.levels[level].hWallGrid[r];
         for (int c = 0; c < d.Yoko;) {
             if (walls[c] == 0) {
                 ++c;
@@ -95,7 +95,7 @@ void paintWalls(Pixels &ghost, const MapSlot &map, int level, QRgb colour)
     // Vertical walls a cell row at a time: each pixel row of it crosses every wall of the row.
     const QRect all = ghost.bounds;
     for (int r = 0; r < d.Tate; ++r) {
-        const auto &walls = map.vWallGrid[level][r];
+        const auto &walls = map.levels[level].vWallGrid[r];
         const int top = std::max(cellY(r), all.top());
         const int bottom = std::min(cellY(r) + CellPx, all.bottom());
         for (int y = top; y <= bottom; ++y) {
@@ -160,15 +160,15 @@ struct GhostPicture::Shown {
     {
         if (level < 0)
             return;
-        floors[index] = map.floorGrid[level];
-        vWalls[index] = map.vWallGrid[level];
-        hWalls[index] = map.hWallGrid[level];
+        floors[index] = map.levels[level].floorGrid;
+        vWalls[index] = map.levels[level].vWallGrid;
+        hWalls[index] = map.levels[level].hWallGrid;
     }
     bool same(const MapSlot &map, int index, int level) const
     {
         return level < 0
-            || (floors[index] == map.floorGrid[level] && vWalls[index] == map.vWallGrid[level]
-                && hWalls[index] == map.hWallGrid[level]);
+            || (floors[index] == map.levels[level].floorGrid && vWalls[index] == map.levels[level].vWallGrid
+                && hWalls[index] == map.levels[level].hWallGrid);
     }
 };
 

@@ -11,9 +11,9 @@ namespace {
 size_t levelHash(const MapSlot &map, int level)
 {
     const int at = level >= 0 && level < LevelCapacity ? level : 0; // as the redraw takes it
-    size_t seed = qHashBits(map.floorGrid[at].data(), sizeof map.floorGrid[at]);
-    seed = qHashBits(map.vWallGrid[at].data(), sizeof map.vWallGrid[at], seed);
-    return qHashBits(map.hWallGrid[at].data(), sizeof map.hWallGrid[at], seed);
+    size_t seed = qHashBits(map.levels[at].floorGrid.data(), sizeof map.levels[at].floorGrid);
+    seed = qHashBits(map.levels[at].vWallGrid.data(), sizeof map.levels[at].vWallGrid, seed);
+    return qHashBits(map.levels[at].hWallGrid.data(), sizeof map.levels[at].hWallGrid, seed);
 }
 
 // What of a level's notes shows: the cells that have one and their markers (a note's text
@@ -22,7 +22,7 @@ size_t notesHash(const MapSlot &map, int level)
 {
     const int at = level >= 0 && level < LevelCapacity ? level : 0;
     size_t seed = 0;
-    const LevelNotes &notes = map.notes[at];
+    const LevelNotes &notes = map.levels[at].notes;
     for (auto it = notes.cbegin(); it != notes.cend(); ++it)
         seed = qHashMulti(seed, it.key(), it.value().marker);
     return seed;

@@ -40,9 +40,9 @@ void forEachRun(const MapSlot &slot, int level, int col, int row, Visit visit)
     const int cols = slot.data.Yoko;
     if (row < 0 || row >= rows || col < 0 || col >= cols)
         return;
-    const auto &floors = slot.floorGrid[level];
-    const auto &vWalls = slot.vWallGrid[level];
-    const auto &hWalls = slot.hWallGrid[level];
+    const auto &floors = slot.levels[level].floorGrid;
+    const auto &vWalls = slot.levels[level].vWallGrid;
+    const auto &hWalls = slot.levels[level].hWallGrid;
     const quint8 kind = floors[row][col];
     std::vector<quint8> seen(size_t(128 * 128), 0);
     // A cell of each run of the next row that a run reaches through open edges; the run
@@ -97,7 +97,7 @@ std::vector<quint32> floorFillEntries(const MapSlot &slot, int level, int col, i
     if (row < 0 || row >= slot.data.Tate || col < 0 || col >= slot.data.Yoko)
         return out;
     // Every cell of the area holds the kind of the cell filled from.
-    const quint8 kind = slot.floorGrid[level][row][col];
+    const quint8 kind = slot.levels[level].floorGrid[row][col];
     if (kind == floor)
         return out;
     out.reserve(size_t(slot.data.Tate) * slot.data.Yoko);

@@ -52,7 +52,7 @@ QString noteTipAt(const MapTable &table, const AppState &app, double xTw, double
     if (cell.col < 0 || cell.row < 0 || cell.col >= slot.data.Yoko || cell.row >= slot.data.Tate
         || slot.data.NowFloor > MaxLevelIndex)
         return {};
-    const CellNote *note = noteAt(slot.notes[slot.data.NowFloor], cell.col, cell.row);
+    const CellNote *note = noteAt(slot.levels[slot.data.NowFloor].notes, cell.col, cell.row);
     if (!note)
         return {};
     QString text = note->text;

@@ -56,7 +56,7 @@ bool sameText(const QString &a, const QString &b) { return a.constData() == b.co
 const NoteFinder::Level &NoteFinder::level(const MapSlot &map, int at, const QString &memo)
 {
     Level &l = m_levels[size_t(at)];
-    const LevelNotes &notes = map.notes[size_t(at)];
+    const LevelNotes &notes = map.levels[size_t(at)].notes;
     if (!l.notes.isSharedWith(notes)) {
         l.notes = notes;
         l.folded.clear();
@@ -84,7 +84,7 @@ std::vector<FoundItem> NoteFinder::find(const MapSlot &map, const QString &text,
     const int levels = std::min<int>(map.data.MaxFloor, MaxLevelIndex);
     for (int at = 0; at <= levels; ++at) {
         const bool shown = shownMemo && at == map.data.NowFloor;
-        const Level &l = level(map, at, shown ? *shownMemo : map.memo[size_t(at)]);
+        const Level &l = level(map, at, shown ? *shownMemo : map.levels[size_t(at)].memo);
         for (const FoldedNote &note : l.folded) {
             if (!note.marker.contains(needle) && !note.text.contains(needle))
                 continue;

@@ -123,13 +123,13 @@ Region copyRegion(const MapSlot &slot, int level, const CellRect &rect)
     for (int i = 0; i < r.rows; ++i)
         for (int j = 0; j <= r.cols; ++j) {
             if (j < r.cols)
-                region.floor(i, j) = slot.floorGrid[level][r.row + i][r.col + j];
-            region.vWall(i, j) = slot.vWallGrid[level][r.row + i][r.col + j];
+                region.floor(i, j) = slot.levels[level].floorGrid[r.row + i][r.col + j];
+            region.vWall(i, j) = slot.levels[level].vWallGrid[r.row + i][r.col + j];
         }
     for (int i = 0; i <= r.rows; ++i)
         for (int j = 0; j < r.cols; ++j)
-            region.hWall(i, j) = slot.hWallGrid[level][r.row + i][r.col + j];
-    const LevelNotes &notes = slot.notes[level];
+            region.hWall(i, j) = slot.levels[level].hWallGrid[r.row + i][r.col + j];
+    const LevelNotes &notes = slot.levels[level].notes;
     for (auto it = notes.cbegin(); it != notes.cend(); ++it)
         if (r.contains(noteCol(it.key()), noteRow(it.key())))
             region.notes.insert(noteKey(noteCol(it.key()) - r.col, noteRow(it.key()) - r.row), it.value());

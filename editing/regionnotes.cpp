@@ -9,7 +9,7 @@ namespace {
 // The notes an edit leaves on the cells it writes, later writes replacing earlier ones.
 class NotePlan {
 public:
-    NotePlan(const MapSlot &slot, int level) : m_slot(slot), m_notes(slot.notes[level]) {}
+    NotePlan(const MapSlot &slot, int level) : m_slot(slot), m_notes(slot.levels[level].notes) {}
 
     void clear(const CellRect &rect)
     {
@@ -52,7 +52,7 @@ private:
 // Most levels have no notes: their edits plan nothing.
 bool anyNotes(const MapSlot &slot, int level, const Region *region)
 {
-    return !slot.notes[level].isEmpty() || (region && !region->notes.isEmpty());
+    return !slot.levels[level].notes.isEmpty() || (region && !region->notes.isEmpty());
 }
 
 } // namespace

@@ -144,7 +144,7 @@ private:
         }
         if (!any)
             return ReadError::MissingMemo;
-        m_slot.memo[level] = std::move(memo);
+        m_slot.levels[level].memo = std::move(memo);
         return ReadError::None;
     }
 
@@ -152,11 +152,11 @@ private:
     {
         const int tate = m_slot.data.Tate;
         const int yoko = m_slot.data.Yoko;
-        if (const ReadError e = readRows(m_slot.vWallGrid[level], tate, yoko + 1); e != ReadError::None)
+        if (const ReadError e = readRows(m_slot.levels[level].vWallGrid, tate, yoko + 1); e != ReadError::None)
             return e;
-        if (const ReadError e = readRows(m_slot.hWallGrid[level], tate + 1, yoko); e != ReadError::None)
+        if (const ReadError e = readRows(m_slot.levels[level].hWallGrid, tate + 1, yoko); e != ReadError::None)
             return e;
-        if (const ReadError e = readRows(m_slot.floorGrid[level], tate, yoko); e != ReadError::None)
+        if (const ReadError e = readRows(m_slot.levels[level].floorGrid, tate, yoko); e != ReadError::None)
             return e;
         return readMemo(level);
     }

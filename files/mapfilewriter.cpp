@@ -98,11 +98,11 @@ WriteError appendLevel(QByteArray &out, const MapSlot &slot, int level, const Le
 {
     const int tate = slot.data.Tate;
     const int yoko = slot.data.Yoko;
-    if (!appendRows(out, slot.vWallGrid[level], tate, yoko + 1)
-        || !appendRows(out, slot.hWallGrid[level], tate + 1, yoko)
-        || !appendRows(out, slot.floorGrid[level], tate, yoko))
+    if (!appendRows(out, slot.levels[level].vWallGrid, tate, yoko + 1)
+        || !appendRows(out, slot.levels[level].hWallGrid, tate + 1, yoko)
+        || !appendRows(out, slot.levels[level].floorGrid, tate, yoko))
         return WriteError::Unencodable; // a code with no character in the file format
-    return appendMemo(out, shown && shown->level == level ? shown->memo : slot.memo[level], level, fault);
+    return appendMemo(out, shown && shown->level == level ? shown->memo : slot.levels[level].memo, level, fault);
 }
 
 WriteError slotBytes(const MapSlot &slot, const QString &version, QByteArray &out, const LevelMemo *shown,

@@ -322,7 +322,7 @@ NotesFileParse parseOf(Staging &&staging)
     }
     for (size_t level = 0; level < staging.levels.size(); ++level)
         if (!staging.levels[level].empty())
-            parsed.read.notes[level] = LevelNotes(std::move(staging.levels[level]));
+            parsed.read.levels[level].notes = LevelNotes(std::move(staging.levels[level]));
     parsed.dropped = staging.dropped;
     parsed.reach = staging.reach;
     return parsed;
@@ -439,7 +439,7 @@ QString notesPathFor(const QString &mapPath) { return mapPath + QStringLiteral("
 bool hasNotesToWrite(const MapSlot &slot)
 {
     for (int level = 0; level < levelsOf(slot.data); ++level)
-        for (auto it = slot.notes[level].keyBegin(); it != slot.notes[level].keyEnd(); ++it)
+        for (auto it = slot.levels[level].notes.keyBegin(); it != slot.levels[level].notes.keyEnd(); ++it)
             if (onMap(slot.data, level, *it))
                 return true;
     return false;
@@ -449,7 +449,7 @@ QByteArray notesFileBytes(const MapSlot &slot)
 {
     QString text = QLatin1String(NotesFileHeader) + QLatin1String("\r\n");
     for (int level = 0; level < levelsOf(slot.data); ++level) {
-        const LevelNotes &notes = slot.notes[level];
+        const LevelNotes &notes = slot.levels[level].notes;
         for (auto it = notes.cbegin(); it != notes.cend(); ++it) {
             if (!onMap(slot.data, level, it.key()))
                 continue;

@@ -26,8 +26,8 @@ bool outsideUntouched()
 {
     constexpr int S = ConvertedSizeLimit;
     for (int level = 0; level < ConvertedLevelLimit; ++level)
-        if (map.floorGrid[level][S][0] || map.floorGrid[level][0][S] || map.vWallGrid[level][0][S + 1]
-            || map.vWallGrid[level][S][0] || map.hWallGrid[level][S + 1][0] || map.hWallGrid[level][0][S])
+        if (map.levels[level].floorGrid[S][0] || map.levels[level].floorGrid[0][S] || map.levels[level].vWallGrid[0][S + 1]
+            || map.levels[level].vWallGrid[S][0] || map.levels[level].hWallGrid[S + 1][0] || map.levels[level].hWallGrid[0][S])
             return false;
     return true;
 }

@@ -27,7 +27,7 @@ size_t notesHash(const MapSlot &slot, int levels, size_t seed)
 {
     size_t h = seed;
     for (int level = 0; level < levels; ++level)
-        for (auto it = slot.notes[level].cbegin(); it != slot.notes[level].cend(); ++it)
+        for (auto it = slot.levels[level].notes.cbegin(); it != slot.levels[level].notes.cend(); ++it)
             h = qHashMulti(h, level, it.key(), it->marker, it->text);
     return h;
 }
@@ -49,7 +49,7 @@ size_t copyFingerprint(size_t content, const MapSlot &slot, const QString *shown
     const int levels = qMin(int(slot.data.MaxFloor) + 1, LevelCapacity);
     size_t h = qHashMulti(content, slot.data.NowFloor, mapPath);
     for (int level = 0; level < levels; ++level)
-        h = qHashMulti(h, shownMemo && level == slot.data.NowFloor ? *shownMemo : slot.memo[level]);
+        h = qHashMulti(h, shownMemo && level == slot.data.NowFloor ? *shownMemo : slot.levels[level].memo);
     return h;
 }
 

@@ -22,9 +22,9 @@ int usedLevels(const MapData &d) { return qMin(int(d.MaxFloor) + 1, LevelCapacit
 void copyLevelGrids(const MapSlot &from, MapSlot &to, int level)
 {
     const int rows = qMin(int(from.data.Tate), RowCapacity);
-    copyRows(from.floorGrid[level], to.floorGrid[level], rows);
-    copyRows(from.vWallGrid[level], to.vWallGrid[level], rows);
-    copyRows(from.hWallGrid[level], to.hWallGrid[level], qMin(rows + 1, RowCapacity + 1));
+    copyRows(from.levels[level].floorGrid, to.levels[level].floorGrid, rows);
+    copyRows(from.levels[level].vWallGrid, to.levels[level].vWallGrid, rows);
+    copyRows(from.levels[level].hWallGrid, to.levels[level].hWallGrid, qMin(rows + 1, RowCapacity + 1));
 }
 
 void copyUsedPart(const MapSlot &from, MapSlot &to)
@@ -39,8 +39,8 @@ void copyUsedLevels(const MapSlot &from, MapSlot &to, const std::bitset<LevelCap
     for (int level = 0; level < count; ++level) {
         if (levels[size_t(level)])
             copyLevelGrids(from, to, level);
-        to.memo[level] = from.memo[level];
-        to.notes[level] = from.notes[level];
+        to.levels[level].memo = from.levels[level].memo;
+        to.levels[level].notes = from.levels[level].notes;
     }
 }
 

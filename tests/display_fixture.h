@@ -69,7 +69,7 @@ inline std::unique_ptr<MapSlot> map(int rows, int cols)
     slot->data.Yoko = quint8(cols);
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c)
-            slot->floorGrid[0][r][c] = quint8((r * 7 + c * 3) % 16);
+            slot->levels[0].floorGrid[r][c] = quint8((r * 7 + c * 3) % 16);
     return slot;
 }
 

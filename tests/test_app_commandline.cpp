@@ -66,8 +66,8 @@ std::unique_ptr<MapSlot> shippedMap()
     for (int level = 0; level <= 2; ++level)
         for (int r = 0; r < 6; ++r)
             for (int c = 0; c < 8; ++c) {
-                slot->floorGrid[level][r][c] = quint8((r + c + level) % 16);
-                slot->vWallGrid[level][r][c] = quint8((r * c + level) % 5 == 0 ? 1 + level : 0);
+                slot->levels[level].floorGrid[r][c] = quint8((r + c + level) % 16);
+                slot->levels[level].vWallGrid[r][c] = quint8((r * c + level) % 5 == 0 ? 1 + level : 0);
             }
     return slot;
 }
@@ -211,8 +211,8 @@ private slots:
         const auto plain = std::make_unique<MapSlot>();
         copyMapSlot(*slot, *plain);
         if (!notes.isEmpty() && !refused) {
-            slot->notes[0].insert(noteKey(1, 1), CellNote{QStringLiteral("K"), QStringLiteral("key")});
-            slot->notes[2].insert(noteKey(3, 2), CellNote{QString(), QStringLiteral("trap")});
+            slot->levels[0].notes.insert(noteKey(1, 1), CellNote{QStringLiteral("K"), QStringLiteral("key")});
+            slot->levels[2].notes.insert(noteKey(3, 2), CellNote{QString(), QStringLiteral("trap")});
         }
         const QString out = dir.filePath(QStringLiteral("pictures"));
         QStringList arguments{QStringLiteral("--export-png"), out, mapPath};
@@ -236,7 +236,7 @@ private slots:
             const QImage picture = QImageReader(expectedLines[level]).read().convertToFormat(QImage::Format_RGB32);
             QCOMPARE(picture, levelPicture({*slot, sheets, style, doubleView, QString()}, level));
             // A level with a note differs from the level without it.
-            const bool noted = !slot->notes[size_t(level)].isEmpty();
+            const bool noted = !slot->levels[size_t(level)].notes.isEmpty();
             QCOMPARE(picture != levelPicture({*plain, sheets, style, doubleView, QString()}, level), noted);
         }
     }

@@ -125,13 +125,13 @@ void TestConverterWindow::convertedFileLoadsInEditorReader()
     QCOMPARE(slot->data.FloorFileName, QStringLiteral("plain.bmp"));
     QCOMPARE(slot->data.WallName[0], QStringLiteral("壁"));
     QCOMPARE(slot->data.Setting[0], 1);
-    QCOMPARE(slot->memo[0], QStringLiteral("地下1階, 入口"));
-    QCOMPARE(slot->memo[1], QStringLiteral("二階"));
+    QCOMPARE(slot->levels[0].memo, QStringLiteral("地下1階, 入口"));
+    QCOMPARE(slot->levels[1].memo, QStringLiteral("二階"));
     // Old vertical code 3 is wall kind 5, old horizontal code 3 is wall kind 4.
-    QCOMPARE(slot->vWallGrid[0][0][3], 5);
-    QCOMPARE(slot->hWallGrid[0][0][3], 4);
-    QCOMPARE(slot->floorGrid[0][2][0], 8);
-    QCOMPARE(slot->floorGrid[1][4][4], 3);
+    QCOMPARE(slot->levels[0].vWallGrid[0][3], 5);
+    QCOMPARE(slot->levels[0].hWallGrid[0][3], 4);
+    QCOMPARE(slot->levels[0].floorGrid[2][0], 8);
+    QCOMPARE(slot->levels[1].floorGrid[4][4], 3);
 }
 
 void TestConverterWindow::secondConversionAsksBeforeOverwriting()

@@ -76,7 +76,7 @@ void commitText(QWidget *box, const QString &text)
 QByteArray bytesASaveWouldWrite(const MapTable &table, const QString &boxText)
 {
     auto slot = std::make_unique<MapSlot>(table.current());
-    slot->memo[slot->data.NowFloor] = boxTextToMemo(boxText);
+    slot->levels[slot->data.NowFloor].memo = boxTextToMemo(boxText);
     QByteArray bytes;
     mapFileBytes(*slot, texts::editorVersion(), bytes);
     return bytes;

@@ -134,20 +134,20 @@ void TestDocumentsUi::paintAndEraseWithTheMouse()
     MapSlot &slot = e.table->mapSlots[0];
     // Wall kind 1 is selected at start: near the left side of cell (2, 3).
     e.click(cellPoint(2, 3, 1, 8));
-    QCOMPARE(slot.vWallGrid[0][2][3], 1);
+    QCOMPARE(slot.levels[0].vWallGrid[2][3], 1);
     // Near the bottom side of cell (4, 4).
     e.click(cellPoint(4, 4, 8, 15));
-    QCOMPARE(slot.hWallGrid[0][5][4], 1);
+    QCOMPARE(slot.levels[0].hWallGrid[5][4], 1);
     QCOMPARE(e.canvasImage(), e.redrawn());
     // A floor kind paints the cell whichever edge is nearest.
     e.app.selectedItem = 6;
     e.click(cellPoint(7, 8, 8, 8));
-    QCOMPARE(slot.floorGrid[0][7][8], 6);
+    QCOMPARE(slot.levels[0].floorGrid[7][8], 6);
     QCOMPARE(e.canvasImage(), e.redrawn());
     // The right button erases what is selected: the floor.
     e.click(cellPoint(7, 8, 8, 8), Qt::RightButton);
-    QCOMPARE(slot.floorGrid[0][7][8], 0);
-    QCOMPARE(slot.vWallGrid[0][2][3], 1);
+    QCOMPARE(slot.levels[0].floorGrid[7][8], 0);
+    QCOMPARE(slot.levels[0].vWallGrid[2][3], 1);
     QCOMPARE(e.canvasImage(), e.redrawn());
     // Over the label band nothing is painted.
     e.click(QPoint(5, 40));
@@ -167,8 +167,8 @@ void TestDocumentsUi::dragPaintsAlongTheWay()
     e.canvas(QEvent::MouseButtonRelease, cellPoint(1, 5, 8, 8), Qt::LeftButton, Qt::NoButton);
     e.canvas(QEvent::MouseMove, cellPoint(1, 7, 8, 8), Qt::NoButton, Qt::NoButton);
     for (int c = 1; c <= 5; ++c)
-        QCOMPARE(slot.floorGrid[0][1][c], 3);
-    QCOMPARE(slot.floorGrid[0][1][7], 0);
+        QCOMPARE(slot.levels[0].floorGrid[1][c], 3);
+    QCOMPARE(slot.levels[0].floorGrid[1][7], 0);
     QCOMPARE(e.canvasImage(), e.redrawn());
 }
 
@@ -180,7 +180,7 @@ void TestDocumentsUi::levelButtonsAddAndMove()
     memo->setPlainText(QStringLiteral("一階"));
     e.control<QPushButton>("cmdCngFloor2")->click();
     QCOMPARE(e.control<QLineEdit>("txtCngFloor")->text(), QStringLiteral("2/2"));
-    QCOMPARE(e.table->mapSlots[0].memo[0], QStringLiteral("一階"));
+    QCOMPARE(e.table->mapSlots[0].levels[0].memo, QStringLiteral("一階"));
     QVERIFY(memo->toPlainText().isEmpty());
     e.control<QPushButton>("cmdCngFloor0")->click();
     QCOMPARE(e.control<QLineEdit>("txtCngFloor")->text(), QStringLiteral("1/2"));
@@ -193,12 +193,12 @@ void TestDocumentsUi::clearLevelAsksFirst()
     e.trigger("EdtClear");
     QCOMPARE(e.prompts.messages, QStringList{QStringLiteral("マップが表示されていません")});
     e.trigger("mnu_new");
-    e.table->mapSlots[0].floorGrid[0][0][0] = 5;
+    e.table->mapSlots[0].levels[0].floorGrid[0][0] = 5;
     e.prompts.answers = {false, true};
     e.trigger("EdtClear");
-    QCOMPARE(e.table->mapSlots[0].floorGrid[0][0][0], 5);
+    QCOMPARE(e.table->mapSlots[0].levels[0].floorGrid[0][0], 5);
     e.trigger("EdtClear");
-    QCOMPARE(e.table->mapSlots[0].floorGrid[0][0][0], 0);
+    QCOMPARE(e.table->mapSlots[0].levels[0].floorGrid[0][0], 0);
     QCOMPARE(e.prompts.questions.size(), 2);
     QCOMPARE(e.prompts.questions.last(), QStringLiteral("現在のマップを初期化します。よろしいですか？"));
 }
@@ -276,8 +276,8 @@ void TestDocumentsUi::saveCloseAndDropBack()
     e.drop({file + QStringLiteral(".map")});
     QCOMPARE(e.table->mapCount, 1);
     const MapSlot &slot = e.table->mapSlots[0];
-    QCOMPARE(slot.floorGrid[0][3][3], 9);
-    QCOMPARE(slot.memo[0], QStringLiteral("宝箱あり\r\n二行目"));
+    QCOMPARE(slot.levels[0].floorGrid[3][3], 9);
+    QCOMPARE(slot.levels[0].memo, QStringLiteral("宝箱あり\r\n二行目"));
     QCOMPARE(e.control<QPlainTextEdit>("txtMemo")->toPlainText(), QStringLiteral("宝箱あり\n二行目"));
     QCOMPARE(e.control<QTabWidget>("mainTab")->tabText(0), QStringLiteral("first"));
     QCOMPARE(e.app.mode, int(ModeEdit));
@@ -300,7 +300,7 @@ void TestDocumentsUi::closingTheOnlyMapReturnsToNoMap()
     QCOMPARE(e.control<QPlainTextEdit>("txtMemo")->toPlainText(), QStringLiteral("残る"));
     // Nothing is painted without a map.
     e.click(cellPoint(1, 1, 8, 8));
-    QCOMPARE(e.table->mapSlots[0].vWallGrid[0][1][1], 0);
+    QCOMPARE(e.table->mapSlots[0].levels[0].vWallGrid[1][1], 0);
 }
 
 void TestDocumentsUi::releaseAnywhereOnTheStripAsksOnce_data()

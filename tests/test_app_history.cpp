@@ -148,14 +148,14 @@ void TestHistoryUi::ctrlZOnTheMapAndInTheMemoBox()
     const QImage before = e.canvasImage();
     e.app.selectedItem = 5;
     e.click(cellPoint(2, 3));
-    QCOMPARE(e.slot().floorGrid[0][2][3], quint8(5));
+    QCOMPARE(e.slot().levels[0].floorGrid[2][3], quint8(5));
 
     e.control("mainDisplay")->setFocus();
     e.key(Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(e.slot().floorGrid[0][2][3], quint8(0));
+    QCOMPARE(e.slot().levels[0].floorGrid[2][3], quint8(0));
     QCOMPARE(e.canvasImage(), before);
     e.key(redoKey, Qt::KeyboardModifiers(redoModifiers));
-    QCOMPARE(e.slot().floorGrid[0][2][3], quint8(5));
+    QCOMPARE(e.slot().levels[0].floorGrid[2][3], quint8(5));
     QCOMPARE(e.canvasImage(), e.redrawn());
 
     auto *memo = e.control<QPlainTextEdit>("txtMemo");
@@ -163,7 +163,7 @@ void TestHistoryUi::ctrlZOnTheMapAndInTheMemoBox()
     QTest::keyClicks(memo, QStringLiteral("abc"));
     e.key(Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(memo->toPlainText(), QString());
-    QCOMPARE(e.slot().floorGrid[0][2][3], quint8(5)); // the map keeps its stroke
+    QCOMPARE(e.slot().levels[0].floorGrid[2][3], quint8(5)); // the map keeps its stroke
     e.key(redoKey, Qt::KeyboardModifiers(redoModifiers));
     QCOMPARE(memo->toPlainText(), QStringLiteral("abc"));
     QVERIFY(e.enabled("EdtUndo") && !e.enabled("EdtRedo"));
@@ -200,11 +200,11 @@ void TestHistoryUi::clickOnTheMapTakesTheUndoKeysFromTheMemo()
     QTest::mouseClick(target, Qt::MouseButton(button), Qt::NoModifier, at);
     QVERIFY(!memo->hasFocus());
     e.key(Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(e.slot().floorGrid[0][2][3], quint8(0));
+    QCOMPARE(e.slot().levels[0].floorGrid[2][3], quint8(0));
     if (control != QStringLiteral("cmdCngFloor1")) // that one shows another level's memo
         QCOMPARE(memo->toPlainText(), QStringLiteral("abc"));
     e.key(Qt::Key_Y, Qt::ControlModifier);
-    QCOMPARE(e.slot().floorGrid[0][2][3], quint8(5));
+    QCOMPARE(e.slot().levels[0].floorGrid[2][3], quint8(5));
 }
 
 // A stroke on level 2 undone while level 1 is shown: level 2 is shown first, the memo box
@@ -225,10 +225,10 @@ void TestHistoryUi::undoOnAnotherLevelShowsIt()
 
     e.trigger("EdtUndo");
     QCOMPARE(e.levelText(), QStringLiteral("2/2"));
-    QCOMPARE(e.slot().memo[0], QStringLiteral("一階\r\nメモ"));
+    QCOMPARE(e.slot().levels[0].memo, QStringLiteral("一階\r\nメモ"));
     QCOMPARE(memo->toPlainText(), QStringLiteral("二階"));
     for (int c = 1; c <= 3; ++c)
-        QCOMPARE(e.slot().vWallGrid[1][1][c], quint8(0));
+        QCOMPARE(e.slot().levels[1].vWallGrid[1][c], quint8(0));
     QCOMPARE(e.canvasImage(), e.redrawn());
 
     e.trigger("EdtUndo"); // the added level goes; the level shown before it comes back

@@ -427,8 +427,8 @@ void TestAppKeys::strokeDrawnAgainAfterUndoIsTheSame()
     };
     const auto walls = [&] {
         const MapSlot &slot = e.table->current();
-        return std::pair(QByteArray(reinterpret_cast<const char *>(&slot.vWallGrid[0]), sizeof slot.vWallGrid[0]),
-                         QByteArray(reinterpret_cast<const char *>(&slot.hWallGrid[0]), sizeof slot.hWallGrid[0]));
+        return std::pair(QByteArray(reinterpret_cast<const char *>(&slot.levels[0].vWallGrid), sizeof slot.levels[0].vWallGrid),
+                         QByteArray(reinterpret_cast<const char *>(&slot.levels[0].hWallGrid), sizeof slot.levels[0].hWallGrid));
     };
     const auto empty = walls();
     draw();

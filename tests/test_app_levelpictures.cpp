@@ -49,14 +49,14 @@ struct Editor : testing::EditorWindow {
         for (int level = 0; level <= 3; ++level)
             for (int r = 0; r < 7; ++r)
                 for (int c = 0; c < 9; ++c) {
-                    slot.floorGrid[level][r][c] = quint8((r * 3 + c + level * 5) % 16);
-                    slot.vWallGrid[level][r][c] = quint8((r + c + level) % 4 == 0 ? 1 + level : 0);
-                    slot.hWallGrid[level][r][c] = quint8((r * c + level) % 3 == 0 ? 2 + level : 0);
+                    slot.levels[level].floorGrid[r][c] = quint8((r * 3 + c + level * 5) % 16);
+                    slot.levels[level].vWallGrid[r][c] = quint8((r + c + level) % 4 == 0 ? 1 + level : 0);
+                    slot.levels[level].hWallGrid[r][c] = quint8((r * c + level) % 3 == 0 ? 2 + level : 0);
                 }
         if (notes) { // on the shown level and another, one without a marker
-            slot.notes[1].insert(noteKey(3, 2), {QStringLiteral("K"), QStringLiteral("key")});
-            slot.notes[1].insert(noteKey(8, 6), {QString(), QStringLiteral("corner")});
-            slot.notes[2].insert(noteKey(0, 0), {QStringLiteral("宝"), QString()});
+            slot.levels[1].notes.insert(noteKey(3, 2), {QStringLiteral("K"), QStringLiteral("key")});
+            slot.levels[1].notes.insert(noteKey(8, 6), {QString(), QStringLiteral("corner")});
+            slot.levels[2].notes.insert(noteKey(0, 0), {QStringLiteral("宝"), QString()});
         }
         EditorRoutines &r = *window;
         QVERIFY(r.InitSetting());
@@ -140,7 +140,7 @@ private slots:
             QVERIFY2(png == bmp, qPrintable(QStringLiteral("level %1").arg(level)));
             // And the notes are in them, where the canvas shows them.
             const int f = doubleView ? 2 : 1;
-            for (auto it = e.table->mapSlots[0].notes[level].cbegin(); it != e.table->mapSlots[0].notes[level].cend(); ++it) {
+            for (auto it = e.table->mapSlots[0].levels[level].notes.cbegin(); it != e.table->mapSlots[0].levels[level].notes.cend(); ++it) {
                 const QPoint cell(MarginPx + noteCol(it.key()) * CellPx, MarginPx + noteRow(it.key()) * CellPx);
                 for (const NoteMarkPixel &p : renderNoteMark(it.value().marker))
                     QCOMPARE(png.pixel(f * (cell + QPoint(p.x, p.y))), p.colour);

@@ -100,7 +100,7 @@ void LevelsUiTest::deleteAsksAndUndoShowsTheLevelAgain()
     e.memo()->setPlainText(QStringLiteral("二階"));
     e.trigger("LevelMoveDown");
     QCOMPARE(e.levelText(), QStringLiteral("1/2"));
-    QCOMPARE(e.slot().memo[0], QStringLiteral("二階"));
+    QCOMPARE(e.slot().levels[0].memo, QStringLiteral("二階"));
     const QImage shown = e.window->canvasImage().copy();
     QCOMPARE(shown, e.redrawn());
 
@@ -118,7 +118,7 @@ void LevelsUiTest::deleteAsksAndUndoShowsTheLevelAgain()
     e.trigger("EdtUndo");
     QCOMPARE(e.levelText(), QStringLiteral("2/2"));
     QCOMPARE(e.memo()->toPlainText(), QStringLiteral("二階"));
-    QCOMPARE(e.slot().memo[0], QStringLiteral("一階"));
+    QCOMPARE(e.slot().levels[0].memo, QStringLiteral("一階"));
 }
 
 // The focus starts in the columns box, Tab moves to rows, Return is OK; the warning shows
@@ -127,7 +127,7 @@ void LevelsUiTest::shiftDialogByKeys()
 {
     Editor e;
     e.trigger("mnu_new");
-    e.slot().floorGrid[0][0][0] = 3;
+    e.slot().levels[0].floorGrid[0][0] = 3;
     e.trigger("LevelShift");
     auto *dialog = e.window->findChild<ShiftLevelDialog *>();
     QVERIFY(dialog && dialog->isVisible());
@@ -143,11 +143,11 @@ void LevelsUiTest::shiftDialogByKeys()
     QTest::keyClicks(dialog->rows, QStringLiteral("1"));
     e.keyToFocus(Qt::Key_Return);
     QVERIFY(!dialog->isVisible());
-    QCOMPARE(int(e.slot().floorGrid[0][0][0]), 0);
-    QCOMPARE(int(e.slot().floorGrid[0][1][2]), 3);
+    QCOMPARE(int(e.slot().levels[0].floorGrid[0][0]), 0);
+    QCOMPARE(int(e.slot().levels[0].floorGrid[1][2]), 3);
     QCOMPARE(e.window->canvasImage().copy(), e.redrawn());
     e.trigger("EdtUndo");
-    QCOMPARE(int(e.slot().floorGrid[0][0][0]), 3);
+    QCOMPARE(int(e.slot().levels[0].floorGrid[0][0]), 3);
 }
 
 void LevelsUiTest::goToLevelByKeys()
@@ -165,7 +165,7 @@ void LevelsUiTest::goToLevelByKeys()
     QTest::keyClicks(dialog->number, QStringLiteral("2"));
     e.keyToFocus(Qt::Key_Return);
     QCOMPARE(e.levelText(), QStringLiteral("2/5"));
-    QCOMPARE(e.slot().memo[4], QStringLiteral("五階"));
+    QCOMPARE(e.slot().levels[4].memo, QStringLiteral("五階"));
 }
 
 // The list names each map by its tab's number and caption, and by its file once saved: two
@@ -183,7 +183,7 @@ void LevelsUiTest::copyToAnotherMap()
     e.trigger("mnu_new");
     e.trigger("mnu_new");
     QCOMPARE(int(e.table->currentMap), 3);
-    e.slot().floorGrid[0][2][2] = 4;
+    e.slot().levels[0].floorGrid[2][2] = 4;
     e.memo()->setPlainText(QStringLiteral("写す階"));
     e.memo()->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(e.memo()));
@@ -206,8 +206,8 @@ void LevelsUiTest::copyToAnotherMap()
     QVERIFY(!dialog->isVisible());
     const MapSlot &second = e.table->mapSlots[1];
     QCOMPARE(int(second.data.MaxFloor), 1);
-    QCOMPARE(int(second.floorGrid[1][2][2]), 4);
-    QCOMPARE(second.memo[1], QStringLiteral("写す階"));
+    QCOMPARE(int(second.levels[1].floorGrid[2][2]), 4);
+    QCOMPARE(second.levels[1].memo, QStringLiteral("写す階"));
     QCOMPARE(int(e.table->mapSlots[0].data.MaxFloor), 0); // the saved map is not the one chosen
     QVERIFY(e.workspace->unsaved(1));
     QCOMPARE(e.levelText(), QStringLiteral("1/1")); // the current map is unchanged
@@ -227,7 +227,7 @@ void LevelsUiTest::adjacentLevelsShownFaintlyAndRemembered()
         e.window->show();
         QVERIFY(QTest::qWaitForWindowActive(e.window.get()));
         e.trigger("mnu_new");
-        e.table->current().vWallGrid[0][2][3] = 1;
+        e.table->current().levels[0].vWallGrid[2][3] = 1;
         e.control<QPushButton>("cmdCngFloor2")->click();
         QVERIFY(!e.action("ViewGhostBelow")->isChecked());
         const QImage plain = e.window->canvasImage().copy();

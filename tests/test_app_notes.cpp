@@ -53,7 +53,7 @@ struct Editor : testing::EditorWindow {
     {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
     }
-    const LevelNotes &notes() { return table->current().notes[table->current().data.NowFloor]; }
+    const LevelNotes &notes() { return table->current().levels[table->current().data.NowFloor].notes; }
     const CellNote *noteOf(int col, int row) { return noteAt(notes(), col, row); }
     // The canvas as shown equals a full redraw of it.
     bool canvasIsFullRedraw()
@@ -214,9 +214,9 @@ private slots:
         slot.data.MaxFloor = 2;
         e.window->SetPosition();
         e.window->DrawLevel();
-        slot.notes[2].insert(noteKey(90, 80), {QStringLiteral("ｶﾞ"), QStringLiteral("gargoyle")});
-        slot.notes[0].insert(noteKey(1, 1), {QStringLiteral("X"), QStringLiteral("not this")});
-        slot.memo[1] = QStringLiteral("first\r\nthe ガーゴイル hall");
+        slot.levels[2].notes.insert(noteKey(90, 80), {QStringLiteral("ｶﾞ"), QStringLiteral("gargoyle")});
+        slot.levels[0].notes.insert(noteKey(1, 1), {QStringLiteral("X"), QStringLiteral("not this")});
+        slot.levels[1].memo = QStringLiteral("first\r\nthe ガーゴイル hall");
         e.trigger("EdtFind");
         auto *panel = e.window->findChild<FindPanel *>(QStringLiteral("FindPanel"));
         QVERIFY(panel);

@@ -46,13 +46,13 @@ struct Editor : testing::EditorWindow {
     MapSlot &slot() { return table->current(); }
     void put(int level, int col, int row, const QString &marker, const QString &text = QString())
     {
-        slot().notes[size_t(level)].insert(noteKey(col, row), CellNote{marker, text});
+        slot().levels[size_t(level)].notes.insert(noteKey(col, row), CellNote{marker, text});
     }
     // A level's notes as "col,row=marker" in key order.
     QStringList notes(int level)
     {
         QStringList out;
-        const LevelNotes &n = slot().notes[size_t(level)];
+        const LevelNotes &n = slot().levels[size_t(level)].notes;
         for (auto it = n.cbegin(); it != n.cend(); ++it)
             out << QStringLiteral("%1,%2=%3").arg(noteCol(it.key())).arg(noteRow(it.key())).arg(it->marker);
         return out;
@@ -62,7 +62,7 @@ struct Editor : testing::EditorWindow {
     {
         QString out;
         for (int level = 0; level <= slot().data.MaxFloor; ++level) {
-            const CellNote *n = noteAt(slot().notes[size_t(level)], col, row);
+            const CellNote *n = noteAt(slot().levels[size_t(level)].notes, col, row);
             out += n ? n->marker : QStringLiteral("-");
         }
         return out;
@@ -137,7 +137,7 @@ void TestAppNotesFile::copyAndPasteCarryNotes()
     e.trigger("EdtPaste");
     e.click(Editor::cellPoint(5, 6));
     QCOMPARE(e.notes(1), (QStringList{"6,5=A", "8,6=B"}));
-    QCOMPARE(e.slot().notes[1].value(noteKey(6, 5)).text, QStringLiteral("鍵\nは奥"));
+    QCOMPARE(e.slot().levels[1].notes.value(noteKey(6, 5)).text, QStringLiteral("鍵\nは奥"));
     QCOMPARE(e.notes(0), (QStringList{"2,2=A", "4,3=B", "9,9=X"}));
     e.trigger("EdtUndo"); // the paste and its notes, at once
     QCOMPARE(e.notes(1), QStringList{"7,5=Y"});
@@ -157,11 +157,11 @@ void TestAppNotesFile::moveCutAndDeleteCarryNotes()
     e.drag(Editor::cellPoint(2, 2), Editor::cellPoint(2, 3));
     e.drag(Editor::cellPoint(2, 2), Editor::cellPoint(4, 3)); // two down, one right
     QCOMPARE(e.notes(0), (QStringList{"3,4=A", "4,4=B"}));
-    QCOMPARE(e.slot().floorGrid[0][4][3], quint8(3));
+    QCOMPARE(e.slot().levels[0].floorGrid[4][3], quint8(3));
     e.trigger("EdtUndo"); // one step: floor and notes back
     QCOMPARE(e.notes(0), (QStringList{"2,2=A", "3,2=B"}));
-    QCOMPARE(e.slot().floorGrid[0][2][2], quint8(3));
-    QCOMPARE(e.slot().floorGrid[0][4][3], quint8(0));
+    QCOMPARE(e.slot().levels[0].floorGrid[2][2], quint8(3));
+    QCOMPARE(e.slot().levels[0].floorGrid[4][3], quint8(0));
     e.trigger("EdtRedo");
     QCOMPARE(e.notes(0), (QStringList{"3,4=A", "4,4=B"}));
 
@@ -262,9 +262,9 @@ void TestAppNotesFile::copyToAnotherMapClipsNotes()
     e.workspace->copyLevelToMap(1);
     const MapSlot &target = e.table->mapSlots[1];
     QCOMPARE(int(target.data.MaxFloor), 1);
-    QCOMPARE(target.notes[1].keys(), QList<quint16>{noteKey(4, 4)});
-    QCOMPARE(target.notes[1].first().marker, QStringLiteral("in"));
-    QVERIFY(target.notes[0].isEmpty());
+    QCOMPARE(target.levels[1].notes.keys(), QList<quint16>{noteKey(4, 4)});
+    QCOMPARE(target.levels[1].notes.first().marker, QStringLiteral("in"));
+    QVERIFY(target.levels[0].notes.isEmpty());
 }
 
 void TestAppNotesFile::saveWritesNotesBesideTheMap()
@@ -279,10 +279,10 @@ void TestAppNotesFile::saveWritesNotesBesideTheMap()
     QCOMPARE(e.notesFile(QStringLiteral("dungeon.map")), first);
 
     // The map file is the same whether its map has notes or not.
-    const LevelNotes level0 = e.slot().notes[0];
-    const LevelNotes level1 = e.slot().notes[1];
-    e.slot().notes[0].clear();
-    e.slot().notes[1].clear();
+    const LevelNotes level0 = e.slot().levels[0].notes;
+    const LevelNotes level1 = e.slot().levels[1].notes;
+    e.slot().levels[0].notes.clear();
+    e.slot().levels[1].notes.clear();
     QCOMPARE(e.saveTo(QStringLiteral("plain.map")), FileOutcome::Done);
     QCOMPARE(fileBytes(e.path(QStringLiteral("plain.map"))), fileBytes(e.path(QStringLiteral("dungeon.map"))));
     QVERIFY(!QFileInfo::exists(notesPathFor(e.path(QStringLiteral("plain.map")))));
@@ -293,8 +293,8 @@ void TestAppNotesFile::saveWritesNotesBesideTheMap()
     QVERIFY(e.backedUpNotes(QStringLiteral("dungeon.map"), first));
 
     // Saved under a new name, the notes go with the new name; the old file keeps what it had.
-    e.slot().notes[0] = level0;
-    e.slot().notes[1] = level1;
+    e.slot().levels[0].notes = level0;
+    e.slot().levels[1].notes = level1;
     QCOMPARE(e.saveTo(QStringLiteral("other.map")), FileOutcome::Done);
     QCOMPARE(e.notesFile(QStringLiteral("other.map")), first);
     QVERIFY(!QFileInfo::exists(notesPathFor(e.path(QStringLiteral("dungeon.map")))));
@@ -312,7 +312,7 @@ void TestAppNotesFile::openReadsNotesIntoAClearedSlot()
     QCOMPARE(e.saveTo(QStringLiteral("noted.map")), FileOutcome::Done);
     const MapNotes saved = e.slot().notes;
     for (int level = 0; level <= 2; ++level)
-        e.slot().notes[size_t(level)].clear();
+        e.slot().levels[size_t(level)].notes.clear();
     QCOMPARE(e.saveTo(QStringLiteral("bare.map")), FileOutcome::Done);
     e.closeMap();
 
@@ -385,7 +385,7 @@ void TestAppNotesFile::restoredCopyWithBrokenNotesOpensWithout()
         testing::JobsAtOnce jobs;
         RecoveryKeeper keeper(*table, pane, recoveryFolder(e.programDir), jobs);
         keeper.mapOpened(0);
-        slot.notes[0].insert(noteKey(1, 1), CellNote{QStringLiteral("a"), QStringLiteral("b")});
+        slot.levels[0].notes.insert(noteKey(1, 1), CellNote{QStringLiteral("a"), QStringLiteral("b")});
         keeper.flush();
         copy = keeper.session().filePath(keeper.session().copyName(1));
     }
@@ -396,7 +396,7 @@ void TestAppNotesFile::restoredCopyWithBrokenNotesOpensWithout()
     QTRY_COMPARE(int(e.table->mapCount), 1);
     QCOMPARE(e.table->mapPath[0], e.path(QStringLiteral("left.map")));
     QCOMPARE(e.prompts.messages, QStringList{texts::notesReadFailed(texts::notesBadUtf8(2))});
-    QVERIFY(e.table->mapSlots[0].notes[0].isEmpty());
+    QVERIFY(e.table->mapSlots[0].levels[0].notes.isEmpty());
     QVERIFY(e.workspace->unsaved(0));
 }
 

@@ -54,7 +54,7 @@ struct Window : testing::EditorWindow {
     QString markers(int level)
     {
         QStringList out;
-        const LevelNotes &n = slot().notes[size_t(level)];
+        const LevelNotes &n = slot().levels[size_t(level)].notes;
         for (auto it = n.cbegin(); it != n.cend(); ++it)
             out << QStringLiteral("%1,%2=%3").arg(noteCol(it.key())).arg(noteRow(it.key())).arg(it->marker);
         return out.join(QLatin1Char(' '));
@@ -99,10 +99,10 @@ int sittingChild(const QString &programDir, const QString &expectedPath)
     w.control<QPushButton>("cmdCngFloor2")->click();
     w.control<QPushButton>("cmdCngFloor2")->click();
     // What the note tool would leave: a key, a trap and the stairs on three levels.
-    w.slot().notes[0].insert(noteKey(2, 2), CellNote{QStringLiteral("鍵"), QStringLiteral("宝箱の中、\n\"赤い\"鍵")});
-    w.slot().notes[0].insert(noteKey(3, 2), CellNote{QStringLiteral("罠"), QStringLiteral("落とし穴, 深い")});
-    w.slot().notes[1].insert(noteKey(10, 4), CellNote{QString(), QStringLiteral("ここで戦闘")});
-    w.slot().notes[2].insert(noteKey(0, 19), CellNote{QStringLiteral("↓"), QStringLiteral("下り階段 🔑")});
+    w.slot().levels[0].notes.insert(noteKey(2, 2), CellNote{QStringLiteral("鍵"), QStringLiteral("宝箱の中、\n\"赤い\"鍵")});
+    w.slot().levels[0].notes.insert(noteKey(3, 2), CellNote{QStringLiteral("罠"), QStringLiteral("落とし穴, 深い")});
+    w.slot().levels[1].notes.insert(noteKey(10, 4), CellNote{QString(), QStringLiteral("ここで戦闘")});
+    w.slot().levels[2].notes.insert(noteKey(0, 19), CellNote{QStringLiteral("↓"), QStringLiteral("下り階段 🔑")});
     w.workspace->goToLevel(1);
 
     w.trigger("ToolSelect");

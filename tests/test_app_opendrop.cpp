@@ -43,13 +43,13 @@ void writeMap(const QString &path, const MapPlan &plan)
     for (int level = 0; level <= 3; ++level) {
         for (int r = 0; r < plan.rows; ++r)
             for (int c = 0; c < plan.cols; ++c) {
-                slot->floorGrid[level][r][c] = quint8((r + 2 * c + level) % 16);
-                slot->vWallGrid[level][r][c] = quint8((r * c + level) % 4 == 0 ? 1 + level : 0);
-                slot->hWallGrid[level][r][c] = quint8((r + c) % 5 == 0 ? 2 : 0);
+                slot->levels[level].floorGrid[r][c] = quint8((r + 2 * c + level) % 16);
+                slot->levels[level].vWallGrid[r][c] = quint8((r * c + level) % 4 == 0 ? 1 + level : 0);
+                slot->levels[level].hWallGrid[r][c] = quint8((r + c) % 5 == 0 ? 2 : 0);
             }
-        slot->memo[level] = QStringLiteral("%1 の %2 階").arg(QString::fromLatin1(plan.name)).arg(level);
+        slot->levels[level].memo = QStringLiteral("%1 の %2 階").arg(QString::fromLatin1(plan.name)).arg(level);
     }
-    slot->memo[plan.shownLevel] = plan.memo;
+    slot->levels[plan.shownLevel].memo = plan.memo;
     QCOMPARE(writeMapFile(path, *slot, texts::editorVersion()), WriteError::None);
 }
 
@@ -141,7 +141,7 @@ Seen seen(const EditorWindow &e)
         const QString path = QDir(e.programDir).relativeFilePath(t.mapPath[size_t(m)]);
         s.store << path + QStringLiteral(" shown %1").arg(slot.data.NowFloor);
         for (int level = 0; level <= slot.data.MaxFloor; ++level)
-            s.store << slot.memo[size_t(level)];
+            s.store << slot.levels[size_t(level)].memo;
     }
     return s;
 }

@@ -72,11 +72,11 @@ void drawArt(MapSlot &slot, const QStringList &art)
         for (int i = 0; i < text.size(); ++i) {
             const int col = i / 2;
             if (line % 2 == 0 && i % 2 == 1)
-                slot.hWallGrid[0][row][col] = code(text[i]);
+                slot.levels[0].hWallGrid[row][col] = code(text[i]);
             else if (line % 2 == 1 && i % 2 == 0)
-                slot.vWallGrid[0][row][col] = code(text[i]);
+                slot.levels[0].vWallGrid[row][col] = code(text[i]);
             else if (line % 2 == 1)
-                slot.floorGrid[0][row][col] = code(text[i]);
+                slot.levels[0].floorGrid[row][col] = code(text[i]);
         }
     }
 }
@@ -84,7 +84,7 @@ void drawArt(MapSlot &slot, const QStringList &art)
 QByteArray levelBytes(const MapSlot &slot)
 {
     const auto bytes = [](const auto &grid) { return QByteArray(reinterpret_cast<const char *>(&grid), sizeof(grid)); };
-    return bytes(slot.floorGrid[0]) + bytes(slot.vWallGrid[0]) + bytes(slot.hWallGrid[0]);
+    return bytes(slot.levels[0].floorGrid) + bytes(slot.levels[0].vWallGrid) + bytes(slot.levels[0].hWallGrid);
 }
 
 int arrowPixels(const QImage &image, const QRect &where)
@@ -214,7 +214,7 @@ void TestAppWalk::walkKeysWinOverTheOtherToolsKeys()
     e.app.selectedItem = 6;
     e.key(Qt::Key_F); // paints, not 塗りつぶし
     QVERIFY(e.action("ToolWalk")->isChecked());
-    QCOMPARE(e.slot().floorGrid[0][4][3], quint8(6));
+    QCOMPARE(e.slot().levels[0].floorGrid[4][3], quint8(6));
     e.key(Qt::Key_Right);
     QCOMPARE(e.cursor()->facing, Facing::East);
     // Shift still flips the first mode toggle; with Ctrl a letter is the menu's.
@@ -257,7 +257,7 @@ void TestAppWalk::greyedWithoutMapAndInTheDoubleView()
     e.trigger("ToolWalk");
     e.key(Qt::Key_Down); // where it stood, the trail still on
     QCOMPARE(*e.cursor(), (WalkPlace{0, 1, Facing::North}));
-    QCOMPARE(e.slot().floorGrid[0][1][0], quint8(1));
+    QCOMPARE(e.slot().levels[0].floorGrid[1][0], quint8(1));
 }
 
 void TestAppWalk::cursorIsOnScreenOnly()
@@ -358,7 +358,7 @@ void TestAppWalk::notesAtTheCursor()
     QVERIFY(e.workspace->historyState() == before); // asking changes nothing
     QVERIFY(e.action("ToolWalk")->isChecked());
 
-    e.slot().notes[0].insert(noteKey(7, 9), CellNote{QStringLiteral("K"), QStringLiteral("key")});
+    e.slot().levels[0].notes.insert(noteKey(7, 9), CellNote{QStringLiteral("K"), QStringLiteral("key")});
     FoundItem found;
     found.level = 0;
     found.col = 7;

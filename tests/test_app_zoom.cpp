@@ -156,7 +156,7 @@ void TestZoomUi::strokeLandsAsAtFullSize()
     QCOMPARE(zoomedView.saved(), full.saved());
     QCOMPARE(zoomedView.window->canvasImage(), full.window->canvasImage());
     // Something was painted at all: the stroke's first cell holds the floor.
-    QCOMPARE(zoomedView.table->current().floorGrid[0][1][2], quint8(5));
+    QCOMPARE(zoomedView.table->current().levels[0].floorGrid[1][2], quint8(5));
 }
 
 // What the canvas shows on screen, and an overlay written for 100 % drawn at the zoom.

@@ -34,9 +34,9 @@ void TestConversion::convertsToCurrentFormat()
     QVERIFY(QFile::copy(fixture("v1_defaults.dat"), programDir.filePath(QStringLiteral("defalut.dat"))));
     auto map = std::make_unique<ConvertedMap>();
     // Left over from an earlier conversion in the same run: must not show in the result.
-    for (auto &row : map->floorGrid[0])
+    for (auto &row : map->levels[0].floorGrid)
         row.fill(3);
-    map->memo[0] = QStringLiteral("earlier");
+    map->levels[0].memo = QStringLiteral("earlier");
     ScriptedPrompts prompts;
     const QString target = programDir.filePath(QStringLiteral("（変換済）sample.map"));
     QVERIFY(convertMap(fixture("v1_sample.map"), target, placesOf(programDir.path()), *map, prompts));
@@ -46,7 +46,7 @@ void TestConversion::convertsToCurrentFormat()
     auto loaded = std::make_unique<MapSlot>();
     QCOMPARE(readMapFileAt(target, *loaded), ReadError::None);
     QCOMPARE(loaded->data.Tate, quint8(5));
-    QCOMPARE(loaded->memo[0], QStringLiteral("入口, 階段あり"));
+    QCOMPARE(loaded->levels[0].memo, QStringLiteral("入口, 階段あり"));
 }
 
 void TestConversion::proposedPaths_data()

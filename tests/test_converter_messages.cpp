@@ -53,8 +53,8 @@ void TestConverterMessages::unencodableTextNamed()
     map->data.Tate = 5;
     map->data.Yoko = 5;
     map->data.MaxFloor = 1;
-    map->memo[0] = QStringLiteral("〜ok");
-    map->memo[1] = QStringLiteral("x\u2665");
+    map->levels[0].memo = QStringLiteral("〜ok");
+    map->levels[1].memo = QStringLiteral("x\u2665");
     ScriptedPrompts prompts;
     QVERIFY(!saveConvertedMap(dir.filePath(QStringLiteral("out")), *map, prompts, dir.path()));
     QCOMPARE(prompts.messages,

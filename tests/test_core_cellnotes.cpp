@@ -35,7 +35,7 @@ struct Fixture {
         map.MaxFloor = 2;
         app.mode = ModeEdit;
     }
-    LevelNotes &notes(int level) { return table->current().notes[level]; }
+    LevelNotes &notes(int level) { return table->current().levels[level].notes; }
 };
 
 } // namespace
@@ -137,12 +137,12 @@ void CellNotesTest::slotCopyCarriesNotes()
     Fixture f;
     f.notes(2).insert(noteKey(4, 4), note("S", "stairs"));
     MapSlot &other = f.table->mapSlots[1];
-    other.notes[0].insert(noteKey(1, 1), note("x", "stale"));
+    other.levels[0].notes.insert(noteKey(1, 1), note("x", "stale"));
     copyMapSlot(f.table->current(), other);
-    QCOMPARE(*noteAt(other.notes[2], 4, 4), note("S", "stairs"));
-    QVERIFY(other.notes[0].isEmpty());
+    QCOMPARE(*noteAt(other.levels[2].notes, 4, 4), note("S", "stairs"));
+    QVERIFY(other.levels[0].notes.isEmpty());
     // The copy is a value: changing it leaves the original as it was.
-    other.notes[2].clear();
+    other.levels[2].notes.clear();
     QCOMPARE(f.notes(2).size(), 1);
 }
 

@@ -20,9 +20,9 @@ void markLevel(MapSlot &slot, int level, int mark)
     const int rows = slot.data.Tate;
     const int cols = slot.data.Yoko;
     const auto code = [mark](int kind, int r, int c) { return quint8(1 + (mark * 31 + kind * 101 + r * 11 + c) % 250); };
-    auto &floors = slot.floorGrid[size_t(level)];
-    auto &vWalls = slot.vWallGrid[size_t(level)];
-    auto &hWalls = slot.hWallGrid[size_t(level)];
+    auto &floors = slot.levels[size_t(level)].floorGrid;
+    auto &vWalls = slot.levels[size_t(level)].vWallGrid;
+    auto &hWalls = slot.levels[size_t(level)].hWallGrid;
     for (int r = 0; r <= rows; ++r) {
         for (int c = 0; c <= cols; ++c) {
             if (r < rows && c < cols)
@@ -36,8 +36,8 @@ void markLevel(MapSlot &slot, int level, int mark)
     floors[size_t(rows)][0] = floors[0][size_t(cols)] = code(3, 0, 0);
     vWalls[size_t(rows)][0] = vWalls[0][size_t(cols) + 1] = code(4, 0, 0);
     hWalls[size_t(rows) + 1][0] = hWalls[0][size_t(cols)] = code(5, 0, 0);
-    slot.memo[size_t(level)] = QStringLiteral("memo %1\r\nline 2").arg(mark);
-    LevelNotes &notes = slot.notes[size_t(level)];
+    slot.levels[size_t(level)].memo = QStringLiteral("memo %1\r\nline 2").arg(mark);
+    LevelNotes &notes = slot.levels[size_t(level)].notes;
     notes.clear();
     notes.insert(noteKey(mark % cols, 1), CellNote{QStringLiteral("m%1").arg(mark), QStringLiteral("note %1").arg(mark)});
     notes.insert(noteKey(cols - 1, rows - 1), CellNote{QString(), QStringLiteral("corner %1").arg(mark)});
@@ -66,15 +66,15 @@ QString levelDifference(const MapSlot &a, int la, const MapSlot &b, int lb)
 {
     const auto x = size_t(la);
     const auto y = size_t(lb);
-    if (a.floorGrid[x] != b.floorGrid[y])
+    if (a.levels[x].floorGrid != b.levels[y].floorGrid)
         return QStringLiteral("floors");
-    if (a.vWallGrid[x] != b.vWallGrid[y])
+    if (a.levels[x].vWallGrid != b.levels[y].vWallGrid)
         return QStringLiteral("vertical walls");
-    if (a.hWallGrid[x] != b.hWallGrid[y])
+    if (a.levels[x].hWallGrid != b.levels[y].hWallGrid)
         return QStringLiteral("horizontal walls");
-    if (a.memo[x] != b.memo[y])
-        return QStringLiteral("memo %1 / %2").arg(a.memo[x], b.memo[y]);
-    if (a.notes[x] != b.notes[y])
+    if (a.levels[x].memo != b.levels[y].memo)
+        return QStringLiteral("memo %1 / %2").arg(a.levels[x].memo, b.levels[y].memo);
+    if (a.levels[x].notes != b.levels[y].notes)
         return QStringLiteral("notes");
     return {};
 }
@@ -221,20 +221,20 @@ void LevelMovesTest::shift()
     for (int level = 0; level < 3; ++level)
         markLevel(*slot, level, level);
     if (contents != QLatin1String("full")) {
-        slot->floorGrid[1] = {};
-        slot->vWallGrid[1] = {};
-        slot->hWallGrid[1] = {};
-        slot->notes[1].clear();
+        slot->levels[1].floorGrid = {};
+        slot->levels[1].vWallGrid = {};
+        slot->levels[1].hWallGrid = {};
+        slot->levels[1].notes.clear();
     }
     if (contents == QLatin1String("cell")) {
-        slot->floorGrid[1][1][1] = 3;
-        slot->vWallGrid[1][1][1] = 4;
-        slot->hWallGrid[1][1][1] = 5;
-        slot->notes[1].insert(noteKey(2, 2), CellNote{QStringLiteral("鍵"), QString()});
+        slot->levels[1].floorGrid[1][1] = 3;
+        slot->levels[1].vWallGrid[1][1] = 4;
+        slot->levels[1].hWallGrid[1][1] = 5;
+        slot->levels[1].notes.insert(noteKey(2, 2), CellNote{QStringLiteral("鍵"), QString()});
     } else if (contents == QLatin1String("right border")) {
-        slot->vWallGrid[1][1][ColsOfMap] = 6;
+        slot->levels[1].vWallGrid[1][ColsOfMap] = 6;
     } else if (contents == QLatin1String("bottom border")) {
-        slot->hWallGrid[1][RowsOfMap][1] = 7;
+        slot->levels[1].hWallGrid[RowsOfMap][1] = 7;
     }
     const auto before = copyOf(*slot);
 
@@ -248,17 +248,17 @@ void LevelMovesTest::shift()
                 if (r + rows >= 0 && r + rows < rowsIn && c + cols >= 0 && c + cols < colsIn)
                     grid[size_t(r + rows)][size_t(c + cols)] = old[size_t(r)][size_t(c)];
     };
-    moved(expected->floorGrid[1], before->floorGrid[1], RowsOfMap, ColsOfMap);
-    moved(expected->vWallGrid[1], before->vWallGrid[1], RowsOfMap, ColsOfMap + 1);
-    moved(expected->hWallGrid[1], before->hWallGrid[1], RowsOfMap + 1, ColsOfMap);
-    expected->notes[1].clear();
-    for (auto it = before->notes[1].cbegin(); it != before->notes[1].cend(); ++it) {
+    moved(expected->levels[1].floorGrid, before->levels[1].floorGrid, RowsOfMap, ColsOfMap);
+    moved(expected->levels[1].vWallGrid, before->levels[1].vWallGrid, RowsOfMap, ColsOfMap + 1);
+    moved(expected->levels[1].hWallGrid, before->levels[1].hWallGrid, RowsOfMap + 1, ColsOfMap);
+    expected->levels[1].notes.clear();
+    for (auto it = before->levels[1].notes.cbegin(); it != before->levels[1].notes.cend(); ++it) {
         const int c = noteCol(it.key());
         const int r = noteRow(it.key());
         if (c >= ColsOfMap || r >= RowsOfMap)
-            expected->notes[1].insert(it.key(), it.value());
+            expected->levels[1].notes.insert(it.key(), it.value());
         else if (c + cols >= 0 && c + cols < ColsOfMap && r + rows >= 0 && r + rows < RowsOfMap)
-            expected->notes[1].insert(noteKey(c + cols, r + rows), it.value());
+            expected->levels[1].notes.insert(noteKey(c + cols, r + rows), it.value());
     }
 
     QCOMPARE(shiftLoses(*slot, 1, cols, rows), loses);
@@ -294,25 +294,25 @@ void LevelMovesTest::copyClipped()
     const int cols = std::min(from.width(), to.width());
 
     auto expected = copyOf(*target);
-    expected->floorGrid[2] = {};
-    expected->vWallGrid[2] = {};
-    expected->hWallGrid[2] = {};
+    expected->levels[2].floorGrid = {};
+    expected->levels[2].vWallGrid = {};
+    expected->levels[2].hWallGrid = {};
     for (int r = 0; r <= rows; ++r) {
         for (int c = 0; c <= cols; ++c) {
             if (r < rows && c < cols)
-                expected->floorGrid[2][size_t(r)][size_t(c)] = source->floorGrid[1][size_t(r)][size_t(c)];
+                expected->levels[2].floorGrid[size_t(r)][size_t(c)] = source->levels[1].floorGrid[size_t(r)][size_t(c)];
             if (r < rows)
-                expected->vWallGrid[2][size_t(r)][size_t(c)] = source->vWallGrid[1][size_t(r)][size_t(c)];
+                expected->levels[2].vWallGrid[size_t(r)][size_t(c)] = source->levels[1].vWallGrid[size_t(r)][size_t(c)];
             if (c < cols)
-                expected->hWallGrid[2][size_t(r)][size_t(c)] = source->hWallGrid[1][size_t(r)][size_t(c)];
+                expected->levels[2].hWallGrid[size_t(r)][size_t(c)] = source->levels[1].hWallGrid[size_t(r)][size_t(c)];
         }
     }
-    expected->memo[2] = source->memo[1];
-    expected->notes[2].clear();
-    for (auto it = source->notes[1].cbegin(); it != source->notes[1].cend(); ++it)
+    expected->levels[2].memo = source->levels[1].memo;
+    expected->levels[2].notes.clear();
+    for (auto it = source->levels[1].notes.cbegin(); it != source->levels[1].notes.cend(); ++it)
         if (noteCol(it.key()) < cols && noteRow(it.key()) < rows)
-            expected->notes[2].insert(it.key(), it.value());
-    QVERIFY(!expected->notes[2].isEmpty());
+            expected->levels[2].notes.insert(it.key(), it.value());
+    QVERIFY(!expected->levels[2].notes.isEmpty());
 
     copyLevelClipped(*source, 1, *target, 2);
     QCOMPARE(slotDifference(*target, *expected), QString());

@@ -22,8 +22,8 @@ struct ThreeLevels {
         slot->data.MaxFloor = 2;
         slot->data.NowFloor = 1;
         for (int level = 0; level < 3; ++level) {
-            slot->floorGrid[level][2][2] = 1;
-            slot->vWallGrid[level][1][level] = 2;
+            slot->levels[level].floorGrid[2][2] = 1;
+            slot->levels[level].vWallGrid[1][level] = 2;
         }
     }
 };
@@ -94,9 +94,9 @@ void GhostTest::keptPictureFollowsTheAdjacentLevels()
     GhostPicture kept;
     const GhostChoice both{true, true};
     QVERIFY(kept.update(*m.slot, both));
-    m.slot->vWallGrid[1][3][3] = 1; // the shown level
+    m.slot->levels[1].vWallGrid[3][3] = 1; // the shown level
     QVERIFY(!kept.update(*m.slot, both));
-    m.slot->vWallGrid[0][3][3] = 1; // the level below
+    m.slot->levels[0].vWallGrid[3][3] = 1; // the level below
     QVERIFY(kept.update(*m.slot, both));
     QCOMPARE(at(kept.picture(), wallPoint(3, 3)), held(GhostBelowTint));
     m.slot->data.NowFloor = 2;

@@ -26,9 +26,9 @@ std::unique_ptr<MapSlot> walledMap(int rows, int cols)
     for (int r = 0; r <= rows; ++r)
         for (int c = 0; c <= cols; ++c) {
             if (r < rows && (r + c) % 3 == 0)
-                slot->vWallGrid[0][r][c] = quint8(1 + (r + c) % 5);
+                slot->levels[0].vWallGrid[r][c] = quint8(1 + (r + c) % 5);
             if (c < cols && (r * c) % 4 == 1)
-                slot->hWallGrid[0][r][c] = quint8(2 + c % 4);
+                slot->levels[0].hWallGrid[r][c] = quint8(2 + c % 4);
         }
     return slot;
 }
@@ -114,13 +114,13 @@ private slots:
         auto plain = walledMap(6, 7);
         auto noted = walledMap(6, 7);
         const std::pair<int, int> cells[] = {{0, 0}, {6, 5}, {3, 2}, {4, 2}};
-        noted->notes[0].insert(noteKey(0, 0), {QStringLiteral("K"), QStringLiteral("key")});
-        noted->notes[0].insert(noteKey(6, 5), {QString(), QStringLiteral("corner")});
-        noted->notes[0].insert(noteKey(3, 2), {QStringLiteral("宝"), {}});
-        noted->notes[0].insert(noteKey(4, 2), {QStringLiteral("12"), {}});
-        noted->notes[0].insert(noteKey(7, 2), {QStringLiteral("X"), {}}); // past the last column
-        noted->notes[0].insert(noteKey(2, 6), {QStringLiteral("X"), {}}); // below the last row
-        noted->notes[1].insert(noteKey(1, 1), {QStringLiteral("X"), {}});
+        noted->levels[0].notes.insert(noteKey(0, 0), {QStringLiteral("K"), QStringLiteral("key")});
+        noted->levels[0].notes.insert(noteKey(6, 5), {QString(), QStringLiteral("corner")});
+        noted->levels[0].notes.insert(noteKey(3, 2), {QStringLiteral("宝"), {}});
+        noted->levels[0].notes.insert(noteKey(4, 2), {QStringLiteral("12"), {}});
+        noted->levels[0].notes.insert(noteKey(7, 2), {QStringLiteral("X"), {}}); // past the last column
+        noted->levels[0].notes.insert(noteKey(2, 6), {QStringLiteral("X"), {}}); // below the last row
+        noted->levels[1].notes.insert(noteKey(1, 1), {QStringLiteral("X"), {}});
         const QImage before = drawn(*plain, tiles, look);
         const QImage after = drawn(*noted, tiles, look);
         for (int y = 0; y < after.height(); ++y)
@@ -132,7 +132,7 @@ private slots:
                 QVERIFY2(inNoted, qPrintable(QStringLiteral("pixel (%1, %2) changed").arg(x).arg(y)));
             }
         for (const auto &[col, row] : cells) {
-            const CellNote &note = noted->notes[0][noteKey(col, row)];
+            const CellNote &note = noted->levels[0].notes[noteKey(col, row)];
             for (const NoteMarkPixel &p : renderNoteMark(note.marker))
                 QCOMPARE(after.pixel(cellRect(col, row).topLeft() + QPoint(p.x, p.y)), p.colour);
         }
@@ -146,11 +146,11 @@ private slots:
         const CanvasStyle look = style();
         auto never = walledMap(6, 7);
         auto emptied = walledMap(6, 7);
-        emptied->notes[0].insert(noteKey(2, 2), {QStringLiteral("K"), {}});
-        emptied->notes[0].remove(noteKey(2, 2));
+        emptied->levels[0].notes.insert(noteKey(2, 2), {QStringLiteral("K"), {}});
+        emptied->levels[0].notes.remove(noteKey(2, 2));
         auto elsewhere = walledMap(6, 7);
-        elsewhere->notes[1].insert(noteKey(2, 2), {QStringLiteral("K"), {}});
-        elsewhere->notes[100].insert(noteKey(0, 0), {});
+        elsewhere->levels[1].notes.insert(noteKey(2, 2), {QStringLiteral("K"), {}});
+        elsewhere->levels[100].notes.insert(noteKey(0, 0), {});
         const QImage reference = drawn(*never, tiles, look);
         QCOMPARE(drawn(*emptied, tiles, look), reference);
         QCOMPARE(drawn(*elsewhere, tiles, look), reference);
@@ -185,13 +185,13 @@ private slots:
             const int col = random.bounded(cols);
             const int what = random.bounded(4);
             if (what == 0)
-                slot->notes[0].remove(noteKey(col, row));
+                slot->levels[0].notes.remove(noteKey(col, row));
             else if (what == 1)
-                slot->floorGrid[0][row][col] = quint8(random.bounded(16));
+                slot->levels[0].floorGrid[row][col] = quint8(random.bounded(16));
             else if (what == 2)
-                slot->vWallGrid[0][row][col + random.bounded(2)] = quint8(random.bounded(6));
+                slot->levels[0].vWallGrid[row][col + random.bounded(2)] = quint8(random.bounded(6));
             else
-                slot->notes[0].insert(noteKey(col, row), {markers[random.bounded(5)], {}});
+                slot->levels[0].notes.insert(noteKey(col, row), {markers[random.bounded(5)], {}});
             paintAround(canvas, tiles, *slot, 0, col, row, look);
             if (canvas != drawn(*slot, tiles, look))
                 QFAIL(qPrintable(QStringLiteral("step %1: change %2 on cell (%3, %4)").arg(step).arg(what).arg(col).arg(row)));
@@ -202,8 +202,8 @@ private slots:
     void smallCanvasGetsTheNotesThatFit()
     {
         auto slot = walledMap(6, 7);
-        slot->notes[0].insert(noteKey(0, 0), {QStringLiteral("K"), {}});
-        slot->notes[0].insert(noteKey(6, 5), {QStringLiteral("K"), {}});
+        slot->levels[0].notes.insert(noteKey(0, 0), {QStringLiteral("K"), {}});
+        slot->levels[0].notes.insert(noteKey(6, 5), {QStringLiteral("K"), {}});
         QImage small(3 * CellPx, 3 * CellPx, QImage::Format_RGB32);
         paintLevel(small, sheets(), *slot, 0, style());
         const QImage whole = drawn(*slot, sheets(), style());

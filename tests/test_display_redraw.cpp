@@ -21,7 +21,7 @@ struct Scene {
     QImage canvas = canvasFor(*slot);
     int level = 0;
 
-    Scene() { slot->notes[0].insert(noteKey(4, 4), {QStringLiteral("T"), QStringLiteral("a trap")}); }
+    Scene() { slot->levels[0].notes.insert(noteKey(4, 4), {QStringLiteral("T"), QStringLiteral("a trap")}); }
 };
 
 using Change = std::function<void(Scene &)>;
@@ -40,22 +40,22 @@ private slots:
         QTest::newRow("nothing") << Change([](Scene &) {}) << true;
         QTest::newRow("a canvas pixel") << Change([](Scene &s) { s.canvas.setPixel(3, 3, 0xFF00FF00); }) << false;
         QTest::newRow("the canvas cleared") << Change([](Scene &s) { s.canvas.fill(s.look.background); }) << false;
-        QTest::newRow("a floor cell") << Change([](Scene &s) { s.slot->floorGrid[0][2][2] ^= 1; }) << false;
-        QTest::newRow("a wall edge") << Change([](Scene &s) { s.slot->hWallGrid[0][6][0] = 3; }) << false;
+        QTest::newRow("a floor cell") << Change([](Scene &s) { s.slot->levels[0].floorGrid[2][2] ^= 1; }) << false;
+        QTest::newRow("a wall edge") << Change([](Scene &s) { s.slot->levels[0].hWallGrid[6][0] = 3; }) << false;
         QTest::newRow("another level") << Change([](Scene &s) { s.level = 1; }) << false;
         QTest::newRow("the record") << Change([](Scene &s) { s.slot->data.Yoko = 6; }) << false;
         QTest::newRow("another sheet") << Change([](Scene &s) { s.tiles.floor = floorSheet(128); }) << false;
         QTest::newRow("the text colour") << Change([](Scene &s) { s.look.text = 0xFF0000FF; }) << false;
-        QTest::newRow("a note added") << Change([](Scene &s) { s.slot->notes[0].insert(noteKey(1, 2), {}); }) << false;
+        QTest::newRow("a note added") << Change([](Scene &s) { s.slot->levels[0].notes.insert(noteKey(1, 2), {}); }) << false;
         QTest::newRow("a marker changed") << Change([](Scene &s) {
-            s.slot->notes[0][noteKey(1, 2)].marker = QStringLiteral("K");
+            s.slot->levels[0].notes[noteKey(1, 2)].marker = QStringLiteral("K");
         }) << false;
         // A note's text is shown only in a tooltip, and a note of another level not at all.
         QTest::newRow("a note's text") << Change([](Scene &s) {
-            s.slot->notes[0][noteKey(4, 4)].text = QStringLiteral("changed");
+            s.slot->levels[0].notes[noteKey(4, 4)].text = QStringLiteral("changed");
         }) << true;
         QTest::newRow("a note on another level") << Change([](Scene &s) {
-            s.slot->notes[1].insert(noteKey(1, 1), {QStringLiteral("K"), {}});
+            s.slot->levels[1].notes.insert(noteKey(1, 1), {QStringLiteral("K"), {}});
         }) << true;
         QTest::newRow("a stroke") << Change([](Scene &s) {
             paintAround(s.canvas, s.tiles, *s.slot, 0, 2, 2, s.look);

@@ -29,9 +29,9 @@ QRect wallRect(bool vertical, int row, int col)
 void setWall(MapSlot &slot, bool vertical, int row, int col, int kind)
 {
     if (vertical)
-        slot.vWallGrid[0][row][col] = quint8(kind);
+        slot.levels[0].vWallGrid[row][col] = quint8(kind);
     else
-        slot.hWallGrid[0][row][col] = quint8(kind);
+        slot.levels[0].hWallGrid[row][col] = quint8(kind);
 }
 
 // Pixels of label text alone at (x, y) on the background, for comparing with a label slot.
@@ -60,7 +60,7 @@ private slots:
                 for (int y = 0; y < 16; ++y)
                     for (int x = 0; x < 16; ++x)
                         QCOMPARE(canvas.pixel(cell.x() + x, cell.y() + y),
-                                 floorPixel(slot->floorGrid[0][r][c], x, y));
+                                 floorPixel(slot->levels[0].floorGrid[r][c], x, y));
             }
         }
         const QRgb background = style().background;
@@ -187,11 +187,11 @@ private slots:
         for (int r = 0; r <= 9; ++r) {
             for (int c = 0; c <= 8; ++c) {
                 if (r < 9 && c < 8)
-                    slot->floorGrid[0][r][c] = quint8(random.bounded(20));
+                    slot->levels[0].floorGrid[r][c] = quint8(random.bounded(20));
                 if (r < 9)
-                    slot->vWallGrid[0][r][c] = quint8(random.bounded(4) ? random.bounded(1, 20) : 0);
+                    slot->levels[0].vWallGrid[r][c] = quint8(random.bounded(4) ? random.bounded(1, 20) : 0);
                 if (c < 8)
-                    slot->hWallGrid[0][r][c] = quint8(random.bounded(4) ? random.bounded(1, 20) : 0);
+                    slot->levels[0].hWallGrid[r][c] = quint8(random.bounded(4) ? random.bounded(1, 20) : 0);
             }
         }
         const TileSheets tiles = sheets(floorWidth, wallWidth);
@@ -226,7 +226,7 @@ private slots:
     void mapOfTheFileLimit()
     {
         auto slot = map(101, 101);
-        slot->vWallGrid[0][100][101] = 1;
+        slot->levels[0].vWallGrid[100][101] = 1;
         const CanvasStyle look = style();
         const TileSheets tiles = sheets();
         const QImage canvas = drawn(*slot, tiles, look);
@@ -236,7 +236,7 @@ private slots:
         const QImage column = printedAlone(canvas.size(), columnSlot.x() + 3, 3, QStringLiteral("100"), look);
         QCOMPARE(canvas.copy(columnSlot), column.copy(columnSlot));
         // The right border wall of the last column reaches into the right band.
-        slot->vWallGrid[0][100][101] = 0;
+        slot->levels[0].vWallGrid[100][101] = 0;
         QVERIFY(drawn(*slot, tiles, look) != canvas);
     }
 
@@ -300,7 +300,7 @@ private slots:
         const TileSheets tiles{floorWidth ? floorSheet(floorWidth) : QImage(),
                                wallWidth ? wallSheet(wallWidth) : QImage()};
         auto slot = map(5, 5);
-        slot->floorGrid[0][2][2] = quint8(floorKind);
+        slot->levels[0].floorGrid[2][2] = quint8(floorKind);
         const CanvasStyle look = style();
         const QImage floorsOnly = drawn(*slot, tiles, look);
         const QRect cell = cellRect(2, 2);
@@ -309,8 +309,8 @@ private slots:
                 QCOMPARE(floorsOnly.pixel(x, y), look.background);
         for (int c = 0; c <= 5; ++c)
             for (int r = 0; r <= 5; ++r) {
-                slot->hWallGrid[0][r][c % 5] = quint8(wallKind);
-                slot->vWallGrid[0][r % 5][c] = quint8(wallKind);
+                slot->levels[0].hWallGrid[r][c % 5] = quint8(wallKind);
+                slot->levels[0].vWallGrid[r % 5][c] = quint8(wallKind);
             }
         QCOMPARE(drawn(*slot, tiles, look), floorsOnly);
     }

@@ -43,11 +43,11 @@ private slots:
             // Erasing is as common as painting, so that walls come and go.
             const int kind = random.bounded(2) ? 0 : random.bounded(1, 20);
             switch (what) {
-            case 0: slot->floorGrid[0][row][col] = quint8(kind); break;
-            case 1: slot->vWallGrid[0][row][col] = quint8(kind); break;
-            case 2: slot->vWallGrid[0][row][col + 1] = quint8(kind); break;
-            case 3: slot->hWallGrid[0][row][col] = quint8(kind); break;
-            default: slot->hWallGrid[0][row + 1][col] = quint8(kind); break;
+            case 0: slot->levels[0].floorGrid[row][col] = quint8(kind); break;
+            case 1: slot->levels[0].vWallGrid[row][col] = quint8(kind); break;
+            case 2: slot->levels[0].vWallGrid[row][col + 1] = quint8(kind); break;
+            case 3: slot->levels[0].hWallGrid[row][col] = quint8(kind); break;
+            default: slot->levels[0].hWallGrid[row + 1][col] = quint8(kind); break;
             }
             paintAround(canvas, tiles, *slot, 0, col, row, look);
             const QImage full = drawn(*slot, tiles, look);

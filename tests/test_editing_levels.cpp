@@ -43,9 +43,9 @@ struct Levels : testing::Editor {
         slot.data.Yoko = quint8(cols);
         slot.data.MaxFloor = quint8(levels - 1);
         for (int level = 0; level <= levels && level < LevelCapacity; ++level) {
-            slot.floorGrid[level][0][0] = quint8(level + 1);
-            slot.vWallGrid[level][1][level % 5] = 2;
-            slot.memo[level] = QStringLiteral("L%1").arg(level);
+            slot.levels[level].floorGrid[0][0] = quint8(level + 1);
+            slot.levels[level].vWallGrid[1][level % 5] = 2;
+            slot.levels[level].memo = QStringLiteral("L%1").arg(level);
         }
     }
 
@@ -61,7 +61,7 @@ struct Levels : testing::Editor {
     {
         QList<int> marks;
         for (int level = 0; level <= slot(index).data.MaxFloor; ++level)
-            marks << slot(index).floorGrid[level][0][0] - 1;
+            marks << slot(index).levels[level].floorGrid[0][0] - 1;
         return marks;
     }
     void undo() { undoMapEdit(ctx, histories); }
@@ -174,7 +174,7 @@ void LevelsTest::commands()
     Levels f(4, shown);
     f.window.answers = {true};
     auto before = f.snapshot();
-    before->memo[size_t(shown)] = QStringLiteral("typed"); // the box is stored first
+    before->levels[size_t(shown)].memo = QStringLiteral("typed"); // the box is stored first
 
     QVERIFY(run(f, Command(command)));
     QCOMPARE(f.order(), order);
@@ -182,9 +182,9 @@ void LevelsTest::commands()
     for (int level = 0; level < order.size(); ++level) {
         const int mark = order[level];
         const QString memo = mark < 0 ? QString() : mark == shown ? QStringLiteral("typed") : QStringLiteral("L%1").arg(mark);
-        QCOMPARE(f.slot().memo[size_t(level)], memo);
+        QCOMPARE(f.slot().levels[size_t(level)].memo, memo);
     }
-    QCOMPARE(f.window.pane, f.slot().memo[shownAfter]);
+    QCOMPARE(f.window.pane, f.slot().levels[shownAfter].memo);
     QCOMPARE(f.histories.of(0)->count(), 1);
     auto after = f.snapshot();
 
@@ -220,7 +220,7 @@ void LevelsTest::memoTypedAfterInsertComesBackWithRedo()
     f.undo();
     QCOMPARE(f.order(), (QList<int>{0, 1, 2}));
     f.redo();
-    QCOMPARE(f.slot().memo[1], QStringLiteral("new level's memo"));
+    QCOMPARE(f.slot().levels[1].memo, QStringLiteral("new level's memo"));
     QCOMPARE(f.window.pane, QStringLiteral("new level's memo"));
 }
 
@@ -245,9 +245,9 @@ void LevelsTest::shift()
     QFETCH(bool, loses);
     Levels f(3, 1); // 6 x 6: floor (0,0), vertical wall at row 1 col 1
     MapSlot &s = f.slot();
-    s.hWallGrid[1][6][2] = 3; // the bottom border
+    s.levels[1].hWallGrid[6][2] = 3; // the bottom border
     auto before = f.snapshot();
-    before->memo[1] = QStringLiteral("typed");
+    before->levels[1].memo = QStringLiteral("typed");
     QCOMPARE(shiftWouldLose(*f.table, cols, rows), loses);
     QVERIFY(shiftLevelCommand(f.ctx, f.histories, cols, rows));
 
@@ -269,14 +269,14 @@ void LevelsTest::shift()
     int kept = 0;
     for (int r = 0; r < 7; ++r)
         for (int c = 0; c < 7; ++c)
-            kept += (s.floorGrid[1][r][c] != 0) + (s.vWallGrid[1][r][c] != 0) + (s.hWallGrid[1][r][c] != 0);
+            kept += (s.levels[1].floorGrid[r][c] != 0) + (s.levels[1].vWallGrid[r][c] != 0) + (s.levels[1].hWallGrid[r][c] != 0);
     QCOMPARE(kept < 3, loses);
-    QCOMPARE(s.memo[1], QStringLiteral("typed"));
-    QCOMPARE(f.slot().floorGrid[0], before->floorGrid[0]); // other levels untouched
+    QCOMPARE(s.levels[1].memo, QStringLiteral("typed"));
+    QCOMPARE(f.slot().levels[0].floorGrid, before->levels[0].floorGrid); // other levels untouched
 
     f.window.pane = QStringLiteral("typed later");
     f.undo();
-    before->memo[1] = QStringLiteral("typed later");
+    before->levels[1].memo = QStringLiteral("typed later");
     QVERIFY(sameSlot(f.slot(), *before));
 }
 
@@ -287,7 +287,7 @@ void LevelsTest::goToLevel()
     QVERIFY(!goToLevelCommand(f.ctx, 6));
     QVERIFY(goToLevelCommand(f.ctx, 5));
     QCOMPARE(int(f.slot().data.NowFloor), 4);
-    QCOMPARE(f.slot().memo[1], QStringLiteral("typed"));
+    QCOMPARE(f.slot().levels[1].memo, QStringLiteral("typed"));
     QCOMPARE(f.window.pane, QStringLiteral("L4"));
     QCOMPARE(f.histories.of(0)->count(), 0); // moving between levels is no edit
 }
@@ -300,32 +300,32 @@ void LevelsTest::copyToAnotherMapClipsAndUndoes()
     Levels f(3, 2);
     f.open(1, 2, 4, 3);
     MapSlot &from = f.slot(0);
-    from.floorGrid[2][3][2] = 7; // inside the target
-    from.floorGrid[2][4][0] = 8; // below its last row
-    from.hWallGrid[2][5][1] = 4; // below its bottom border
-    from.vWallGrid[2][1][3] = 5; // on its right border
-    from.vWallGrid[2][1][4] = 6; // beyond it
+    from.levels[2].floorGrid[3][2] = 7; // inside the target
+    from.levels[2].floorGrid[4][0] = 8; // below its last row
+    from.levels[2].hWallGrid[5][1] = 4; // below its bottom border
+    from.levels[2].vWallGrid[1][3] = 5; // on its right border
+    from.levels[2].vWallGrid[1][4] = 6; // beyond it
     auto targetBefore = f.snapshot(1);
     auto sourceBefore = f.snapshot(0);
-    sourceBefore->memo[2] = QStringLiteral("typed");
+    sourceBefore->levels[2].memo = QStringLiteral("typed");
 
     QVERIFY(copyLevelToMapCommand(f.ctx, f.histories, 1));
     const MapSlot &to = f.slot(1);
     QCOMPARE(int(to.data.MaxFloor), 2);
     QCOMPARE(int(to.data.NowFloor), 0);
-    QCOMPARE(int(to.floorGrid[2][0][0]), 3);
-    QCOMPARE(int(to.floorGrid[2][3][2]), 7);
-    QCOMPARE(int(to.floorGrid[2][4][0]), 0);
-    QCOMPARE(int(to.hWallGrid[2][5][1]), 0);
-    QCOMPARE(int(to.vWallGrid[2][1][3]), 5);
-    QCOMPARE(int(to.vWallGrid[2][1][4]), 0);
-    QCOMPARE(to.memo[2], QStringLiteral("typed"));
+    QCOMPARE(int(to.levels[2].floorGrid[0][0]), 3);
+    QCOMPARE(int(to.levels[2].floorGrid[3][2]), 7);
+    QCOMPARE(int(to.levels[2].floorGrid[4][0]), 0);
+    QCOMPARE(int(to.levels[2].hWallGrid[5][1]), 0);
+    QCOMPARE(int(to.levels[2].vWallGrid[1][3]), 5);
+    QCOMPARE(int(to.levels[2].vWallGrid[1][4]), 0);
+    QCOMPARE(to.levels[2].memo, QStringLiteral("typed"));
     QVERIFY(sameSlot(f.slot(0), *sourceBefore));
     QCOMPARE(f.histories.of(0)->count(), 0);
     QVERIFY(f.histories.isModified(1));
 
     f.table->currentMap = 2; // switched to, its memo in the box
-    f.window.pane = f.slot(1).memo[0];
+    f.window.pane = f.slot(1).levels[0].memo;
     f.undo();
     QVERIFY(sameSlot(f.slot(1), *targetBefore));
 }
@@ -399,7 +399,7 @@ void LevelsTest::sittingSavesOrdinaryFiles()
         QCOMPARE(fileOf(f.slot()), files[i]);
     }
     f.table->currentMap = 2;
-    f.window.pane = f.slot(1).memo[0];
+    f.window.pane = f.slot(1).levels[0].memo;
     f.undo();
     QCOMPARE(fileOf(f.slot(1)), target);
 }

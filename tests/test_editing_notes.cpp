@@ -28,10 +28,10 @@ struct Scene {
         d.MaxFloor = 2;
         d.NowFloor = 1;
         app.mode = ModeEdit;
-        table->current().notes[1].insert(noteKey(2, 3), {QStringLiteral("K"), QStringLiteral("the key\nbehind <b>a</b> door")});
-        table->current().notes[1].insert(noteKey(0, 0), {QStringLiteral("T"), QString()});
-        table->current().notes[1].insert(noteKey(5, 4), {QString(), QStringLiteral("last cell\r\nCR LF")});
-        table->current().notes[0].insert(noteKey(1, 1), {QString(), QStringLiteral("level one")});
+        table->current().levels[1].notes.insert(noteKey(2, 3), {QStringLiteral("K"), QStringLiteral("the key\nbehind <b>a</b> door")});
+        table->current().levels[1].notes.insert(noteKey(0, 0), {QStringLiteral("T"), QString()});
+        table->current().levels[1].notes.insert(noteKey(5, 4), {QString(), QStringLiteral("last cell\r\nCR LF")});
+        table->current().levels[0].notes.insert(noteKey(1, 1), {QString(), QStringLiteral("level one")});
     }
 };
 
@@ -102,14 +102,14 @@ private slots:
         QStringList lines;
         for (int i = 0; i < 100; ++i)
             lines << QString::number(i);
-        s.table->current().notes[1][noteKey(2, 3)].text = lines.join('\n');
+        s.table->current().levels[1].notes[noteKey(2, 3)].text = lines.join('\n');
         QString tip = noteTipAt(*s.table, s.app, middle(2), middle(3));
         QCOMPARE(tip.count('\n'), NoteTipLines - 1);
         QVERIFY(tip.endsWith(QStringLiteral("29…")));
-        s.table->current().notes[1][noteKey(2, 3)].text = QString(NoteTipCharacters - 1, 'a') + QStringLiteral("\U0002000B");
+        s.table->current().levels[1].notes[noteKey(2, 3)].text = QString(NoteTipCharacters - 1, 'a') + QStringLiteral("\U0002000B");
         tip = noteTipAt(*s.table, s.app, middle(2), middle(3));
         QCOMPARE(tip, QString(NoteTipCharacters - 1, 'a') + QStringLiteral("…")); // the pair is not halved
-        s.table->current().notes[1][noteKey(2, 3)].text = QString(NoteTipCharacters, 'b');
+        s.table->current().levels[1].notes[noteKey(2, 3)].text = QString(NoteTipCharacters, 'b');
         QCOMPARE(noteTipAt(*s.table, s.app, middle(2), middle(3)), QString(NoteTipCharacters, 'b'));
     }
 };

@@ -15,13 +15,13 @@ std::unique_ptr<MapSlot> sampleMap()
     slot->data.Yoko = 10;
     slot->data.MaxFloor = 2;
     slot->data.NowFloor = 0;
-    slot->notes[0].insert(noteKey(5, 1), {QStringLiteral("K"), QStringLiteral("ガーゴイルの鍵")});
-    slot->notes[0].insert(noteKey(2, 0), {QStringLiteral("宝"), QStringLiteral("Treasure chest")});
-    slot->notes[2].insert(noteKey(0, 9), {QStringLiteral("ｶﾞ"), QStringLiteral("")});
-    slot->memo[1] = QStringLiteral("B2F\r\nthe ガーゴイル room\r\n\r\nchest at the end");
-    slot->memo[2] = QStringLiteral("nothing\r\nσκάλα κάτω");
-    slot->memo[3] = QStringLiteral("ガーゴイル above the top level"); // beyond MaxFloor
-    slot->notes[3].insert(noteKey(1, 1), {QStringLiteral("ガ"), {}});
+    slot->levels[0].notes.insert(noteKey(5, 1), {QStringLiteral("K"), QStringLiteral("ガーゴイルの鍵")});
+    slot->levels[0].notes.insert(noteKey(2, 0), {QStringLiteral("宝"), QStringLiteral("Treasure chest")});
+    slot->levels[2].notes.insert(noteKey(0, 9), {QStringLiteral("ｶﾞ"), QStringLiteral("")});
+    slot->levels[1].memo = QStringLiteral("B2F\r\nthe ガーゴイル room\r\n\r\nchest at the end");
+    slot->levels[2].memo = QStringLiteral("nothing\r\nσκάλα κάτω");
+    slot->levels[3].memo = QStringLiteral("ガーゴイル above the top level"); // beyond MaxFloor
+    slot->levels[3].notes.insert(noteKey(1, 1), {QStringLiteral("ガ"), {}});
     return slot;
 }
 
@@ -94,12 +94,12 @@ private slots:
         NoteFinder finder;
         const QString needle = QStringLiteral("chest");
         QCOMPARE(finder.find(*slot, needle).size(), size_t(2));
-        slot->notes[0][noteKey(2, 0)].text = QStringLiteral("empty box");
+        slot->levels[0].notes[noteKey(2, 0)].text = QStringLiteral("empty box");
         QCOMPARE(finder.find(*slot, needle), std::vector{memoItem(1, 3, "chest at the end")});
-        slot->notes[1].insert(noteKey(9, 9), {QString(), QStringLiteral("another CHEST")});
-        slot->memo[1].replace(QStringLiteral("chest"), QStringLiteral("door"));
+        slot->levels[1].notes.insert(noteKey(9, 9), {QString(), QStringLiteral("another CHEST")});
+        slot->levels[1].memo.replace(QStringLiteral("chest"), QStringLiteral("door"));
         QCOMPARE(finder.find(*slot, needle), std::vector{noteItem(1, 9, 9, "", "another CHEST")});
-        slot->notes[1].clear();
+        slot->levels[1].notes.clear();
         QVERIFY(finder.find(*slot, needle).empty());
         const QString typed = QStringLiteral("first\nchest typed in the box");
         QCOMPARE(finder.find(*slot, needle, &typed), std::vector{memoItem(0, 1, "chest typed in the box")});

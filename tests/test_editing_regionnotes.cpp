@@ -22,17 +22,17 @@ std::unique_ptr<MapSlot> noted()
     slot->data.Yoko = 8;
     slot->data.MaxFloor = 2;
     slot->data.NowFloor = Level;
-    slot->notes[Level].insert(noteKey(1, 1), note(QStringLiteral("A"), QStringLiteral("鍵")));
-    slot->notes[Level].insert(noteKey(2, 1), note(QStringLiteral("B"), QStringLiteral("罠")));
-    slot->notes[Level].insert(noteKey(7, 5), note(QStringLiteral("Z"), QStringLiteral("出口")));
-    slot->notes[0].insert(noteKey(1, 1), note(QStringLiteral("0"), QStringLiteral("another level")));
+    slot->levels[Level].notes.insert(noteKey(1, 1), note(QStringLiteral("A"), QStringLiteral("鍵")));
+    slot->levels[Level].notes.insert(noteKey(2, 1), note(QStringLiteral("B"), QStringLiteral("罠")));
+    slot->levels[Level].notes.insert(noteKey(7, 5), note(QStringLiteral("Z"), QStringLiteral("出口")));
+    slot->levels[0].notes.insert(noteKey(1, 1), note(QStringLiteral("0"), QStringLiteral("another level")));
     return slot;
 }
 
 // The level's notes after the changes, as "col,row=marker" in key order.
 QStringList after(const MapSlot &slot, const std::vector<NoteChange> &changes, bool forward = true)
 {
-    LevelNotes notes = slot.notes[Level];
+    LevelNotes notes = slot.levels[Level].notes;
     applyNoteChanges(notes, changes, forward);
     QStringList out;
     for (auto it = notes.cbegin(); it != notes.cend(); ++it)
@@ -106,7 +106,7 @@ void TestEditingRegionNotes::editsOfNotes()
     QCOMPARE(after(*slot, changes, false), (QStringList{"1,1=A", "2,1=B", "7,5=Z"}));
     for (const NoteChange &change : changes)
         QVERIFY(change.before != change.after); // only cells whose note changes
-    QCOMPARE(slot->notes[0].size(), 1);
+    QCOMPARE(slot->levels[0].notes.size(), 1);
 }
 
 void TestEditingRegionNotes::textWithoutNotesIsAsBefore()

@@ -36,8 +36,8 @@ std::unique_ptr<MapSlot> threeLevels()
     for (int level = 1; level <= 2; ++level)
         for (int r = 0; r < 9; ++r)
             for (int c = 0; c < 11; ++c) {
-                slot->floorGrid[level][r][c] = quint8((r * c + level) % 16);
-                slot->vWallGrid[level][r][c] = quint8((r + c) % (2 + level) == 0 ? level : 0);
+                slot->levels[level].floorGrid[r][c] = quint8((r * c + level) % 16);
+                slot->levels[level].vWallGrid[r][c] = quint8((r + c) % (2 + level) == 0 ? level : 0);
             }
     return slot;
 }
@@ -89,7 +89,7 @@ std::unique_ptr<MapSlot> eightLevels()
     auto slot = threeLevels();
     slot->data.MaxFloor = 7;
     for (int level = 3; level <= 7; ++level)
-        slot->floorGrid[level][level][level] = quint8(level);
+        slot->levels[level].floorGrid[level][level] = quint8(level);
     return slot;
 }
 

@@ -132,7 +132,7 @@ void TestDialogOk::okWithoutFileOrWithFolder()
     Folder f;
     const QStringList before = f.entries();
     const MapSlot &map = f.e.table->current();
-    const QString memoBefore = map.memo[0];
+    const QString memoBefore = map.levels[0].memo;
     nameBox.replace(QLatin1Char('@'), f.dir.path());
 
     QCOMPARE(int(dialogAccepted(f.e.ctx, okCaption, nameBox, f.dir.path())), outcome);
@@ -143,7 +143,7 @@ void TestDialogOk::okWithoutFileOrWithFolder()
     QCOMPARE(f.e.table->mapCount, quint8(1));
     QCOMPARE(f.e.table->mapPath[0], f.dir.filePath(QStringLiteral("saved.map")));
     QCOMPARE(f.e.window.tabs, QStringList{"saved"});
-    QCOMPARE(f.e.table->current().memo[0], memoBefore);
+    QCOMPARE(f.e.table->current().levels[0].memo, memoBefore);
 }
 
 void TestDialogOk::formatMarks_data()

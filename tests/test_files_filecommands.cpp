@@ -40,7 +40,7 @@ struct Session {
     {
         Session other;
         other.newMap();
-        other.e.table->current().floorGrid[0][0][0] = 3;
+        other.e.table->current().levels[0].floorGrid[0][0] = 3;
         QString p = path(name);
         SaveFile(other.e.ctx, p);
         return p;
@@ -217,7 +217,7 @@ void TestFileCommands::dialogOkInSaveModeStoresPaneTwice()
     dialogAccepted(s.e.ctx, texts::saveDialogOk(), s.path("twice"));
     QCOMPARE(s.e.window.log,
              (QStringList{"store", "store", "setMapTabCaption(1,twice)", "hideFileDialog"}));
-    QCOMPARE(s.e.table->current().memo[0], QStringLiteral("memo at save time"));
+    QCOMPARE(s.e.table->current().levels[0].memo, QStringLiteral("memo at save time"));
 }
 
 void TestFileCommands::openShowsDialogEvenWithSixMaps()

@@ -28,15 +28,15 @@ QStringList contentOf(const MapSlot &s)
             QString line = QStringLiteral("L%1 r%2:").arg(level).arg(r);
             for (int c = 0; c <= d.Yoko; ++c) {
                 if (r < d.Tate && c < d.Yoko)
-                    line += QString::number(s.floorGrid[level][r][c]) + QLatin1Char('f');
+                    line += QString::number(s.levels[level].floorGrid[r][c]) + QLatin1Char('f');
                 if (r < d.Tate)
-                    line += QString::number(s.vWallGrid[level][r][c]) + QLatin1Char('v');
+                    line += QString::number(s.levels[level].vWallGrid[r][c]) + QLatin1Char('v');
                 if (c < d.Yoko)
-                    line += QString::number(s.hWallGrid[level][r][c]) + QLatin1Char('h');
+                    line += QString::number(s.levels[level].hWallGrid[r][c]) + QLatin1Char('h');
             }
             out << line;
         }
-        out << QStringLiteral("memo %1: ").arg(level) + s.memo[level];
+        out << QStringLiteral("memo %1: ").arg(level) + s.levels[level].memo;
     }
     return out;
 }
@@ -53,12 +53,12 @@ void paintedNewMap(Editor &e, const ProgramDir &program, quint8 seed)
 {
     newMap(e.ctx, defaultsFileReader(program.dir.path()));
     MapSlot &s = e.table->current();
-    s.floorGrid[0][0][0] = seed;
-    s.floorGrid[0][13][9] = 15;
-    s.vWallGrid[0][2][10] = 16;
-    s.hWallGrid[0][14][3] = 4;
-    s.memo[0] = QStringLiteral("level 0 of %1").arg(seed);
-    e.window.pane = s.memo[0]; // the box is the working copy: a save stores it first
+    s.levels[0].floorGrid[0][0] = seed;
+    s.levels[0].floorGrid[13][9] = 15;
+    s.levels[0].vWallGrid[2][10] = 16;
+    s.levels[0].hWallGrid[14][3] = 4;
+    s.levels[0].memo = QStringLiteral("level 0 of %1").arg(seed);
+    e.window.pane = s.levels[0].memo; // the box is the working copy: a save stores it first
 }
 
 // A file on disk holding one map, written through SaveFile.
@@ -108,7 +108,7 @@ void TestLoadSave::saveCloseLoadGivesBackTheMap()
     Editor e;
     paintedNewMap(e, program, 9);
     changeLevel(e.ctx, LevelUp); // adds level 1
-    e.table->current().floorGrid[1][5][5] = 12;
+    e.table->current().levels[1].floorGrid[5][5] = 12;
     e.window.pane = QStringLiteral("typed on level 1\n\nthird line");
     QCOMPARE(e.table->current().data.FloorName[0], QStringLiteral("石畳"));
 
@@ -117,7 +117,7 @@ void TestLoadSave::saveCloseLoadGivesBackTheMap()
     QCOMPARE(path, program.file(QStringLiteral("dungeon.map")));
     QCOMPARE(e.table->mapPath[0], path);
     QCOMPARE(e.window.tabs, QStringList{"dungeon"});
-    QCOMPARE(e.table->current().memo[1], QStringLiteral("typed on level 1\r\n\r\nthird line"));
+    QCOMPARE(e.table->current().levels[1].memo, QStringLiteral("typed on level 1\r\n\r\nthird line"));
     const auto saved = std::make_unique<MapSlot>(e.table->current());
 
     e.window.answers = {true};
@@ -155,10 +155,10 @@ void TestLoadSave::loadIntoTableWithMapsFollowsSteps()
     QCOMPARE(LoadFile(e.ctx, path), FileOutcome::Done);
 
     QCOMPARE(e.window.log.first(), QStringLiteral("store"));
-    QCOMPARE(e.table->mapSlots[0].memo[0], QStringLiteral("typed into map 1"));
+    QCOMPARE(e.table->mapSlots[0].levels[0].memo, QStringLiteral("typed into map 1"));
     QCOMPARE(e.table->mapCount, quint8(2));
     QCOMPARE(e.table->currentMap, quint8(2));
-    QCOMPARE(e.table->mapSlots[1].floorGrid[0][0][0], quint8(2));
+    QCOMPARE(e.table->mapSlots[1].levels[0].floorGrid[0][0], quint8(2));
     QCOMPARE(e.window.tabs, (QStringList{"NEW", "second"}));
     QCOMPARE(e.window.selectedTab, 2);
     QCOMPARE(e.window.pane, QStringLiteral("level 0 of 2"));
@@ -200,7 +200,7 @@ void TestLoadSave::loadRefusesSeventhMap()
     QCOMPARE(e.window.log, QStringList{msg(QStringLiteral("6つ以上のマップを開くことはできません"))});
     QCOMPARE(e.table->mapCount, quint8(6));
     QVERIFY(e.window.dialogShown);
-    QCOMPARE(e.table->mapSlots[5].memo[0], QStringLiteral("level 0 of 1"));
+    QCOMPARE(e.table->mapSlots[5].levels[0].memo, QStringLiteral("level 0 of 1"));
 }
 
 void TestLoadSave::failedLoadChangesNothing_data()
@@ -247,7 +247,7 @@ void TestLoadSave::failedLoadChangesNothing()
     QCOMPARE(e.table->mapPath[0], good);
     QCOMPARE(e.table->mapPath[1], good);
     QCOMPARE(e.table->mapPath[2], QString());
-    QCOMPARE(e.table->mapSlots[0].memo[0], QStringLiteral("typed"));
+    QCOMPARE(e.table->mapSlots[0].levels[0].memo, QStringLiteral("typed"));
     QCOMPARE(e.window.pane, QStringLiteral("typed"));
     QVERIFY(e.window.dialogShown);
 }
@@ -296,7 +296,7 @@ void TestLoadSave::saveAsksBeforeReplacing()
     QString path = program.file(QStringLiteral("keep.map"));
     QCOMPARE(SaveFile(e.ctx, path), FileOutcome::Done);
     const QByteArray first = fileBytes(path);
-    e.table->current().floorGrid[0][1][1] = 11;
+    e.table->current().levels[0].floorGrid[1][1] = 11;
     e.window.pane = QStringLiteral("changed");
     e.window.dialogShown = true;
     e.window.log.clear();
@@ -371,7 +371,7 @@ void TestLoadSave::loadTellsTheBytesItRead()
         paintedNewMap(e, program, seed);
         e.window.pane += QString(seed * 40, QLatin1Char('x')); // files of different sizes
         if (notes)
-            e.table->current().notes[0].insert(noteKey(3, 4), CellNote{QStringLiteral("宝"), QStringLiteral("鍵")});
+            e.table->current().levels[0].notes.insert(noteKey(3, 4), CellNote{QStringLiteral("宝"), QStringLiteral("鍵")});
         QString path = program.file(QStringLiteral("map%1.map").arg(seed));
         QCOMPARE(SaveFile(e.ctx, path), FileOutcome::Done);
         QCOMPARE(QFileInfo::exists(notesPathFor(path)), notes);

@@ -58,9 +58,9 @@ private slots:
 void NotesFileTest::bytesOfAFile()
 {
     auto slot = mapOf(10, 10, 3);
-    slot->notes[0].insert(noteKey(0, 0), CellNote{QStringLiteral("宝"), QStringLiteral("鍵は\n右, \"奥\"")});
-    slot->notes[2].insert(noteKey(9, 4), CellNote{QString(), QStringLiteral("a\\b")});
-    slot->notes[0].insert(noteKey(3, 1), CellNote{QStringLiteral("B,1"), QString()});
+    slot->levels[0].notes.insert(noteKey(0, 0), CellNote{QStringLiteral("宝"), QStringLiteral("鍵は\n右, \"奥\"")});
+    slot->levels[2].notes.insert(noteKey(9, 4), CellNote{QString(), QStringLiteral("a\\b")});
+    slot->levels[0].notes.insert(noteKey(3, 1), CellNote{QStringLiteral("B,1"), QString()});
     QVERIFY(hasNotesToWrite(*slot));
     const QByteArray expected = header() + QByteArray("1,1,1,宝,鍵は\\n右\\, \"奥\"\r\n") + "1,4,2,B\\,1,\r\n"
         + "3,10,5,,a\\\\b\r\n";
@@ -91,15 +91,15 @@ void NotesFileTest::everyCharacterComesBack()
     QFETCH(QString, text);
     auto slot = mapOf(100, 100, 101);
     const CellNote note{marker, text};
-    slot->notes[100].insert(noteKey(99, 99), note);
-    slot->notes[0].insert(noteKey(5, 0), note);
+    slot->levels[100].notes.insert(noteKey(99, 99), note);
+    slot->levels[0].notes.insert(noteKey(5, 0), note);
     const QByteArray bytes = notesFileBytes(*slot);
     const NotesFileRead read = readNotesFile(bytes, slot->data);
     QVERIFY(!read.refused);
     QCOMPARE(read.problem, QString());
-    QCOMPARE(read.notes[100].value(noteKey(99, 99)), note);
-    QCOMPARE(read.notes[0].value(noteKey(5, 0)), note);
-    QCOMPARE(read.notes[0].size() + read.notes[100].size(), 2);
+    QCOMPARE(read.levels[100].notes.value(noteKey(99, 99)), note);
+    QCOMPARE(read.levels[0].notes.value(noteKey(5, 0)), note);
+    QCOMPARE(read.levels[0].notes.size() + read.levels[100].notes.size(), 2);
     slot->notes = read.notes;
     QCOMPARE(notesFileBytes(*slot), bytes);
     // Each line is one line: its field holds no CR or LF of its own.
@@ -170,9 +170,9 @@ void NotesFileTest::linesInAnyOrderAndRepeatedMarkers()
                            {noteKey(2, 1), CellNote{QStringLiteral("\\"), QStringLiteral("v")}}};
     const LevelNotes second{{noteKey(0, 0), CellNote{QStringLiteral("宝"), QString()}},
                             {noteKey(4, 2), CellNote{QStringLiteral("宝"), QStringLiteral("x")}}};
-    QCOMPARE(read.notes[0], first);
-    QCOMPARE(read.notes[1], second);
-    QVERIFY(read.notes[2].isEmpty());
+    QCOMPARE(read.levels[0].notes, first);
+    QCOMPARE(read.levels[1].notes, second);
+    QVERIFY(read.levels[2].notes.isEmpty());
 }
 
 // A map of 4 rows by 6 columns and 2 levels: the notes beyond any edge go, the rest stay.
@@ -184,15 +184,15 @@ void NotesFileTest::notesOutsideTheMapAreDroppedAndTold()
     const NotesFileRead read = readNotesFile(bytes, mapOf(4, 6, 2)->data);
     QVERIFY(!read.refused);
     QCOMPARE(read.problem, texts::notesOutsideMap(5));
-    QCOMPARE(read.notes[0].keys(), QList<quint16>{noteKey(5, 3)});
-    QCOMPARE(read.notes[1].keys(), QList<quint16>{noteKey(0, 0)});
-    QCOMPARE(read.notes[1].first().text, QStringLiteral("other level"));
+    QCOMPARE(read.levels[0].notes.keys(), QList<quint16>{noteKey(5, 3)});
+    QCOMPARE(read.levels[1].notes.keys(), QList<quint16>{noteKey(0, 0)});
+    QCOMPARE(read.levels[1].notes.first().text, QStringLiteral("other level"));
     for (int level = 2; level < LevelCapacity; ++level)
-        QVERIFY(read.notes[level].isEmpty());
+        QVERIFY(read.levels[level].notes.isEmpty());
     // A last line without its CR LF is taken too.
     const NotesFileRead unended = readNotesFile(header() + "1,1,1,a,b", mapOf(4, 6, 2)->data);
     QVERIFY(!unended.refused);
-    QCOMPARE(unended.notes[0].value(noteKey(0, 0)).text, QStringLiteral("b"));
+    QCOMPARE(unended.levels[0].notes.value(noteKey(0, 0)).text, QStringLiteral("b"));
 }
 
 // The open reads the notes beside the map before the map's size is known and fits them to it
@@ -259,11 +259,11 @@ void NotesFileTest::readInTwoHalvesGivesTheSame()
 void NotesFileTest::writerLeavesOutWhatLiesOutsideTheMap()
 {
     auto slot = mapOf(5, 5, 2);
-    slot->notes[0].insert(noteKey(5, 0), CellNote{QStringLiteral("x"), QStringLiteral("column 6")});
-    slot->notes[0].insert(noteKey(0, 5), CellNote{QStringLiteral("x"), QStringLiteral("row 6")});
-    slot->notes[2].insert(noteKey(0, 0), CellNote{QStringLiteral("x"), QStringLiteral("level 3")});
+    slot->levels[0].notes.insert(noteKey(5, 0), CellNote{QStringLiteral("x"), QStringLiteral("column 6")});
+    slot->levels[0].notes.insert(noteKey(0, 5), CellNote{QStringLiteral("x"), QStringLiteral("row 6")});
+    slot->levels[2].notes.insert(noteKey(0, 0), CellNote{QStringLiteral("x"), QStringLiteral("level 3")});
     QVERIFY(!hasNotesToWrite(*slot));
-    slot->notes[1].insert(noteKey(4, 4), CellNote{QStringLiteral("y"), QStringLiteral("kept")});
+    slot->levels[1].notes.insert(noteKey(4, 4), CellNote{QStringLiteral("y"), QStringLiteral("kept")});
     QVERIFY(hasNotesToWrite(*slot));
     QCOMPARE(notesFileBytes(*slot), header() + "2,5,5,y,kept\r\n");
 }
@@ -301,7 +301,7 @@ void NotesFileTest::onlyRegularFilesWithinTheLimit()
     putFile(path, header() + "1,1,1,a,b\r\n");
     read = readNotesFileAt(path, map);
     QVERIFY(read && !read->refused);
-    QCOMPARE(read->notes[0].value(noteKey(0, 0)), (CellNote{QStringLiteral("a"), QStringLiteral("b")}));
+    QCOMPARE(read->levels[0].notes.value(noteKey(0, 0)), (CellNote{QStringLiteral("a"), QStringLiteral("b")}));
 }
 
 // A map without notes saved where a notes file (here a folder with a file in it) cannot be

@@ -131,7 +131,7 @@ void TestSaveText::saveNamesCharacterAndPlace()
     slot.data.MaxFloor = 2;
     const QString bad = QStringLiteral("a\u301Cb\u2665c");
     if (where == "memo")
-        slot.memo[index] = bad;
+        slot.levels[index].memo = bad;
     else if (where == "pane")
         s.e.window.pane = bad;
     else if (where == "floor")
@@ -165,7 +165,7 @@ void TestSaveText::memoWithLookAlikesSavedAndReloaded()
 
     Editor reader;
     QCOMPARE(LoadFile(reader.ctx, path), FileOutcome::Done);
-    QCOMPARE(reader.table->current().memo[0], QStringLiteral("1\uFF5E3階\r\n\uFF0DB1\u2015\u2225\uFFE0\uFFE1\uFFE2"));
+    QCOMPARE(reader.table->current().levels[0].memo, QStringLiteral("1\uFF5E3階\r\n\uFF0DB1\u2015\u2225\uFFE0\uFFE1\uFFE2"));
 }
 
 QTEST_GUILESS_MAIN(TestSaveText)

@@ -133,7 +133,7 @@ void TestBackups::saveOverFileKeepsItsBackup()
     QString path = s.dir.filePath("dungeon.map");
     QCOMPARE(SaveFile(s.e.ctx, path), FileOutcome::Done);
     const QByteArray first = fileBytes(path);
-    s.e.table->current().floorGrid[0][1][1] = 7;
+    s.e.table->current().levels[0].floorGrid[1][1] = 7;
     s.e.window.answers = {true};
     QCOMPARE(SaveFile(s.e.ctx, path), FileOutcome::Done);
     const QStringList backups = backupsOf(backupFolder(s.dir.path()), path);

@@ -24,8 +24,8 @@ QByteArray mapBytes(quint8 seed)
     auto slot = std::make_unique<MapSlot>();
     slot->data.Tate = 5;
     slot->data.Yoko = 5;
-    slot->floorGrid[0][1][1] = seed;
-    slot->memo[0] = QStringLiteral("memo %1").arg(seed);
+    slot->levels[0].floorGrid[1][1] = seed;
+    slot->levels[0].memo = QStringLiteral("memo %1").arg(seed);
     QByteArray bytes;
     mapFileBytes(*slot, QStringLiteral("0.11"), bytes);
     return bytes;

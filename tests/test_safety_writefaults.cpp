@@ -62,7 +62,7 @@ QByteArray saveReport(const QString &dir, bool withBackup)
     if (withBackup)
         e.ctx.lifecycle = &safety;
     newMap(e.ctx, defaultsFileReader(dir));
-    e.table->current().floorGrid[0][1][1] = 7;
+    e.table->current().levels[0].floorGrid[1][1] = 7;
     e.window.answers = {true};
     QString path = mapIn(dir);
     const FileOutcome outcome = SaveFile(e.ctx, path);
@@ -80,7 +80,7 @@ QByteArray saveWithNotesReport(const QString &dir, int noteLength)
 {
     Editor e;
     newMap(e.ctx, defaultsFileReader(dir));
-    e.table->current().notes[0].insert(noteKey(1, 1), CellNote{QStringLiteral("長"), QString(noteLength, QChar(u'注'))});
+    e.table->current().levels[0].notes.insert(noteKey(1, 1), CellNote{QStringLiteral("長"), QString(noteLength, QChar(u'注'))});
     e.window.answers = {true};
     QString path = mapIn(dir);
     const FileOutcome outcome = SaveFile(e.ctx, path);
@@ -96,7 +96,7 @@ std::unique_ptr<MapSlot> smallMap()
     slot->data.Tate = 7;
     slot->data.Yoko = 9;
     slot->data.MaxFloor = 1;
-    slot->memo[1] = QStringLiteral("二階");
+    slot->levels[1].memo = QStringLiteral("二階");
     return slot;
 }
 

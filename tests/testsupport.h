@@ -47,11 +47,11 @@ inline void copyShippedFiles(const QString &programDir, std::initializer_list<co
 // Every floor and edge entry of one level set to v, over the whole capacity.
 inline void fillLevel(MapSlot &slot, int level, quint8 v)
 {
-    for (auto &row : slot.floorGrid[level])
+    for (auto &row : slot.levels[level].floorGrid)
         row.fill(v);
-    for (auto &row : slot.vWallGrid[level])
+    for (auto &row : slot.levels[level].vWallGrid)
         row.fill(v);
-    for (auto &row : slot.hWallGrid[level])
+    for (auto &row : slot.levels[level].hWallGrid)
         row.fill(v);
 }
 
