@@ -50,8 +50,8 @@ void newMap(DocumentContext &ctx, const DefaultsReader &readDefaults)
     MapSlot &slot = table.current();
     slot.data = staged;
     // A slot used by a map before keeps none of its notes, on any level.
-    for (LevelNotes &notes : slot.notes)
-        notes.clear();
+    for (Level &level : slot.levels)
+        level.notes.clear();
 
     const bool sheets = r.InitSetting();
     r.SetPosition();

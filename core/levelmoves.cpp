@@ -7,23 +7,10 @@ namespace tess {
 
 namespace {
 
-// Every array of per-level storage, rotated or swapped alike.
-template <typename Apply>
-void forEachLevelArray(MapSlot &slot, Apply apply)
-{
-    apply(slot.floorGrid);
-    apply(slot.vWallGrid);
-    apply(slot.hWallGrid);
-    apply(slot.memo);
-    apply(slot.notes);
-}
-
 // The range first..last of levels rotated so that the level at middle comes first.
 void rotateLevels(MapSlot &slot, int first, int middle, int last)
 {
-    forEachLevelArray(slot, [&](auto &levels) {
-        std::rotate(levels.begin() + first, levels.begin() + middle, levels.begin() + last);
-    });
+    std::rotate(slot.levels.begin() + first, slot.levels.begin() + middle, slot.levels.begin() + last);
 }
 
 // Each grid's extent within a map of rows by cols, and the moves of one entry.
@@ -133,25 +120,25 @@ LevelContents removeLevel(MapSlot &slot, int at, const LevelContents &aboveTop)
 
 void swapLevels(MapSlot &slot, int a, int b)
 {
-    forEachLevelArray(slot, [&](auto &levels) { std::swap(levels[size_t(a)], levels[size_t(b)]); });
+    std::swap(slot.levels[size_t(a)], slot.levels[size_t(b)]);
 }
 
 void shiftLevel(MapSlot &slot, int level, int cols, int rows)
 {
     const MapData &map = slot.data;
-    shiftGrid(slot.floorGrid[size_t(level)], floorBounds(map), cols, rows);
-    shiftGrid(slot.vWallGrid[size_t(level)], vWallBounds(map), cols, rows);
-    shiftGrid(slot.hWallGrid[size_t(level)], hWallBounds(map), cols, rows);
-    slot.notes[size_t(level)] = shiftedNotes(slot.notes[size_t(level)], map, cols, rows);
+    shiftGrid(slot.levels[size_t(level)].floorGrid, floorBounds(map), cols, rows);
+    shiftGrid(slot.levels[size_t(level)].vWallGrid, vWallBounds(map), cols, rows);
+    shiftGrid(slot.levels[size_t(level)].hWallGrid, hWallBounds(map), cols, rows);
+    slot.levels[size_t(level)].notes = shiftedNotes(slot.levels[size_t(level)].notes, map, cols, rows);
 }
 
 bool shiftLoses(const MapSlot &slot, int level, int cols, int rows)
 {
     const MapData &map = slot.data;
-    return gridLoses(slot.floorGrid[size_t(level)], floorBounds(map), cols, rows)
-        || gridLoses(slot.vWallGrid[size_t(level)], vWallBounds(map), cols, rows)
-        || gridLoses(slot.hWallGrid[size_t(level)], hWallBounds(map), cols, rows)
-        || notesLost(slot.notes[size_t(level)], map, cols, rows) > 0;
+    return gridLoses(slot.levels[size_t(level)].floorGrid, floorBounds(map), cols, rows)
+        || gridLoses(slot.levels[size_t(level)].vWallGrid, vWallBounds(map), cols, rows)
+        || gridLoses(slot.levels[size_t(level)].hWallGrid, hWallBounds(map), cols, rows)
+        || notesLost(slot.levels[size_t(level)].notes, map, cols, rows) > 0;
 }
 
 void copyLevelClipped(const MapSlot &from, int fromLevel, MapSlot &to, int toLevel)
@@ -162,13 +149,13 @@ void copyLevelClipped(const MapSlot &from, int fromLevel, MapSlot &to, int toLev
     both.Yoko = std::min(from.data.Yoko, to.data.Yoko);
     const auto f = size_t(fromLevel);
     const auto t = size_t(toLevel);
-    copyClipped(from.floorGrid[f], to.floorGrid[t], floorBounds(both));
-    copyClipped(from.vWallGrid[f], to.vWallGrid[t], vWallBounds(both));
-    copyClipped(from.hWallGrid[f], to.hWallGrid[t], hWallBounds(both));
-    to.memo[t] = from.memo[f];
-    for (auto it = from.notes[f].cbegin(); it != from.notes[f].cend(); ++it)
+    copyClipped(from.levels[f].floorGrid, to.levels[t].floorGrid, floorBounds(both));
+    copyClipped(from.levels[f].vWallGrid, to.levels[t].vWallGrid, vWallBounds(both));
+    copyClipped(from.levels[f].hWallGrid, to.levels[t].hWallGrid, hWallBounds(both));
+    to.levels[t].memo = from.levels[f].memo;
+    for (auto it = from.levels[f].notes.cbegin(); it != from.levels[f].notes.cend(); ++it)
         if (cellInside(noteCol(it.key()), noteRow(it.key()), both))
-            to.notes[t].insert(it.key(), it.value());
+            to.levels[t].notes.insert(it.key(), it.value());
 }
 
 } // namespace tess

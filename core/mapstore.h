@@ -31,17 +31,23 @@ using FloorLevel = std::array<std::array<quint8, ColCapacity>, RowCapacity>;
 using VWallLevel = std::array<std::array<quint8, ColCapacity + 1>, RowCapacity>;
 using HWallLevel = std::array<std::array<quint8, ColCapacity>, RowCapacity + 1>;
 
-// One map slot at full capacity: about 3 MB, laid out once and never moved. The grids have
-// no initialisers, so that the table's zeroed memory is not written over at start-up: make
-// slots value-initialised (make_unique<MapSlot>(), static storage), never default-initialised.
+// One level of a map at full capacity: its grids, memo and notes, moved and copied whole by
+// the level commands, clears, snapshots and steps. The grids have no initialisers, so that
+// the table's zeroed memory is not written over at start-up.
+struct Level {
+    FloorLevel floorGrid;
+    VWallLevel vWallGrid;
+    HWallLevel hWallGrid;
+    QString memo; // lines separated by CR LF
+    // Kept beside the map file, never in it; they go wherever the level's memo goes.
+    LevelNotes notes;
+};
+
+// One map slot at full capacity: about 3 MB, laid out once and never moved. Make slots
+// value-initialised (make_unique<MapSlot>(), static storage), never default-initialised.
 struct MapSlot {
     MapData data;
-    std::array<FloorLevel, LevelCapacity> floorGrid;
-    std::array<VWallLevel, LevelCapacity> vWallGrid;
-    std::array<HWallLevel, LevelCapacity> hWallGrid;
-    std::array<QString, LevelCapacity> memo; // lines separated by CR LF
-    // Kept beside the map file, never in it; they go wherever the level's memo goes.
-    std::array<LevelNotes, LevelCapacity> notes;
+    std::array<Level, LevelCapacity> levels;
 };
 
 // The table of open maps. Slots 0..mapCount-1 are live; map number n lives in slot n - 1.

@@ -40,7 +40,8 @@ CommandLineResult exportPngRun(const QString &programDir, const QString &mapPath
     // refuses is told, and the levels are drawn without it.
     QStringList warnings;
     if (const std::optional<NotesFileRead> notes = readNotesFileAt(notesPathFor(mapPath), slot->data)) {
-        slot->notes = notes->notes;
+        for (size_t level = 0; level < slot->levels.size(); ++level)
+            slot->levels[level].notes = notes->notes[level];
         if (!notes->problem.isEmpty())
             warnings.append(QDir::toNativeSeparators(notesPathFor(mapPath)) + QStringLiteral(": ")
                             + texts::notesReadFailed(notes->problem));

@@ -322,7 +322,7 @@ NotesFileParse parseOf(Staging &&staging)
     }
     for (size_t level = 0; level < staging.levels.size(); ++level)
         if (!staging.levels[level].empty())
-            parsed.read.levels[level].notes = LevelNotes(std::move(staging.levels[level]));
+            parsed.read.notes[level] = LevelNotes(std::move(staging.levels[level]));
     parsed.dropped = staging.dropped;
     parsed.reach = staging.reach;
     return parsed;

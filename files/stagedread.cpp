@@ -28,13 +28,14 @@ StagedRead readMapAndNotes(const QString &path, MapSlot &slot, QByteArray spare)
         runSideBySide({[&] { parsed = parseNotesFileAt(notesPath); }, readMap});
     else
         readMap();
-    for (LevelNotes &onLevel : slot.notes)
-        onLevel.clear();
+    for (Level &level : slot.levels)
+        level.notes.clear();
     if (read.error != ReadError::None || !parsed)
         return read;
     NotesFileRead fitted = fitNotesToMap(std::move(*parsed), slot.data);
     if (!fitted.refused)
-        slot.notes = std::move(fitted.notes);
+        for (size_t level = 0; level < slot.levels.size(); ++level)
+            slot.levels[level].notes = std::move(fitted.notes[level]);
     read.notesProblem = std::move(fitted.problem);
     return read;
 }

@@ -6,10 +6,10 @@ namespace tess {
 
 namespace {
 
-template <typename Levels>
-size_t levelsHash(const Levels &levels, int count, size_t seed)
+template <typename Grid>
+size_t gridHash(const Grid &grid, size_t seed)
 {
-    return qHashBits(levels.data(), sizeof(levels[0]) * size_t(count), seed);
+    return qHashBits(grid.data(), sizeof grid, seed);
 }
 
 size_t recordHash(const MapData &d)
@@ -38,9 +38,10 @@ size_t contentFingerprint(const MapSlot &slot)
 {
     const int levels = qMin(int(slot.data.MaxFloor) + 1, LevelCapacity);
     size_t h = recordHash(slot.data);
-    h = levelsHash(slot.floorGrid, levels, h);
-    h = levelsHash(slot.vWallGrid, levels, h);
-    h = levelsHash(slot.hWallGrid, levels, h);
+    for (int level = 0; level < levels; ++level) {
+        const Level &on = slot.levels[size_t(level)];
+        h = gridHash(on.hWallGrid, gridHash(on.vWallGrid, gridHash(on.floorGrid, h)));
+    }
     return notesHash(slot, levels, h);
 }
 

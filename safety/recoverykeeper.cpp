@@ -55,7 +55,8 @@ void RecoveryKeeper::setChangedLevels(std::function<std::optional<LevelChanges>(
 void RecoveryKeeper::markSaved(int slot)
 {
     Tracked &t = m_maps[slot];
-    t.savedMemos = m_table.mapSlots[slot].memo;
+    for (size_t level = 0; level < t.savedMemos.size(); ++level)
+        t.savedMemos[level] = m_table.mapSlots[slot].levels[level].memo;
     if (!m_historyModified)
         t.savedContent = contentFingerprint(m_table.mapSlots[slot]);
     t.restored = false;
@@ -78,9 +79,11 @@ void RecoveryKeeper::prepareSnapshot(Tracked &t, const ReadFrom &file)
         const bool read = bytes && bytes->size() == file.size && bytesMark(*bytes) == file.mark
             && readMapFile(*bytes, *snapshot) == ReadError::None;
         if (!read) {
-            std::memset(snapshot->floorGrid.data(), 0, sizeof snapshot->floorGrid);
-            std::memset(snapshot->vWallGrid.data(), 0, sizeof snapshot->vWallGrid);
-            std::memset(snapshot->hWallGrid.data(), 0, sizeof snapshot->hWallGrid);
+            for (Level &level : snapshot->levels) {
+                std::memset(level.floorGrid.data(), 0, sizeof level.floorGrid);
+                std::memset(level.vWallGrid.data(), 0, sizeof level.vWallGrid);
+                std::memset(level.hWallGrid.data(), 0, sizeof level.hWallGrid);
+            }
         }
         QMutexLocker locker(&m_outcomesMutex);
         m_prepared.append(Prepared{id, read});

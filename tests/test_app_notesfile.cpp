@@ -85,8 +85,8 @@ struct Editor : testing::EditorWindow {
     QByteArray notesFile(const QString &name) { return fileBytes(notesPathFor(path(name))); }
     bool anyNoteInSlot(int s)
     {
-        for (const LevelNotes &n : table->mapSlots[size_t(s)].notes)
-            if (!n.isEmpty())
+        for (const Level &level : table->mapSlots[size_t(s)].levels)
+            if (!level.notes.isEmpty())
                 return true;
         return false;
     }
@@ -310,7 +310,9 @@ void TestAppNotesFile::openReadsNotesIntoAClearedSlot()
     for (int level = 0; level <= 2; ++level)
         e.put(level, level, 2 * level, QStringLiteral("n%1").arg(level), QStringLiteral("階%1").arg(level + 1));
     QCOMPARE(e.saveTo(QStringLiteral("noted.map")), FileOutcome::Done);
-    const MapNotes saved = e.slot().notes;
+    MapNotes saved;
+    for (size_t level = 0; level < saved.size(); ++level)
+        saved[level] = e.slot().levels[level].notes;
     for (int level = 0; level <= 2; ++level)
         e.slot().levels[size_t(level)].notes.clear();
     QCOMPARE(e.saveTo(QStringLiteral("bare.map")), FileOutcome::Done);
@@ -318,7 +320,8 @@ void TestAppNotesFile::openReadsNotesIntoAClearedSlot()
 
     e.workspace->filesDropped({e.path(QStringLiteral("noted.map"))});
     QCOMPARE(e.prompts.messages, QStringList{});
-    QVERIFY(e.slot().notes == saved);
+    for (size_t level = 0; level < saved.size(); ++level)
+        QVERIFY(e.slot().levels[level].notes == saved[level]);
     // A slot used before, by a map with notes, keeps none of them for the next map.
     e.closeMap();
     e.workspace->filesDropped({e.path(QStringLiteral("bare.map"))});

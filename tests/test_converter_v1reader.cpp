@@ -292,8 +292,8 @@ void TestVersion1Reader::writesOnlyWhatTheFileGives()
     map->data.FloorName[0] = QStringLiteral("残る");
     map->data.FloorFileName = QStringLiteral("sheet.bmp");
     map->data.Setting[3] = 42;
-    for (auto &level : map->floorGrid)
-        for (auto &row : level)
+    for (auto &level : map->levels)
+        for (auto &row : level.floorGrid)
             row.fill(55);
     map->levels[2].memo = QStringLiteral("level 2 stays");
     Version1 file;

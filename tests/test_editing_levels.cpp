@@ -17,8 +17,15 @@ namespace {
 
 bool sameSlot(const MapSlot &a, const MapSlot &b)
 {
-    return a.data == b.data && a.floorGrid == b.floorGrid && a.vWallGrid == b.vWallGrid
-        && a.hWallGrid == b.hWallGrid && a.memo == b.memo;
+    if (!(a.data == b.data))
+        return false;
+    for (size_t level = 0; level < a.levels.size(); ++level) {
+        const Level &x = a.levels[level];
+        const Level &y = b.levels[level];
+        if (x.floorGrid != y.floorGrid || x.vWallGrid != y.vWallGrid || x.hWallGrid != y.hWallGrid || x.memo != y.memo)
+            return false;
+    }
+    return true;
 }
 
 // Maps whose levels carry their number: floor (0,0) is level + 1, a wall at (1, level % 5)
@@ -256,15 +263,15 @@ void LevelsTest::shift()
     auto moved = [&](auto &grid, const auto &old, int rowsIn, int colsIn) {
         for (int r = 0; r < rowsIn; ++r)
             for (int c = 0; c < colsIn; ++c)
-                grid[1][r][c] = 0;
+                grid[r][c] = 0;
         for (int r = 0; r < rowsIn; ++r)
             for (int c = 0; c < colsIn; ++c)
                 if (r + rows >= 0 && r + rows < rowsIn && c + cols >= 0 && c + cols < colsIn)
-                    grid[1][r + rows][c + cols] = old[1][r][c];
+                    grid[r + rows][c + cols] = old[r][c];
     };
-    moved(expected->floorGrid, before->floorGrid, 6, 6);
-    moved(expected->vWallGrid, before->vWallGrid, 6, 7);
-    moved(expected->hWallGrid, before->hWallGrid, 7, 6);
+    moved(expected->levels[1].floorGrid, before->levels[1].floorGrid, 6, 6);
+    moved(expected->levels[1].vWallGrid, before->levels[1].vWallGrid, 6, 7);
+    moved(expected->levels[1].hWallGrid, before->levels[1].hWallGrid, 7, 6);
     QVERIFY(sameSlot(s, *expected));
     int kept = 0;
     for (int r = 0; r < 7; ++r)

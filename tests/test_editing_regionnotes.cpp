@@ -10,7 +10,7 @@ using namespace tess;
 
 namespace {
 
-constexpr int Level = 1;
+constexpr int ShownLevel = 1;
 
 CellNote note(const QString &marker, const QString &text) { return CellNote{marker, text}; }
 
@@ -21,10 +21,10 @@ std::unique_ptr<MapSlot> noted()
     slot->data.Tate = 6;
     slot->data.Yoko = 8;
     slot->data.MaxFloor = 2;
-    slot->data.NowFloor = Level;
-    slot->levels[Level].notes.insert(noteKey(1, 1), note(QStringLiteral("A"), QStringLiteral("鍵")));
-    slot->levels[Level].notes.insert(noteKey(2, 1), note(QStringLiteral("B"), QStringLiteral("罠")));
-    slot->levels[Level].notes.insert(noteKey(7, 5), note(QStringLiteral("Z"), QStringLiteral("出口")));
+    slot->data.NowFloor = ShownLevel;
+    slot->levels[ShownLevel].notes.insert(noteKey(1, 1), note(QStringLiteral("A"), QStringLiteral("鍵")));
+    slot->levels[ShownLevel].notes.insert(noteKey(2, 1), note(QStringLiteral("B"), QStringLiteral("罠")));
+    slot->levels[ShownLevel].notes.insert(noteKey(7, 5), note(QStringLiteral("Z"), QStringLiteral("出口")));
     slot->levels[0].notes.insert(noteKey(1, 1), note(QStringLiteral("0"), QStringLiteral("another level")));
     return slot;
 }
@@ -32,7 +32,7 @@ std::unique_ptr<MapSlot> noted()
 // The level's notes after the changes, as "col,row=marker" in key order.
 QStringList after(const MapSlot &slot, const std::vector<NoteChange> &changes, bool forward = true)
 {
-    LevelNotes notes = slot.levels[Level].notes;
+    LevelNotes notes = slot.levels[ShownLevel].notes;
     applyNoteChanges(notes, changes, forward);
     QStringList out;
     for (auto it = notes.cbegin(); it != notes.cend(); ++it)
@@ -57,7 +57,7 @@ private slots:
 void TestEditingRegionNotes::copyTakesTheNotesOfItsCells()
 {
     auto slot = noted();
-    const Region region = copyRegion(*slot, Level, CellRect{2, 1, 7, 9}); // clipped to 6 x 5
+    const Region region = copyRegion(*slot, ShownLevel, CellRect{2, 1, 7, 9}); // clipped to 6 x 5
     QCOMPARE(region.cols, 6);
     QCOMPARE(region.rows, 5);
     QCOMPARE(region.notes.keys(), (QList<quint16>{noteKey(0, 0), noteKey(5, 4)}));
@@ -94,13 +94,13 @@ void TestEditingRegionNotes::editsOfNotes()
     const QStringList w = edit.split(QLatin1Char(' '));
     std::vector<NoteChange> changes;
     if (w[0] == QLatin1String("clear")) {
-        changes = clearNoteChanges(*slot, Level, CellRect{w[1].toInt(), w[2].toInt(), w[3].toInt(), w[4].toInt()});
+        changes = clearNoteChanges(*slot, ShownLevel, CellRect{w[1].toInt(), w[2].toInt(), w[3].toInt(), w[4].toInt()});
     } else if (w[0] == QLatin1String("paste")) {
-        const Region region = copyRegion(*slot, Level, CellRect{w[1].toInt(), w[2].toInt(), 2, 2});
-        changes = pasteNoteChanges(*slot, Level, region, w[4].toInt(), w[5].toInt());
+        const Region region = copyRegion(*slot, ShownLevel, CellRect{w[1].toInt(), w[2].toInt(), 2, 2});
+        changes = pasteNoteChanges(*slot, ShownLevel, region, w[4].toInt(), w[5].toInt());
     } else {
         const CellRect rect{w[1].toInt(), w[2].toInt(), w[3].toInt(), w[4].toInt()};
-        changes = moveNoteChanges(*slot, Level, rect, w[6].toInt(), w[7].toInt());
+        changes = moveNoteChanges(*slot, ShownLevel, rect, w[6].toInt(), w[7].toInt());
     }
     QCOMPARE(after(*slot, changes), expected);
     QCOMPARE(after(*slot, changes, false), (QStringList{"1,1=A", "2,1=B", "7,5=Z"}));

@@ -17,7 +17,7 @@ Q_DECLARE_METATYPE(std::shared_ptr<tess::MapSlot>)
 
 namespace {
 
-constexpr int Level = 2;
+constexpr int ShownLevel = 2;
 
 // A map of rows by cols cells whose every entry of the level holds a code of its own
 // (all nonzero), so that any misplaced write shows.
@@ -26,13 +26,13 @@ std::unique_ptr<MapSlot> patterned(int rows, int cols)
     auto slot = std::make_unique<MapSlot>();
     slot->data.Tate = quint8(rows);
     slot->data.Yoko = quint8(cols);
-    slot->data.NowFloor = Level;
+    slot->data.NowFloor = ShownLevel;
     QRandomGenerator random(7);
     for (int r = 0; r <= rows; ++r)
         for (int c = 0; c <= cols; ++c) {
-            slot->levels[Level].floorGrid[r][c] = quint8(1 + random.bounded(200));
-            slot->levels[Level].vWallGrid[r][c] = quint8(1 + random.bounded(200));
-            slot->levels[Level].hWallGrid[r][c] = quint8(1 + random.bounded(200));
+            slot->levels[ShownLevel].floorGrid[r][c] = quint8(1 + random.bounded(200));
+            slot->levels[ShownLevel].vWallGrid[r][c] = quint8(1 + random.bounded(200));
+            slot->levels[ShownLevel].hWallGrid[r][c] = quint8(1 + random.bounded(200));
         }
     return slot;
 }
@@ -40,7 +40,7 @@ std::unique_ptr<MapSlot> patterned(int rows, int cols)
 void writeAll(MapSlot &slot, const std::vector<quint32> &entries, bool forward = true)
 {
     for (quint32 e : entries)
-        entryAt(slot, Level, quint16(e & 0xFFFF)) = quint8(forward ? e >> 24 : (e >> 16) & 0xFF);
+        entryAt(slot, ShownLevel, quint16(e & 0xFFFF)) = quint8(forward ? e >> 24 : (e >> 16) & 0xFF);
 }
 
 // The level's entries over the map's extent and one beyond (nothing outside may change).
@@ -49,7 +49,7 @@ QList<int> levelCodes(const MapSlot &slot)
     QList<int> codes;
     for (int r = 0; r <= slot.data.Tate + 1; ++r)
         for (int c = 0; c <= slot.data.Yoko + 1; ++c)
-            codes << slot.levels[Level].floorGrid[r][c] << slot.levels[Level].vWallGrid[r][c] << slot.levels[Level].hWallGrid[r][c];
+            codes << slot.levels[ShownLevel].floorGrid[r][c] << slot.levels[ShownLevel].vWallGrid[r][c] << slot.levels[ShownLevel].hWallGrid[r][c];
     return codes;
 }
 
@@ -65,11 +65,11 @@ std::unique_ptr<MapSlot> scattered(int rows, int cols, int kinds, int wallPercen
     for (int r = 0; r <= rows; ++r)
         for (int c = 0; c <= cols; ++c) {
             if (r < rows && c < cols)
-                slot->levels[Level].floorGrid[r][c] = quint8(random.bounded(kinds));
+                slot->levels[ShownLevel].floorGrid[r][c] = quint8(random.bounded(kinds));
             if (r < rows)
-                slot->levels[Level].vWallGrid[r][c] = wall();
+                slot->levels[ShownLevel].vWallGrid[r][c] = wall();
             if (c < cols)
-                slot->levels[Level].hWallGrid[r][c] = wall();
+                slot->levels[ShownLevel].hWallGrid[r][c] = wall();
         }
     return slot;
 }
@@ -81,7 +81,7 @@ std::unique_ptr<MapSlot> winding(int rows, int cols)
     auto slot = scattered(rows, cols, 1, 0, 0);
     for (int c = 1; c < cols; ++c)
         for (int r = 0; r < rows; ++r)
-            slot->levels[Level].vWallGrid[r][c] = r == ((c % 2) ? rows - 1 : 0) ? 0 : 3;
+            slot->levels[ShownLevel].vWallGrid[r][c] = r == ((c % 2) ? rows - 1 : 0) ? 0 : 3;
     return slot;
 }
 
@@ -91,7 +91,7 @@ std::vector<quint16> floodCellByCell(const MapSlot &slot, int col, int row)
 {
     const int rows = slot.data.Tate;
     const int cols = slot.data.Yoko;
-    const auto &floors = slot.levels[Level].floorGrid;
+    const auto &floors = slot.levels[ShownLevel].floorGrid;
     std::vector<bool> in(128 * 128, false);
     std::vector<std::pair<int, int>> todo{{row, col}};
     in[size_t(row * 128 + col)] = true;
@@ -99,8 +99,8 @@ std::vector<quint16> floodCellByCell(const MapSlot &slot, int col, int row)
         const auto [r, c] = todo.back();
         todo.pop_back();
         const std::pair<int, int> steps[] = {{r, c - 1}, {r, c + 1}, {r - 1, c}, {r + 1, c}};
-        const bool open[] = {slot.levels[Level].vWallGrid[r][c] == 0, slot.levels[Level].vWallGrid[r][c + 1] == 0,
-                             slot.levels[Level].hWallGrid[r][c] == 0, slot.levels[Level].hWallGrid[r + 1][c] == 0};
+        const bool open[] = {slot.levels[ShownLevel].vWallGrid[r][c] == 0, slot.levels[ShownLevel].vWallGrid[r][c + 1] == 0,
+                             slot.levels[ShownLevel].hWallGrid[r][c] == 0, slot.levels[ShownLevel].hWallGrid[r + 1][c] == 0};
         for (int i = 0; i < 4; ++i) {
             const auto [nr, nc] = steps[i];
             if (!open[i] || nr < 0 || nc < 0 || nr >= rows || nc >= cols || in[size_t(nr * 128 + nc)]
@@ -141,20 +141,20 @@ private slots:
 void TestEditingRegions::copyHoldsFloorsAndEveryTouchingEdge()
 {
     auto slot = patterned(10, 12);
-    const Region region = copyRegion(*slot, Level, CellRect{3, 2, 4, 2});
+    const Region region = copyRegion(*slot, ShownLevel, CellRect{3, 2, 4, 2});
     QCOMPARE(region.cols, 4);
     QCOMPARE(region.rows, 2);
-    QCOMPARE(region.floor(1, 3), slot->levels[Level].floorGrid[3][6]);
-    QCOMPARE(region.vWall(0, 0), slot->levels[Level].vWallGrid[2][3]); // left outline
-    QCOMPARE(region.vWall(1, 4), slot->levels[Level].vWallGrid[3][7]); // right outline
-    QCOMPARE(region.hWall(0, 0), slot->levels[Level].hWallGrid[2][3]); // top outline
-    QCOMPARE(region.hWall(2, 3), slot->levels[Level].hWallGrid[4][6]); // bottom outline
+    QCOMPARE(region.floor(1, 3), slot->levels[ShownLevel].floorGrid[3][6]);
+    QCOMPARE(region.vWall(0, 0), slot->levels[ShownLevel].vWallGrid[2][3]); // left outline
+    QCOMPARE(region.vWall(1, 4), slot->levels[ShownLevel].vWallGrid[3][7]); // right outline
+    QCOMPARE(region.hWall(0, 0), slot->levels[ShownLevel].hWallGrid[2][3]); // top outline
+    QCOMPARE(region.hWall(2, 3), slot->levels[ShownLevel].hWallGrid[4][6]); // bottom outline
     // A rectangle over the border is clipped to the map; its outline is the map's border.
-    const Region corner = copyRegion(*slot, Level, CellRect{10, 8, 5, 5});
+    const Region corner = copyRegion(*slot, ShownLevel, CellRect{10, 8, 5, 5});
     QCOMPARE(corner.cols, 2);
     QCOMPARE(corner.rows, 2);
-    QCOMPARE(corner.vWall(0, 2), slot->levels[Level].vWallGrid[8][12]);
-    QCOMPARE(corner.hWall(2, 1), slot->levels[Level].hWallGrid[10][11]);
+    QCOMPARE(corner.vWall(0, 2), slot->levels[ShownLevel].vWallGrid[8][12]);
+    QCOMPARE(corner.hWall(2, 1), slot->levels[ShownLevel].hWallGrid[10][11]);
 }
 
 void TestEditingRegions::cutThenPasteInPlaceGivesTheMapBack_data()
@@ -171,11 +171,11 @@ void TestEditingRegions::cutThenPasteInPlaceGivesTheMapBack()
     QFETCH(CellRect, rect);
     auto slot = patterned(10, 12);
     const QList<int> before = levelCodes(*slot);
-    const Region region = copyRegion(*slot, Level, rect);
+    const Region region = copyRegion(*slot, ShownLevel, rect);
     const CellRect clipped = clipTo(rect, 10, 12);
-    writeAll(*slot, clearEntries(*slot, Level, rect));
-    QVERIFY(copyRegion(*slot, Level, rect) == Region::sized(clipped.rows, clipped.cols)); // all cleared
-    writeAll(*slot, pasteEntries(*slot, Level, region, clipped.col, clipped.row));
+    writeAll(*slot, clearEntries(*slot, ShownLevel, rect));
+    QVERIFY(copyRegion(*slot, ShownLevel, rect) == Region::sized(clipped.rows, clipped.cols)); // all cleared
+    writeAll(*slot, pasteEntries(*slot, ShownLevel, region, clipped.col, clipped.row));
     QCOMPARE(levelCodes(*slot), before);
 }
 
@@ -186,37 +186,37 @@ void TestEditingRegions::pasteLeavesOutWhatFallsOutside()
     auto expected = patterned(6, 6);
     // With its top-left cell at (-2, -1), only the region's cells (1..2, 2) land on the map,
     // on rows 0..1 of column 0.
-    writeAll(*slot, pasteEntries(*slot, Level, region, -2, -1));
+    writeAll(*slot, pasteEntries(*slot, ShownLevel, region, -2, -1));
     for (int r = 0; r <= 2; ++r)
         for (int c = 0; c <= 1; ++c) {
             const bool landed = r <= 1 && c == 0;
-            QCOMPARE(slot->levels[Level].floorGrid[r][c] == 0, landed);
+            QCOMPARE(slot->levels[ShownLevel].floorGrid[r][c] == 0, landed);
         }
     // The edges of landed cells: the left border and right edge of column 0, rows 0..1.
-    QCOMPARE(slot->levels[Level].vWallGrid[0][0], quint8(0));
-    QCOMPARE(slot->levels[Level].vWallGrid[1][1], quint8(0));
-    QCOMPARE(slot->levels[Level].vWallGrid[2][0], expected->levels[Level].vWallGrid[2][0]);
-    QCOMPARE(slot->levels[Level].vWallGrid[0][2], expected->levels[Level].vWallGrid[0][2]);
-    QCOMPARE(slot->levels[Level].hWallGrid[2][0], quint8(0)); // bottom outline of the landed cells
-    QCOMPARE(slot->levels[Level].hWallGrid[0][1], expected->levels[Level].hWallGrid[0][1]);
+    QCOMPARE(slot->levels[ShownLevel].vWallGrid[0][0], quint8(0));
+    QCOMPARE(slot->levels[ShownLevel].vWallGrid[1][1], quint8(0));
+    QCOMPARE(slot->levels[ShownLevel].vWallGrid[2][0], expected->levels[ShownLevel].vWallGrid[2][0]);
+    QCOMPARE(slot->levels[ShownLevel].vWallGrid[0][2], expected->levels[ShownLevel].vWallGrid[0][2]);
+    QCOMPARE(slot->levels[ShownLevel].hWallGrid[2][0], quint8(0)); // bottom outline of the landed cells
+    QCOMPARE(slot->levels[ShownLevel].hWallGrid[0][1], expected->levels[ShownLevel].hWallGrid[0][1]);
     // Entirely outside: nothing.
-    QVERIFY(pasteEntries(*slot, Level, region, 6, 0).empty());
-    QVERIFY(pasteEntries(*slot, Level, region, -3, -3).empty());
+    QVERIFY(pasteEntries(*slot, ShownLevel, region, 6, 0).empty());
+    QVERIFY(pasteEntries(*slot, ShownLevel, region, -3, -3).empty());
 }
 
 void TestEditingRegions::moveClearsWhatItLeaves()
 {
     auto slot = patterned(10, 10);
     const CellRect from{1, 1, 3, 2};
-    const Region region = copyRegion(*slot, Level, from);
+    const Region region = copyRegion(*slot, ShownLevel, from);
     const QList<int> before = levelCodes(*slot);
-    const std::vector<quint32> entries = moveEntries(*slot, Level, from, 2, 2); // overlapping
+    const std::vector<quint32> entries = moveEntries(*slot, ShownLevel, from, 2, 2); // overlapping
     writeAll(*slot, entries);
-    QVERIFY(copyRegion(*slot, Level, CellRect{2, 2, 3, 2}) == region);
-    QCOMPARE(slot->levels[Level].floorGrid[1][1], quint8(0)); // left behind
-    QCOMPARE(slot->levels[Level].vWallGrid[1][1], quint8(0));
-    QCOMPARE(slot->levels[Level].hWallGrid[1][3], quint8(0));
-    QCOMPARE(slot->levels[Level].floorGrid[5][5], patterned(10, 10)->levels[Level].floorGrid[5][5]); // untouched
+    QVERIFY(copyRegion(*slot, ShownLevel, CellRect{2, 2, 3, 2}) == region);
+    QCOMPARE(slot->levels[ShownLevel].floorGrid[1][1], quint8(0)); // left behind
+    QCOMPARE(slot->levels[ShownLevel].vWallGrid[1][1], quint8(0));
+    QCOMPARE(slot->levels[ShownLevel].hWallGrid[1][3], quint8(0));
+    QCOMPARE(slot->levels[ShownLevel].floorGrid[5][5], patterned(10, 10)->levels[ShownLevel].floorGrid[5][5]); // untouched
     writeAll(*slot, entries, false); // the step's undo
     QCOMPARE(levelCodes(*slot), before);
 }
@@ -224,22 +224,22 @@ void TestEditingRegions::moveClearsWhatItLeaves()
 void TestEditingRegions::entriesHoldOnlyChanges()
 {
     auto slot = patterned(8, 8);
-    const Region region = copyRegion(*slot, Level, CellRect{0, 0, 8, 8});
-    QVERIFY(pasteEntries(*slot, Level, region, 0, 0).empty());
+    const Region region = copyRegion(*slot, ShownLevel, CellRect{0, 0, 8, 8});
+    QVERIFY(pasteEntries(*slot, ShownLevel, region, 0, 0).empty());
     auto empty = std::make_unique<MapSlot>();
     empty->data.Tate = 8;
     empty->data.Yoko = 8;
-    QVERIFY(clearEntries(*empty, Level, CellRect{0, 0, 8, 8}).empty());
-    const std::vector<quint32> entries = clearEntries(*slot, Level, CellRect{0, 0, 8, 8});
+    QVERIFY(clearEntries(*empty, ShownLevel, CellRect{0, 0, 8, 8}).empty());
+    const std::vector<quint32> entries = clearEntries(*slot, ShownLevel, CellRect{0, 0, 8, 8});
     QCOMPARE(int(entries.size()), 8 * 8 + 8 * 9 + 9 * 8); // each place once
     // Every entry cleared to the same code: kept once, three bytes an entry.
-    QCOMPARE(StrokeStep::create(Level, entries)->bytes() / qsizetype(entries.size()), qsizetype(3));
+    QCOMPARE(StrokeStep::create(ShownLevel, entries)->bytes() / qsizetype(entries.size()), qsizetype(3));
 }
 
 void TestEditingRegions::textRoundTrip()
 {
     auto slot = patterned(5, 7);
-    const Region region = copyRegion(*slot, Level, CellRect{1, 1, 4, 3});
+    const Region region = copyRegion(*slot, ShownLevel, CellRect{1, 1, 4, 3});
     const QByteArray text = regionText(region);
     QVERIFY(text.startsWith("tessarel-region 1\nsize 4 3\nfloors\n"));
     QVERIFY(readRegionText(text) == region);
@@ -287,26 +287,26 @@ void TestEditingRegions::floorFillStopsAtWallsAndOtherKinds()
     slot->data.Tate = 4;
     slot->data.Yoko = 5;
     // A wall between columns 1 and 2 in rows 0..1 and a floor of another kind at (3, 1).
-    slot->levels[Level].vWallGrid[0][2] = 1;
-    slot->levels[Level].vWallGrid[1][2] = 1;
-    slot->levels[Level].floorGrid[3][1] = 4;
-    slot->levels[Level].floorGrid[0][4] = 3;
+    slot->levels[ShownLevel].vWallGrid[0][2] = 1;
+    slot->levels[ShownLevel].vWallGrid[1][2] = 1;
+    slot->levels[ShownLevel].floorGrid[3][1] = 4;
+    slot->levels[ShownLevel].floorGrid[0][4] = 3;
     // Filling from (0,0): everything of kind 0 reachable, around the wall through row 2.
-    writeAll(*slot, floorFillEntries(*slot, Level, 0, 0, 7));
+    writeAll(*slot, floorFillEntries(*slot, ShownLevel, 0, 0, 7));
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 5; ++c) {
             const int expected = (r == 3 && c == 1) ? 4 : (r == 0 && c == 4) ? 3 : 7;
-            QCOMPARE(int(slot->levels[Level].floorGrid[r][c]), expected);
+            QCOMPARE(int(slot->levels[ShownLevel].floorGrid[r][c]), expected);
         }
-    QCOMPARE(slot->levels[Level].floorGrid[4][0], quint8(0)); // the border bounds it
+    QCOMPARE(slot->levels[ShownLevel].floorGrid[4][0], quint8(0)); // the border bounds it
     // Closing the gap at row 2 and 3 splits the area.
     for (int r = 2; r < 4; ++r)
-        slot->levels[Level].vWallGrid[r][2] = 1;
-    writeAll(*slot, floorFillEntries(*slot, Level, 0, 0, 2));
-    QCOMPARE(slot->levels[Level].floorGrid[2][1], quint8(2));
-    QCOMPARE(slot->levels[Level].floorGrid[2][2], quint8(7));
-    QVERIFY(floorFillEntries(*slot, Level, 0, 0, 2).empty()); // the same kind changes nothing
-    QVERIFY(floorFillEntries(*slot, Level, 5, 0, 2).empty()); // off the map
+        slot->levels[ShownLevel].vWallGrid[r][2] = 1;
+    writeAll(*slot, floorFillEntries(*slot, ShownLevel, 0, 0, 2));
+    QCOMPARE(slot->levels[ShownLevel].floorGrid[2][1], quint8(2));
+    QCOMPARE(slot->levels[ShownLevel].floorGrid[2][2], quint8(7));
+    QVERIFY(floorFillEntries(*slot, ShownLevel, 0, 0, 2).empty()); // the same kind changes nothing
+    QVERIFY(floorFillEntries(*slot, ShownLevel, 5, 0, 2).empty()); // off the map
 }
 
 void TestEditingRegions::fillAreaIsEveryConnectedCell_data()
@@ -337,12 +337,12 @@ void TestEditingRegions::fillAreaIsEveryConnectedCell()
     QFETCH(int, col);
     QFETCH(int, row);
     const std::vector<quint16> expected = floodCellByCell(*slot, col, row);
-    std::vector<quint16> area = connectedArea(*slot, Level, col, row);
+    std::vector<quint16> area = connectedArea(*slot, ShownLevel, col, row);
     std::sort(area.begin(), area.end());
     QCOMPARE(area, expected);
 
-    const quint8 kind = slot->levels[Level].floorGrid[row][col];
-    std::vector<quint32> entries = floorFillEntries(*slot, Level, col, row, quint8(kind + 1));
+    const quint8 kind = slot->levels[ShownLevel].floorGrid[row][col];
+    std::vector<quint32> entries = floorFillEntries(*slot, ShownLevel, col, row, quint8(kind + 1));
     std::sort(entries.begin(), entries.end());
     std::vector<quint32> wanted;
     for (quint16 cell : expected)
@@ -359,18 +359,18 @@ void TestEditingRegions::wallFillWallsTheAreaIn()
     // A 2 x 2 room of kind 5 at the top-left, one of its edges already walled with kind 9.
     for (int r = 0; r < 2; ++r)
         for (int c = 0; c < 2; ++c)
-            slot->levels[Level].floorGrid[r][c] = 5;
-    slot->levels[Level].hWallGrid[2][0] = 9;
-    writeAll(*slot, wallFillEntries(*slot, Level, 1, 1, 3));
-    QCOMPARE(slot->levels[Level].hWallGrid[0][0], quint8(3)); // the map's border counts
-    QCOMPARE(slot->levels[Level].hWallGrid[0][1], quint8(3));
-    QCOMPARE(slot->levels[Level].vWallGrid[0][0], quint8(3));
-    QCOMPARE(slot->levels[Level].vWallGrid[1][2], quint8(3));
-    QCOMPARE(slot->levels[Level].hWallGrid[2][0], quint8(9)); // a wall already there stays
-    QCOMPARE(slot->levels[Level].hWallGrid[2][1], quint8(3));
-    QCOMPARE(slot->levels[Level].vWallGrid[0][1], quint8(0)); // inside edges stay open
-    QCOMPARE(slot->levels[Level].hWallGrid[1][0], quint8(0));
-    QCOMPARE(slot->levels[Level].vWallGrid[2][1], quint8(0)); // outside the area
+            slot->levels[ShownLevel].floorGrid[r][c] = 5;
+    slot->levels[ShownLevel].hWallGrid[2][0] = 9;
+    writeAll(*slot, wallFillEntries(*slot, ShownLevel, 1, 1, 3));
+    QCOMPARE(slot->levels[ShownLevel].hWallGrid[0][0], quint8(3)); // the map's border counts
+    QCOMPARE(slot->levels[ShownLevel].hWallGrid[0][1], quint8(3));
+    QCOMPARE(slot->levels[ShownLevel].vWallGrid[0][0], quint8(3));
+    QCOMPARE(slot->levels[ShownLevel].vWallGrid[1][2], quint8(3));
+    QCOMPARE(slot->levels[ShownLevel].hWallGrid[2][0], quint8(9)); // a wall already there stays
+    QCOMPARE(slot->levels[ShownLevel].hWallGrid[2][1], quint8(3));
+    QCOMPARE(slot->levels[ShownLevel].vWallGrid[0][1], quint8(0)); // inside edges stay open
+    QCOMPARE(slot->levels[ShownLevel].hWallGrid[1][0], quint8(0));
+    QCOMPARE(slot->levels[ShownLevel].vWallGrid[2][1], quint8(0)); // outside the area
 }
 
 void TestEditingRegions::rooms()
@@ -380,21 +380,21 @@ void TestEditingRegions::rooms()
     slot->data.Yoko = 6;
     const CellRect rect = spanOf(4, 3, 1, 1); // dragged up and left
     QVERIFY(rect == (CellRect{1, 1, 4, 3}));
-    writeAll(*slot, roomFloorEntries(*slot, Level, rect, 6));
-    QCOMPARE(slot->levels[Level].floorGrid[1][1], quint8(6));
-    QCOMPARE(slot->levels[Level].floorGrid[3][4], quint8(6));
-    QCOMPARE(slot->levels[Level].floorGrid[4][4], quint8(0));
-    const std::vector<quint32> walls = roomWallEntries(*slot, Level, rect, 2);
+    writeAll(*slot, roomFloorEntries(*slot, ShownLevel, rect, 6));
+    QCOMPARE(slot->levels[ShownLevel].floorGrid[1][1], quint8(6));
+    QCOMPARE(slot->levels[ShownLevel].floorGrid[3][4], quint8(6));
+    QCOMPARE(slot->levels[ShownLevel].floorGrid[4][4], quint8(0));
+    const std::vector<quint32> walls = roomWallEntries(*slot, ShownLevel, rect, 2);
     QCOMPARE(int(walls.size()), 2 * 4 + 2 * 3);
     writeAll(*slot, walls);
-    QCOMPARE(slot->levels[Level].vWallGrid[2][1], quint8(2));
-    QCOMPARE(slot->levels[Level].vWallGrid[2][5], quint8(2));
-    QCOMPARE(slot->levels[Level].hWallGrid[4][2], quint8(2));
-    QCOMPARE(slot->levels[Level].vWallGrid[2][2], quint8(0));
+    QCOMPARE(slot->levels[ShownLevel].vWallGrid[2][1], quint8(2));
+    QCOMPARE(slot->levels[ShownLevel].vWallGrid[2][5], quint8(2));
+    QCOMPARE(slot->levels[ShownLevel].hWallGrid[4][2], quint8(2));
+    QCOMPARE(slot->levels[ShownLevel].vWallGrid[2][2], quint8(0));
     // Over the border: the outline is clipped to the map.
-    writeAll(*slot, roomWallEntries(*slot, Level, CellRect{4, 4, 5, 5}, 1));
-    QCOMPARE(slot->levels[Level].vWallGrid[5][6], quint8(1));
-    QCOMPARE(slot->levels[Level].hWallGrid[6][5], quint8(1));
+    writeAll(*slot, roomWallEntries(*slot, ShownLevel, CellRect{4, 4, 5, 5}, 1));
+    QCOMPARE(slot->levels[ShownLevel].vWallGrid[5][6], quint8(1));
+    QCOMPARE(slot->levels[ShownLevel].hWallGrid[6][5], quint8(1));
 }
 
 QTEST_GUILESS_MAIN(TestEditingRegions)

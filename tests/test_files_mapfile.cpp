@@ -152,7 +152,8 @@ void TestMapFileWriter::roundTrip()
     setRecord(slot->data, 7, 9, 9);
     slot->data.NowFloor = 6;
     fillAllCodes(*slot);
-    slot->memo = {};
+    for (Level &level : slot->levels)
+        level.memo.clear();
     const QStringList memos{
         QString(),
         QStringLiteral("一行目\r\n二行目"),

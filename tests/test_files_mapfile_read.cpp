@@ -295,10 +295,12 @@ void TestMapFileReader::failures()
     QCOMPARE(table->mapCount, quint8(1));
     QCOMPARE(table->currentMap, quint8(1));
     QCOMPARE(table->mapSlots[0].data, openMap->data);
-    QVERIFY(table->mapSlots[0].floorGrid == openMap->floorGrid);
-    QVERIFY(table->mapSlots[0].vWallGrid == openMap->vWallGrid);
-    QVERIFY(table->mapSlots[0].hWallGrid == openMap->hWallGrid);
-    QVERIFY(table->mapSlots[0].memo == openMap->memo);
+    for (size_t level = 0; level < openMap->levels.size(); ++level) {
+        const Level &read = table->mapSlots[0].levels[level];
+        const Level &open = openMap->levels[level];
+        QVERIFY(read.floorGrid == open.floorGrid && read.vWallGrid == open.vWallGrid && read.hWallGrid == open.hWallGrid);
+        QVERIFY(read.memo == open.memo);
+    }
     if (headerRefused)
         QCOMPARE(target.data, before);
     QVERIFY(target.data.Tate <= RowCapacity && target.data.Yoko <= ColCapacity);

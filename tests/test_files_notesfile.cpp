@@ -97,10 +97,11 @@ void NotesFileTest::everyCharacterComesBack()
     const NotesFileRead read = readNotesFile(bytes, slot->data);
     QVERIFY(!read.refused);
     QCOMPARE(read.problem, QString());
-    QCOMPARE(read.levels[100].notes.value(noteKey(99, 99)), note);
-    QCOMPARE(read.levels[0].notes.value(noteKey(5, 0)), note);
-    QCOMPARE(read.levels[0].notes.size() + read.levels[100].notes.size(), 2);
-    slot->notes = read.notes;
+    QCOMPARE(read.notes[100].value(noteKey(99, 99)), note);
+    QCOMPARE(read.notes[0].value(noteKey(5, 0)), note);
+    QCOMPARE(read.notes[0].size() + read.notes[100].size(), 2);
+    for (size_t level = 0; level < slot->levels.size(); ++level)
+        slot->levels[level].notes = read.notes[level];
     QCOMPARE(notesFileBytes(*slot), bytes);
     // Each line is one line: its field holds no CR or LF of its own.
     QCOMPARE(bytes.count("\r\n"), 3);
@@ -170,9 +171,9 @@ void NotesFileTest::linesInAnyOrderAndRepeatedMarkers()
                            {noteKey(2, 1), CellNote{QStringLiteral("\\"), QStringLiteral("v")}}};
     const LevelNotes second{{noteKey(0, 0), CellNote{QStringLiteral("宝"), QString()}},
                             {noteKey(4, 2), CellNote{QStringLiteral("宝"), QStringLiteral("x")}}};
-    QCOMPARE(read.levels[0].notes, first);
-    QCOMPARE(read.levels[1].notes, second);
-    QVERIFY(read.levels[2].notes.isEmpty());
+    QCOMPARE(read.notes[0], first);
+    QCOMPARE(read.notes[1], second);
+    QVERIFY(read.notes[2].isEmpty());
 }
 
 // A map of 4 rows by 6 columns and 2 levels: the notes beyond any edge go, the rest stay.
@@ -184,15 +185,15 @@ void NotesFileTest::notesOutsideTheMapAreDroppedAndTold()
     const NotesFileRead read = readNotesFile(bytes, mapOf(4, 6, 2)->data);
     QVERIFY(!read.refused);
     QCOMPARE(read.problem, texts::notesOutsideMap(5));
-    QCOMPARE(read.levels[0].notes.keys(), QList<quint16>{noteKey(5, 3)});
-    QCOMPARE(read.levels[1].notes.keys(), QList<quint16>{noteKey(0, 0)});
-    QCOMPARE(read.levels[1].notes.first().text, QStringLiteral("other level"));
+    QCOMPARE(read.notes[0].keys(), QList<quint16>{noteKey(5, 3)});
+    QCOMPARE(read.notes[1].keys(), QList<quint16>{noteKey(0, 0)});
+    QCOMPARE(read.notes[1].first().text, QStringLiteral("other level"));
     for (int level = 2; level < LevelCapacity; ++level)
-        QVERIFY(read.levels[level].notes.isEmpty());
+        QVERIFY(read.notes[level].isEmpty());
     // A last line without its CR LF is taken too.
     const NotesFileRead unended = readNotesFile(header() + "1,1,1,a,b", mapOf(4, 6, 2)->data);
     QVERIFY(!unended.refused);
-    QCOMPARE(unended.levels[0].notes.value(noteKey(0, 0)).text, QStringLiteral("b"));
+    QCOMPARE(unended.notes[0].value(noteKey(0, 0)).text, QStringLiteral("b"));
 }
 
 // The open reads the notes beside the map before the map's size is known and fits them to it
@@ -301,7 +302,7 @@ void NotesFileTest::onlyRegularFilesWithinTheLimit()
     putFile(path, header() + "1,1,1,a,b\r\n");
     read = readNotesFileAt(path, map);
     QVERIFY(read && !read->refused);
-    QCOMPARE(read->levels[0].notes.value(noteKey(0, 0)), (CellNote{QStringLiteral("a"), QStringLiteral("b")}));
+    QCOMPARE(read->notes[0].value(noteKey(0, 0)), (CellNote{QStringLiteral("a"), QStringLiteral("b")}));
 }
 
 // A map without notes saved where a notes file (here a folder with a file in it) cannot be

@@ -356,10 +356,12 @@ void TestRecovery::usedPartWritesTheSameFile()
         from->levels[level].memo = QStringLiteral("階 %1").arg(level);
     }
     const auto to = std::make_unique<MapSlot>();
-    std::memset(to->floorGrid.data(), 0xEE, sizeof to->floorGrid);
-    std::memset(to->vWallGrid.data(), 0xEE, sizeof to->vWallGrid);
-    std::memset(to->hWallGrid.data(), 0xEE, sizeof to->hWallGrid);
-    to->memo.fill(QStringLiteral("old"));
+    for (Level &level : to->levels) {
+        std::memset(level.floorGrid.data(), 0xEE, sizeof level.floorGrid);
+        std::memset(level.vWallGrid.data(), 0xEE, sizeof level.vWallGrid);
+        std::memset(level.hWallGrid.data(), 0xEE, sizeof level.hWallGrid);
+        level.memo = QStringLiteral("old");
+    }
     copyUsedPart(*from, *to);
     QByteArray expected, actual;
     QCOMPARE(mapFileBytes(*from, QStringLiteral("0.11"), expected), WriteError::None);
