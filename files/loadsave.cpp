@@ -6,6 +6,7 @@
 #include "files/mapfile.h"
 #include "files/notesbeside.h"
 #include "files/notesfile.h"
+#include "files/saverecord.h"
 #include "files/stagedread.h"
 #include "files/textfile.h"
 
@@ -110,6 +111,16 @@ QByteArray &spareReadBuffer()
 
 constexpr qsizetype SpareReadBytes = qsizetype(8) << 20;
 
+// What a save about to replace the notes before the map file changes, for the record that
+// lets the next start put the notes back when the save is cut short between the two.
+SaveRecord saveRecordOf(const QString &path, const QByteArray &mapBytes, const NotesBesideSave &notes)
+{
+    const std::optional<QByteArray> &written = notes.newBytes();
+    return SaveRecord{path, contentMark(mapBytes),
+                      {SideChange{notes.path(), notes.oldBytes(),
+                                  written ? std::optional<QByteArray>(contentMark(*written)) : std::nullopt}}};
+}
+
 } // namespace
 
 FileOutcome openMapQuietly(DocumentContext &ctx, const QString &readPath, const OpenAs &as, FormatMark *refusedAs,
@@ -145,15 +156,27 @@ FileOutcome SaveFile(DocumentContext &ctx, QString &path)
     const bool replacing = QFileInfo::exists(path);
     if (replacing && !r.prompts().question(texts::askOverwrite()))
         return FileOutcome::Declined;
+    if (replacing && ctx.lifecycle && ctx.lifecycle->changedOnDisk(table.currentSlot(), path)
+        && !r.prompts().question(texts::askOverwriteChanged(QFileInfo(path).fileName())))
+        return FileOutcome::Declined;
     StoreMemoPane(table, r.memoPane());
     TextFault fault;
     QByteArray bytes;
     NotesBesideSave notes(table.current(), path);
+    if (mapFileBytes(table.current(), texts::editorVersion(), bytes, &fault) != WriteError::None) {
+        r.prompts().message(saveFailedMessage(fault));
+        return FileOutcome::Failed;
+    }
+    // A link or a folder where the notes go is neither written through nor removed.
+    if (const QString refusal = notes.refusal(); !refusal.isEmpty()) {
+        r.prompts().message(texts::saveFailed() + QLatin1Char('\n') + refusal);
+        return FileOutcome::Failed;
+    }
     // The old file and its notes are kept before anything replaces them; without their backup
     // no save goes on. The notes come first: when they fail, the map file stays as it was.
-    if (mapFileBytes(table.current(), texts::editorVersion(), bytes, &fault) != WriteError::None
-        || ((replacing || notes.present()) && ctx.lifecycle && !ctx.lifecycle->keepPreviousFile(path))
-        || !notes.write()) {
+    SaveRecordFile record(ctx.lifecycle ? ctx.lifecycle->saveRecordFolder() : QString());
+    if (((replacing || notes.present()) && ctx.lifecycle && !ctx.lifecycle->keepPreviousFile(path))
+        || (notes.changesFile() && !record.begin(saveRecordOf(path, bytes, notes))) || !notes.write()) {
         r.prompts().message(saveFailedMessage(fault));
         return FileOutcome::Failed;
     }
@@ -162,6 +185,7 @@ FileOutcome SaveFile(DocumentContext &ctx, QString &path)
         r.prompts().message(saveFailedMessage(fault));
         return FileOutcome::Failed;
     }
+    record.end();
     table.mapPath[table.currentSlot()] = path;
     r.setMapTabCaption(table.currentMap, tabCaption(path));
     r.hideFileDialog();

@@ -26,6 +26,8 @@ QString MapSafety::unsavedLine(int slot)
 
 bool MapSafety::keepPreviousFile(const QString &path) { return backupMapAndNotes(m_dataDir, path, m_now()); }
 
+QString MapSafety::saveRecordFolder() const { return backupFolder(m_dataDir); }
+
 QString MapSafety::exitQuestion() const
 {
     const QStringList captions = m_keeper.unsavedCaptions();

@@ -21,6 +21,7 @@ public:
     void mapClosed(int slot) override;
     QString unsavedLine(int slot) override;
     bool keepPreviousFile(const QString &path) override;
+    QString saveRecordFolder() const override;
 
     // The exit question: its own text, and a second line when any map has unsaved work.
     QString exitQuestion() const;
