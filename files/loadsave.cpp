@@ -174,17 +174,23 @@ FileOutcome SaveFile(DocumentContext &ctx, QString &path)
     }
     // The old file and its notes are kept before anything replaces them; without their backup
     // no save goes on. The notes come first: when they fail, the map file stays as it was.
+    const bool keeping = (replacing || notes.present()) && ctx.lifecycle;
+    if (keeping && !ctx.lifecycle->keepPreviousFile(path)) {
+        r.prompts().message(saveFailedMessage(fault));
+        return FileOutcome::Failed;
+    }
+    // A save that fails from here on and leaves the old files as they were drops their backup.
+    const auto failed = [&](bool oldFilesStay) {
+        if (keeping && oldFilesStay)
+            ctx.lifecycle->previousFileStays(path);
+        r.prompts().message(saveFailedMessage(fault));
+        return FileOutcome::Failed;
+    };
     SaveRecordFile record(ctx.lifecycle ? ctx.lifecycle->saveRecordFolder() : QString());
-    if (((replacing || notes.present()) && ctx.lifecycle && !ctx.lifecycle->keepPreviousFile(path))
-        || (notes.changesFile() && !record.begin(saveRecordOf(path, bytes, notes))) || !notes.write()) {
-        r.prompts().message(saveFailedMessage(fault));
-        return FileOutcome::Failed;
-    }
-    if (writeFileBytes(path, bytes) != WriteError::None) {
-        notes.putBack();
-        r.prompts().message(saveFailedMessage(fault));
-        return FileOutcome::Failed;
-    }
+    if ((notes.changesFile() && !record.begin(saveRecordOf(path, bytes, notes))) || !notes.write())
+        return failed(true);
+    if (writeFileBytes(path, bytes) != WriteError::None)
+        return failed(notes.putBack());
     record.end();
     table.mapPath[table.currentSlot()] = path;
     r.setMapTabCaption(table.currentMap, tabCaption(path));

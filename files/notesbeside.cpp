@@ -24,14 +24,15 @@ bool NotesBesideSave::write()
     return removeSideFile(m_path);
 }
 
-void NotesBesideSave::putBack()
+bool NotesBesideSave::putBack()
 {
     if (!m_touched)
-        return;
+        return true;
     if (m_old)
-        writeSideFile(m_path, *m_old);
-    else if (!present())
-        removeSideFile(m_path);
+        return writeSideFile(m_path, *m_old) == WriteError::None;
+    if (!present())
+        return removeSideFile(m_path);
+    return false; // there was a file, and its bytes could not be read
 }
 
 } // namespace tess

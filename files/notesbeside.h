@@ -32,8 +32,9 @@ public:
     // False when the notes could not be written or the old file could not be removed: the
     // save must stop before the map file is touched.
     bool write();
-    // The map file could not be written: the notes file as it was before write().
-    void putBack();
+    // The map file could not be written: the notes file as it was before write(). False when
+    // it could not be put back.
+    bool putBack();
 
 private:
     QString m_path;

@@ -173,16 +173,36 @@ bool backupBeforeReplace(const QString &dataDir, const QString &mapPath, const Q
     return true;
 }
 
-bool backupMapAndNotes(const QString &dataDir, const QString &mapPath, const QDateTime &when)
+std::optional<QString> keepMapAndNotes(const QString &dataDir, const QString &mapPath, const QDateTime &when)
 {
     const Taken map = takeMapFile(mapPath);
     const Taken notes = takeSideFile(mapPath + NotesExtension);
     if (!map.ok || !notes.ok)
-        return false;
+        return std::nullopt;
     const QString folder = backupFolder(dataDir);
-    if (!QDir().mkpath(folder) || !writeWhole(folder, backupFileName(mapPath, when), map, notes))
+    const QString name = backupFileName(mapPath, when);
+    if (!QDir().mkpath(folder) || !writeWhole(folder, name, map, notes))
+        return std::nullopt;
+    return name;
+}
+
+void dropBackup(const QString &dataDir, const QString &name)
+{
+    const QString path = QDir(backupFolder(dataDir)).filePath(name);
+    QFile::remove(path);
+    QFile::remove(path + NotesExtension);
+}
+
+void keepNewestBackups(const QString &dataDir, const QString &mapPath)
+{
+    removeOlderBackups(backupFolder(dataDir), mapPath);
+}
+
+bool backupMapAndNotes(const QString &dataDir, const QString &mapPath, const QDateTime &when)
+{
+    if (!keepMapAndNotes(dataDir, mapPath, when))
         return false;
-    removeOlderBackups(folder, mapPath);
+    keepNewestBackups(dataDir, mapPath);
     return true;
 }
 

@@ -261,6 +261,8 @@ QString Workspace::unsavedLine(int slot) { return m_safety->unsavedLine(slot); }
 
 bool Workspace::keepPreviousFile(const QString &path) { return m_safety->keepPreviousFile(path); }
 
+void Workspace::previousFileStays(const QString &path) { m_safety->previousFileStays(path); }
+
 void Workspace::tell()
 {
     if (std::exchange(m_opened, false) || m_told.mapCount != m_table.mapCount) {

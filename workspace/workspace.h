@@ -163,6 +163,7 @@ private:
     void mapClosed(int slot) override;
     QString unsavedLine(int slot) override;
     bool keepPreviousFile(const QString &path) override;
+    void previousFileStays(const QString &path) override;
     bool changedOnDisk(int slot, const QString &path) override;
     QString saveRecordFolder() const override;
 
