@@ -13,6 +13,7 @@
 #include "safety/backups.h"
 #include "safety/mapsafety.h"
 #include "testsupport.h"
+#include "writelimit.h"
 
 #include <QProcess>
 #include <QRandomGenerator>
@@ -112,6 +113,9 @@ class TestKilledSave : public QObject {
 private slots:
     void pairSurvivesAKill_data();
     void pairSurvivesAKill();
+    void recordLeftByASaveCutShort_data();
+    void recordLeftByASaveCutShort();
+    void recordOfARunningEditorIsLeftAlone();
 };
 
 void TestKilledSave::pairSurvivesAKill_data()
@@ -137,6 +141,133 @@ void TestKilledSave::pairSurvivesAKill()
     // Nothing of the save under way is left beside the backups.
     QCOMPARE(QDir(backupFolder(dir.path())).entryList({QStringLiteral(".saving-*")}, QDir::Files | QDir::Hidden),
              QStringList());
+}
+
+namespace {
+
+// A save's record as a killed editor leaves it: begun in a child that ends without running
+// any destructor, after it has brought the files into the state of the moment of the kill.
+void recordCutShort(const SaveRecord &record, const QString &folder, const std::function<void()> &filesAtTheKill)
+{
+    QCOMPARE(inChild([&] {
+                 // Never destroyed: the child ends as a killed editor ends.
+                 auto *file = new SaveRecordFile(folder);
+                 if (!file->begin(record))
+                     return QByteArray("no record");
+                 filesAtTheKill();
+                 return QByteArray("cut short");
+             }),
+             QByteArray("cut short"));
+}
+
+QStringList recordFiles(const QString &folder)
+{
+    return QDir(folder).entryList({QStringLiteral(".saving-*")}, QDir::Files | QDir::Hidden);
+}
+
+} // namespace
+
+// Each moment a save can be cut short at, and what the next start makes of it: the notes
+// go back to the old ones only where the map file did not become the new one, and only
+// when they are still what the save wrote.
+void TestKilledSave::recordLeftByASaveCutShort_data()
+{
+    QTest::addColumn<bool>("hadNotes");
+    QTest::addColumn<QString>("atTheKill"); // "" nothing replaced yet, "n" the notes, "nm" both, "x" notes changed since
+    QTest::addColumn<QByteArray>("notesAfter");
+    QTest::addColumn<QByteArray>("mapAfter");
+    QTest::newRow("before the notes") << true << QString() << QByteArray("old notes") << QByteArray("old map");
+    QTest::newRow("between the notes and the map") << true << QStringLiteral("n") << QByteArray("old notes")
+                                                   << QByteArray("old map");
+    QTest::newRow("after the map") << true << QStringLiteral("nm") << QByteArray("new notes") << QByteArray("new map");
+    QTest::newRow("notes written again since") << true << QStringLiteral("x") << QByteArray("other notes")
+                                               << QByteArray("old map");
+    QTest::newRow("first notes, between them and the map") << false << QStringLiteral("n") << QByteArray("<missing>")
+                                                           << QByteArray("old map");
+}
+
+void TestKilledSave::recordLeftByASaveCutShort()
+{
+    QFETCH(bool, hadNotes);
+    QFETCH(QString, atTheKill);
+    QFETCH(QByteArray, notesAfter);
+    QFETCH(QByteArray, mapAfter);
+    QTemporaryDir dir;
+    const QString map = mapIn(dir.path());
+    const QString notes = notesPathFor(map);
+    const QString folder = dir.filePath(QStringLiteral("backup"));
+    putFile(map, "old map");
+    if (hadNotes)
+        putFile(notes, "old notes");
+    const SaveRecord record{map, contentMark("new map"),
+                            {SideChange{notes, hadNotes ? std::optional<QByteArray>("old notes") : std::nullopt,
+                                        contentMark("new notes")}}};
+    recordCutShort(record, folder, [&] {
+        if (atTheKill.contains(QLatin1Char('n')))
+            writeFileBytes(notes, "new notes");
+        if (atTheKill.contains(QLatin1Char('m')))
+            writeFileBytes(map, "new map");
+        if (atTheKill == QLatin1String("x"))
+            writeFileBytes(notes, "other notes");
+    });
+    QVERIFY(!recordFiles(folder).isEmpty());
+    settleInterruptedSaves(folder);
+    QCOMPARE(fileBytes(notes), notesAfter);
+    QCOMPARE(fileBytes(map), mapAfter);
+    QCOMPARE(recordFiles(folder), QStringList());
+}
+
+// A second editor starting while the first is between its notes and its map finds the
+// first's record and leaves it, and the files, alone; once that editor is gone, it counts.
+void TestKilledSave::recordOfARunningEditorIsLeftAlone()
+{
+    QTemporaryDir dir;
+    const QString map = mapIn(dir.path());
+    const QString notes = notesPathFor(map);
+    const QString folder = dir.filePath(QStringLiteral("backup"));
+    putFile(map, "old map");
+    putFile(notes, "old notes");
+    int ready[2];
+    QCOMPARE(::pipe(ready), 0);
+    // The saving editor is killed however this test ends.
+    struct Saving {
+        pid_t pid = -1;
+        int fds[2];
+        ~Saving()
+        {
+            if (pid > 0) {
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, nullptr, 0);
+            }
+            ::close(fds[0]);
+            ::close(fds[1]);
+        }
+        void end()
+        {
+            const pid_t was = std::exchange(pid, -1);
+            ::kill(was, SIGKILL);
+            ::waitpid(was, nullptr, 0);
+        }
+    } running{-1, {ready[0], ready[1]}};
+    running.pid = ::fork();
+    const pid_t saving = running.pid;
+    if (saving == 0) {
+        SaveRecordFile file(folder);
+        file.begin(SaveRecord{map, contentMark("new map"), {SideChange{notes, QByteArray("old notes"), contentMark("new notes")}}});
+        writeFileBytes(notes, "new notes");
+        (void)!::write(ready[1], "r", 1);
+        for (;;)
+            ::pause(); // between the notes and the map until it is killed
+    }
+    char c = 0;
+    QCOMPARE(::read(ready[0], &c, 1), ssize_t(1));
+    settleInterruptedSaves(folder);
+    QCOMPARE(fileBytes(notes), QByteArray("new notes"));
+    QCOMPARE(recordFiles(folder).size(), 2); // the record and the old notes kept beside it
+    running.end();
+    settleInterruptedSaves(folder);
+    QCOMPARE(fileBytes(notes), QByteArray("old notes"));
+    QCOMPARE(recordFiles(folder), QStringList());
 }
 
 int main(int argc, char *argv[])
