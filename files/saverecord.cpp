@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <cerrno>
 #include <csignal>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 #include <utility>
@@ -103,6 +104,25 @@ void removeRecord(const QString &recordPath, size_t sides)
         QFile::remove(keptName(recordPath, i));
 }
 
+// What a record may touch: a map file named by a whole path, and only side files beside it.
+// A record that names anything else was not written by a save, and is not followed.
+bool namesOnlySideFiles(const SaveRecord &record)
+{
+    if (!QDir::isAbsolutePath(record.mapPath) || !record.mapPath.endsWith(QStringLiteral(".map")))
+        return false;
+    for (const SideChange &side : record.sides)
+        if (!isSideFileOf(side.path, record.mapPath))
+            return false;
+    return true;
+}
+
+// The record is the editor's own: a regular file of the user's.
+bool ownRecord(const QString &path)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
+}
+
 } // namespace
 
 QByteArray contentMark(const QByteArray &bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256); }
@@ -141,7 +161,7 @@ std::optional<SaveRecord> readSaveRecord(const QByteArray &bytes)
             side.newMark = mark;
         record.sides.push_back(std::move(side));
     }
-    if (in.status() != QDataStream::Ok || !in.atEnd() || record.mapPath.isEmpty())
+    if (in.status() != QDataStream::Ok || !in.atEnd() || !namesOnlySideFiles(record))
         return std::nullopt;
     return record;
 }
@@ -190,7 +210,8 @@ int settleInterruptedSaves(const QString &folder)
             continue;
         seen << of->record;
         const QString recordPath = dir.filePath(of->record);
-        const std::optional<QByteArray> bytes = readPlainFileBytes(recordPath, SmallFileByteLimit);
+        const std::optional<QByteArray> bytes =
+            ownRecord(recordPath) ? readPlainFileBytes(recordPath, SmallFileByteLimit) : std::nullopt;
         const std::optional<SaveRecord> record = bytes ? readSaveRecord(*bytes) : std::nullopt;
         bool putSomethingBack = false;
         if (record && !settle(recordPath, *record, putSomethingBack))

@@ -19,6 +19,9 @@ enum class SideFileKind {
     Other, // a folder, a pipe, a device
 };
 
+// The names of the side files beside a map: NAME.map.notes and NAME.map.links.
+bool isSideFileOf(const QString &path, const QString &mapPath);
+
 // What lies at path, the name itself looked at (a link is not followed).
 SideFileKind sideFileKind(const QString &path);
 

@@ -116,6 +116,7 @@ private slots:
     void recordLeftByASaveCutShort_data();
     void recordLeftByASaveCutShort();
     void recordOfARunningEditorIsLeftAlone();
+    void recordNamingAnotherFileIsNotFollowed();
 };
 
 void TestKilledSave::pairSurvivesAKill_data()
@@ -267,6 +268,24 @@ void TestKilledSave::recordOfARunningEditorIsLeftAlone()
     running.end();
     settleInterruptedSaves(folder);
     QCOMPARE(fileBytes(notes), QByteArray("old notes"));
+    QCOMPARE(recordFiles(folder), QStringList());
+}
+
+// A record put into the folder by someone else, naming a file that is no side file of its
+// map: the start writes nothing there, and the record goes.
+void TestKilledSave::recordNamingAnotherFileIsNotFollowed()
+{
+    QTemporaryDir dir;
+    const QString map = mapIn(dir.path());
+    const QString other = dir.filePath(QStringLiteral("elsewhere.txt"));
+    const QString folder = dir.filePath(QStringLiteral("backup"));
+    putFile(map, "old map");
+    putFile(other, "new notes");
+    recordCutShort(SaveRecord{map, contentMark("new map"), {SideChange{other, QByteArray("planted"), contentMark("new notes")}}},
+                   folder, [] {});
+    QCOMPARE(recordFiles(folder).size(), 2);
+    settleInterruptedSaves(folder);
+    QCOMPARE(fileBytes(other), QByteArray("new notes"));
     QCOMPARE(recordFiles(folder), QStringList());
 }
 
