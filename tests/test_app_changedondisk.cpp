@@ -5,6 +5,7 @@
 #include "core/texts.h"
 #include "editorfixture.h"
 #include "files/mapfile.h"
+#include "files/textfile.h"
 #include "safety/backups.h"
 #include "testsupport.h"
 
@@ -31,14 +32,16 @@ struct Editor : testing::EditorWindow {
         prompts.answers.clear();
         QCOMPARE(int(table->mapCount), 1);
     }
-    // What the other editor saves: the map with one floor changed.
+    // What the other editor saves, as an editor saves (a new file renamed over the old one):
+    // the map with one floor changed, of the same size.
     QByteArray othersSave()
     {
         auto other = std::make_unique<MapSlot>(table->current());
         other->floorGrid[0][2][3] = 5;
         QByteArray bytes;
         mapFileBytes(*other, texts::editorVersion(), bytes);
-        putFile(mapPath(), bytes);
+        if (writeFileBytes(mapPath(), bytes) != WriteError::None)
+            return QByteArray("<not written>");
         return bytes;
     }
     void answers(std::initializer_list<bool> list)
