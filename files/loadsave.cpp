@@ -111,14 +111,42 @@ QByteArray &spareReadBuffer()
 
 constexpr qsizetype SpareReadBytes = qsizetype(8) << 20;
 
-// What a save about to replace the notes before the map file changes, for the record that
-// lets the next start put the notes back when the save is cut short between the two.
+// What a save that replaces the notes before the map file changes, for the record that lets
+// the next start put the notes back when the save is cut short between the two.
 SaveRecord saveRecordOf(const QString &path, const QByteArray &mapBytes, const NotesBesideSave &notes)
 {
     const std::optional<QByteArray> &written = notes.newBytes();
     return SaveRecord{path, contentMark(mapBytes),
                       {SideChange{notes.path(), notes.oldBytes(),
                                   written ? std::optional<QByteArray>(contentMark(*written)) : std::nullopt}}};
+}
+
+// The questions before a file is replaced: the usual one, and whether to replace what another
+// program wrote there since the map was read or saved. False when one was answered No.
+bool replacingAgreed(DocumentContext &ctx, const QString &path)
+{
+    Prompts &prompts = ctx.routines.prompts();
+    if (!prompts.question(texts::askOverwrite()))
+        return false;
+    return !ctx.lifecycle || !ctx.lifecycle->changedOnDisk(ctx.table.currentSlot(), path)
+        || prompts.question(texts::askOverwriteChanged(QFileInfo(path).fileName()));
+}
+
+// The notes and then the map file, the record of the notes' change kept in between. False
+// when something could not be written; oldFilesStay then tells whether the files on disk are
+// still the old ones (the notes could not be put back).
+bool writeNotesThenMap(DocumentContext &ctx, const QString &path, const QByteArray &bytes, NotesBesideSave &notes,
+                       bool &oldFilesStay)
+{
+    oldFilesStay = true;
+    SaveRecordFile record(ctx.lifecycle ? ctx.lifecycle->saveRecordFolder() : QString());
+    if ((notes.changesFile() && !record.begin(saveRecordOf(path, bytes, notes))) || !notes.write())
+        return false;
+    if (writeFileBytes(path, bytes) != WriteError::None) {
+        oldFilesStay = notes.putBack();
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -154,10 +182,7 @@ FileOutcome SaveFile(DocumentContext &ctx, QString &path)
         return FileOutcome::Failed;
     }
     const bool replacing = QFileInfo::exists(path);
-    if (replacing && !r.prompts().question(texts::askOverwrite()))
-        return FileOutcome::Declined;
-    if (replacing && ctx.lifecycle && ctx.lifecycle->changedOnDisk(table.currentSlot(), path)
-        && !r.prompts().question(texts::askOverwriteChanged(QFileInfo(path).fileName())))
+    if (replacing && !replacingAgreed(ctx, path))
         return FileOutcome::Declined;
     StoreMemoPane(table, r.memoPane());
     TextFault fault;
@@ -179,19 +204,13 @@ FileOutcome SaveFile(DocumentContext &ctx, QString &path)
         r.prompts().message(saveFailedMessage(fault));
         return FileOutcome::Failed;
     }
-    // A save that fails from here on and leaves the old files as they were drops their backup.
-    const auto failed = [&](bool oldFilesStay) {
+    // A save that fails and leaves the old files as they were needs no backup of them.
+    if (bool oldFilesStay = true; !writeNotesThenMap(ctx, path, bytes, notes, oldFilesStay)) {
         if (keeping && oldFilesStay)
             ctx.lifecycle->previousFileStays(path);
         r.prompts().message(saveFailedMessage(fault));
         return FileOutcome::Failed;
-    };
-    SaveRecordFile record(ctx.lifecycle ? ctx.lifecycle->saveRecordFolder() : QString());
-    if ((notes.changesFile() && !record.begin(saveRecordOf(path, bytes, notes))) || !notes.write())
-        return failed(true);
-    if (writeFileBytes(path, bytes) != WriteError::None)
-        return failed(notes.putBack());
-    record.end();
+    }
     table.mapPath[table.currentSlot()] = path;
     r.setMapTabCaption(table.currentMap, tabCaption(path));
     r.hideFileDialog();
