@@ -116,8 +116,9 @@ constexpr qsizetype SpareReadBytes = qsizetype(8) << 20;
 SaveRecord saveRecordOf(const QString &path, const QByteArray &mapBytes, const NotesBesideSave &notes)
 {
     const std::optional<QByteArray> &written = notes.newBytes();
-    return SaveRecord{path, contentMark(mapBytes),
-                      {SideChange{notes.path(), notes.oldBytes(),
+    // Whole paths: the next start may run in another folder.
+    return SaveRecord{QFileInfo(path).absoluteFilePath(), contentMark(mapBytes),
+                      {SideChange{QFileInfo(notes.path()).absoluteFilePath(), notes.oldBytes(),
                                   written ? std::optional<QByteArray>(contentMark(*written)) : std::nullopt}}};
 }
 

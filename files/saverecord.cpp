@@ -24,6 +24,9 @@ namespace {
 constexpr quint32 RecordMagic = 0x54535256; // "TSRV"
 constexpr quint32 RecordVersion = 1;
 const QString RecordPrefix = QStringLiteral(".saving-");
+// A record and the old bytes beside it are read by the editor alone, whoever may read the
+// files they stand for.
+constexpr unsigned OwnerOnly = 0600;
 
 QString recordName()
 {
@@ -178,11 +181,11 @@ bool SaveRecordFile::begin(const SaveRecord &record)
     // The kept bytes first: a record is only ever found with everything it names.
     for (size_t i = 0; i < record.sides.size(); ++i)
         if (record.sides[i].oldBytes
-            && writeFileBytes(keptName(m_path, i), *record.sides[i].oldBytes) != WriteError::None) {
+            && writeFileBytesAs(keptName(m_path, i), *record.sides[i].oldBytes, OwnerOnly) != WriteError::None) {
             end();
             return false;
         }
-    if (writeFileBytes(m_path, saveRecordBytes(record)) != WriteError::None) {
+    if (writeFileBytesAs(m_path, saveRecordBytes(record), OwnerOnly) != WriteError::None) {
         end();
         return false;
     }

@@ -47,9 +47,12 @@ void makeVersion(MapSlot &slot, char which)
     }
 }
 
-// The child: saves version a, says "ready", then saves b, a, b… until it is killed.
-int saveChild(const QString &dir)
+// The child: saves version a, says "ready", then saves b, a, b… until it is killed. A map
+// named relative to the working folder ("-") is saved as "dungeon.map" from dir.
+int saveChild(const QString &dir, bool relative)
 {
+    if (relative)
+        QDir::setCurrent(dir);
     Editor e;
     JobsAtOnce jobs;
     MapSafety safety(*e.table, e.window, dir, jobs);
@@ -68,7 +71,7 @@ int saveChild(const QString &dir)
         e.window.answers = {true};
         e.window.log.clear();
         e.window.pane.clear();
-        QString path = mapIn(dir);
+        QString path = relative ? QStringLiteral("dungeon.map") : mapIn(dir);
         if (SaveFile(e.ctx, path) != FileOutcome::Done)
             return 2;
         if (round == 0) {
@@ -79,11 +82,12 @@ int saveChild(const QString &dir)
 }
 
 // Starts the child over dir and kills it after a moment somewhere in its saves.
-bool killedWhileSaving(const QString &dir, int afterMs)
+bool killedWhileSaving(const QString &dir, int afterMs, bool relative)
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--save-child"), dir});
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--save-child"), dir, relative ? QStringLiteral("-") : QStringLiteral("/")});
     bool ready = false;
     while (!ready && child.waitForReadyRead(30000))
         ready = child.readAll().contains("ready");
@@ -122,17 +126,21 @@ private slots:
 void TestKilledSave::pairSurvivesAKill_data()
 {
     QTest::addColumn<int>("afterMs");
-    // Spread over a few saves of the child; every kill lands somewhere in one of them.
+    QTest::addColumn<bool>("relative");
+    // Spread over a few saves of the child; every kill lands somewhere in one of them. Every
+    // other child names its map relative to its working folder, which the next start is not in.
     for (int i = 0; i < 60; ++i)
-        QTest::newRow(qPrintable(QStringLiteral("kill %1").arg(i))) << int(QRandomGenerator::global()->bounded(1, 60));
+        QTest::newRow(qPrintable(QStringLiteral("kill %1").arg(i)))
+            << int(QRandomGenerator::global()->bounded(1, 60)) << (i % 2 == 1);
 }
 
 void TestKilledSave::pairSurvivesAKill()
 {
     QFETCH(int, afterMs);
+    QFETCH(bool, relative);
     QTemporaryDir dir;
     QVERIFY(QFile::copy(fixture("defaults_small.dat"), dir.filePath(QStringLiteral("defalut.dat"))));
-    QVERIFY(killedWhileSaving(dir.path(), afterMs));
+    QVERIFY(killedWhileSaving(dir.path(), afterMs, relative));
     settleInterruptedSaves(backupFolder(dir.path())); // what the next start does first
     const QByteArray map = versionOf(mapIn(dir.path()), dir.path(), "map");
     const QByteArray notes = versionOf(notesPathFor(mapIn(dir.path())), dir.path(), "notes");
@@ -292,8 +300,8 @@ void TestKilledSave::recordNamingAnotherFileIsNotFollowed()
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    if (argc == 3 && QByteArray(argv[1]) == "--save-child")
-        return saveChild(QString::fromLocal8Bit(argv[2]));
+    if (argc == 4 && QByteArray(argv[1]) == "--save-child")
+        return saveChild(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]) == "-");
     TestKilledSave test;
     return QTest::qExec(&test, argc, argv);
 }
