@@ -274,6 +274,24 @@ inline QString restoreDeclinedLines(const QString &backupFolder)
 // The help page shown by the editor itself when no browser opens it.
 inline QString helpWindowTitle() { return QStringLiteral("Tessarel2 ヘルプ"); }
 inline QString helpContents() { return QStringLiteral("目次"); }
+// A file beside a map that a save must replace is not a regular file: nothing is written.
+inline QString sideFileIsLink(const QString &name)
+{
+    return name + QStringLiteral(" がリンクのため保存できません");
+}
+inline QString sideFileNotAFile(const QString &name)
+{
+    return name + QStringLiteral(" が通常のファイルではないため保存できません");
+}
+// Another program changed a map's file since it was opened or saved here.
+inline QString askOverwriteChanged(const QString &fileName)
+{
+    return fileName + QStringLiteral("はほかのプログラムで変更されています。上書きしますか？");
+}
+inline QString askReopenChanged(const QString &fileName)
+{
+    return fileName + QStringLiteral("はほかのプログラムで変更されています。開き直しますか？");
+}
 } // namespace texts
 
 } // namespace tess

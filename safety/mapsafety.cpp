@@ -4,6 +4,8 @@
 #include "safety/backups.h"
 #include "files/cutlast.h"
 
+#include <utility>
+
 namespace tess {
 
 MapSafety::MapSafety(const MapTable &table, const MemoText &pane, const QString &dataDir, WriteJobs &jobs)
@@ -14,7 +16,12 @@ MapSafety::MapSafety(const MapTable &table, const MemoText &pane, const QString 
 
 void MapSafety::mapOpened(int slot) { m_keeper.mapOpened(slot); }
 void MapSafety::mapOpenedFrom(int slot, const ReadFrom &file) { m_keeper.mapOpened(slot, file); }
-void MapSafety::mapSaved(int slot) { m_keeper.mapSaved(slot); }
+void MapSafety::mapSaved(int slot)
+{
+    if (m_kept)
+        keepNewestBackups(m_dataDir, std::exchange(m_kept, std::nullopt)->mapPath);
+    m_keeper.mapSaved(slot);
+}
 void MapSafety::mapClosed(int slot) { m_keeper.mapClosed(slot); }
 
 QString MapSafety::unsavedLine(int slot)
@@ -24,7 +31,24 @@ QString MapSafety::unsavedLine(int slot)
     return texts::unsavedLine({mapTabCaption(m_table.mapPath[slot])});
 }
 
-bool MapSafety::keepPreviousFile(const QString &path) { return backupMapAndNotes(m_dataDir, path, m_now()); }
+bool MapSafety::keepPreviousFile(const QString &path)
+{
+    m_kept.reset();
+    if (const std::optional<QString> name = keepMapAndNotes(m_dataDir, path, m_now())) {
+        m_kept = Kept{path, *name};
+        return true;
+    }
+    return false;
+}
+
+void MapSafety::previousFileStays(const QString &path)
+{
+    if (m_kept && m_kept->mapPath == path)
+        dropBackup(m_dataDir, m_kept->name);
+    m_kept.reset();
+}
+
+QString MapSafety::saveRecordFolder() const { return backupFolder(m_dataDir); }
 
 QString MapSafety::exitQuestion() const
 {

@@ -6,8 +6,11 @@
 #include "files/defaultsfile.h"
 #include "files/filecommands.h"
 #include "files/loadsave.h"
+#include "files/saverecord.h"
 #include "safety/mapsafety.h"
 #include "safety/recoverystart.h"
+
+#include <algorithm>
 
 namespace tess {
 
@@ -22,6 +25,7 @@ void Workspace::attach(EditorRoutines &routines)
 {
     m_routines = &routines;
     m_safety = std::make_unique<MapSafety>(m_table, routines.memoPane(), m_places.dataDir, m_jobs);
+    settleInterruptedSaves(m_safety->saveRecordFolder());
     m_safety->keeper().setHistoryModified([this](int slot) { return m_histories.isModified(slot); });
     // A stroke under way has changed the current map's grids before its step is recorded.
     m_safety->keeper().setContentChanges([this](int slot) -> std::optional<quint64> {
@@ -235,6 +239,7 @@ void Workspace::mapOpened(int slot) { mapOpenedFrom(slot, ReadFrom{}); }
 
 void Workspace::mapOpenedFrom(int slot, const ReadFrom &file)
 {
+    stampFile(slot);
     m_histories.opened(slot); // a new or loaded map starts with an empty history
     m_tools.walk().mapOpened(slot);
     m_safety->mapOpenedFrom(slot, file);
@@ -246,6 +251,7 @@ void Workspace::mapOpenedFrom(int slot, const ReadFrom &file)
 
 void Workspace::mapSaved(int slot)
 {
+    stampFile(slot);
     m_histories.setClean(slot);
     m_safety->mapSaved(slot);
     rememberRecent(slot);
@@ -254,6 +260,8 @@ void Workspace::mapSaved(int slot)
 
 void Workspace::mapClosed(int slot)
 {
+    std::move(m_onDisk.begin() + slot + 1, m_onDisk.end(), m_onDisk.begin() + slot);
+    m_onDisk.back() = OnDisk{};
     m_histories.closed(slot);
     m_tools.walk().mapClosed(slot);
     m_safety->mapClosed(slot);
@@ -263,6 +271,8 @@ void Workspace::mapClosed(int slot)
 QString Workspace::unsavedLine(int slot) { return m_safety->unsavedLine(slot); }
 
 bool Workspace::keepPreviousFile(const QString &path) { return m_safety->keepPreviousFile(path); }
+
+void Workspace::previousFileStays(const QString &path) { m_safety->previousFileStays(path); }
 
 void Workspace::tell()
 {

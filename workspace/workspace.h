@@ -7,6 +7,7 @@
 #include "editing/pointer.h"
 #include "editing/notesearch.h"
 #include "editing/toolstate.h"
+#include "files/diskstamp.h"
 #include "files/places.h"
 #include "shell/preferences.h"
 
@@ -101,6 +102,10 @@ public:
     QString exitQuestion() const;
     void finish();
 
+    // The window became active: each open map whose file another program changed since it
+    // was read or saved here is told once per change, with the offer to open it again.
+    void windowActivated();
+
     // The one answer to "does this map hold work that is not saved" (its history, its memos,
     // or a copy brought back and not saved since).
     bool unsaved(int slot) const;
@@ -169,6 +174,16 @@ private:
     void mapClosed(int slot) override;
     QString unsavedLine(int slot) override;
     bool keepPreviousFile(const QString &path) override;
+    void previousFileStays(const QString &path) override;
+    bool changedOnDisk(int slot, const QString &path) override;
+    QString saveRecordFolder() const override;
+
+    // The map's file as it is on disk now becomes what the map was read from or saved as.
+    void stampFile(int slot);
+    // Whether the map's file differs from what it was read from or saved as.
+    bool fileChanged(int slot) const;
+    // The map of slot closed and opened again from its file, when the file reads as a map.
+    void reopen(int slot);
 
     bool restoreCopy(const FoundCopy &copy);
     // The map of slot, read from or written to its own file, goes first in the recent files.
@@ -225,6 +240,13 @@ private:
     } m_toolsTold;
     std::unique_ptr<MapSafety> m_safety;
     Told m_told;
+    // Each open map's file as read or saved here, and as last told changed; by slot.
+    struct OnDisk {
+        std::optional<DiskStamp> known;
+        std::optional<DiskStamp> toldChanged;
+    };
+    std::array<OnDisk, MaxOpenMaps> m_onDisk{};
+    bool m_askingReopen = false;
     bool m_opened = false; // a map opened or closed since the last notice
 };
 
