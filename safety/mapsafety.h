@@ -22,8 +22,9 @@ public:
     QString unsavedLine(int slot) override;
     bool keepPreviousFile(const QString &path) override;
 
-    // The exit question: its own text, and a second line when any map has unsaved work.
-    QString exitQuestion() const;
+    // The exit question: its own text, and a second line when any map has unsaved work (a
+    // line before it when such a map's last copy failed). So the close question too.
+    QString exitQuestion();
 
     RecoveryKeeper &keeper() { return m_keeper; }
     QString recoveryFolderPath() const { return m_keeper.session().folder(); }

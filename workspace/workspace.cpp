@@ -35,6 +35,13 @@ void Workspace::attach(EditorRoutines &routines)
             return std::nullopt;
         return RecoveryKeeper::LevelChanges{history->changes(), history->levelsChangedSince(since)};
     });
+    // Told on the writer's thread: the outcome is taken on this one, as soon as it is free.
+    m_safety->keeper().setOutcomesReady([this] {
+        QMetaObject::invokeMethod(this, [this] {
+            m_safety->keeper().collect();
+            tellCopyNotices();
+        }, Qt::QueuedConnection);
+    });
 }
 
 DocumentContext Workspace::context() { return DocumentContext{m_table, m_app, *m_routines, this}; }
@@ -175,10 +182,11 @@ void Workspace::canvasReleased(int button, int shift, double xTw, double yTw)
 
 void Workspace::commitStroke() { recordStroke(m_histories, m_table, m_painter.takeStroke()); }
 
-void Workspace::recoveryTick()
+bool Workspace::recoveryTick()
 {
-    m_safety->keeper().tick();
+    const bool started = m_safety->keeper().tick();
     tell();
+    return started;
 }
 
 void Workspace::offerRecoveryAtStart()
@@ -208,7 +216,7 @@ bool Workspace::restoreCopy(const FoundCopy &copy)
     return true;
 }
 
-QString Workspace::exitQuestion() const { return m_safety->exitQuestion(); }
+QString Workspace::exitQuestion() { return m_safety->exitQuestion(); }
 
 void Workspace::finish() { m_safety->keeper().finish(); }
 
@@ -287,6 +295,15 @@ void Workspace::tell()
         }
     }
     tellTools();
+    tellCopyNotices();
+}
+
+void Workspace::tellCopyNotices()
+{
+    if (!m_safety)
+        return;
+    for (const CopyNotice &notice : m_safety->keeper().takeNotices())
+        emit recoveryNotice(notice.text, notice.kind == CopyNotice::Kind::Failed);
 }
 
 } // namespace tess
