@@ -22,7 +22,11 @@ void Workspace::attach(EditorRoutines &routines)
 {
     m_routines = &routines;
     m_safety = std::make_unique<MapSafety>(m_table, routines.memoPane(), m_places.dataDir, m_jobs);
-    m_safety->keeper().setHistoryModified([this](int slot) { return m_histories.isModified(slot); });
+    // What a drag under way has painted is unsaved work too: a long stroke is copied while
+    // it goes on, before its step is recorded at the release.
+    m_safety->keeper().setHistoryModified([this](int slot) {
+        return m_histories.isModified(slot) || (slot == m_table.currentSlot() && m_painter.strokeChanged());
+    });
     // A stroke under way has changed the current map's grids before its step is recorded.
     m_safety->keeper().setContentChanges([this](int slot) -> std::optional<quint64> {
         if (m_painter.dragging() && slot == m_table.currentSlot())
