@@ -292,6 +292,27 @@ inline QString askReopenChanged(const QString &fileName)
 {
     return fileName + QStringLiteral("はほかのプログラムで変更されています。開き直しますか？");
 }
+// Recovery copies that cannot be written: the notice in the window naming the map and the
+// reason, the notice when its copy is written again, and the line the exit and close
+// questions add for such a map.
+inline QString copyFailedNotice(const QString &caption, const QString &reason)
+{
+    return QStringLiteral("「") + caption + QStringLiteral("」の復元用のコピーを書き込めませんでした: ") + reason;
+}
+inline QString copyWrittenNotice(const QString &caption)
+{
+    return QStringLiteral("「") + caption + QStringLiteral("」の復元用のコピーをまた書き込めるようになりました");
+}
+inline QString copyNoFolder(const QString &folder)
+{
+    return QStringLiteral("フォルダー ") + folder + QStringLiteral(" を作れません");
+}
+inline QString copyCannotHold() { return QStringLiteral("マップの内容をファイルに書き表せません"); }
+inline QString copyCannotWrite()
+{
+    return QStringLiteral("ファイルを書き込めません（ディスクの空きがないか、書き込みが許されていません）");
+}
+inline QString copyMissingLine() { return QStringLiteral("（このマップは復元用のコピーを書き込めていません）"); }
 } // namespace texts
 
 } // namespace tess

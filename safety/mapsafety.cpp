@@ -24,11 +24,14 @@ void MapSafety::mapSaved(int slot)
 }
 void MapSafety::mapClosed(int slot) { m_keeper.mapClosed(slot); }
 
+// A map whose last copy failed would not come back after a crash: that comes first.
 QString MapSafety::unsavedLine(int slot)
 {
+    m_keeper.collect();
     if (!m_keeper.unsaved(slot))
         return QString();
-    return texts::unsavedLine({mapTabCaption(m_table.mapPath[slot])});
+    const QString line = texts::unsavedLine({mapTabCaption(m_table.mapPath[slot])});
+    return m_keeper.lastCopyFailed(slot) ? texts::copyMissingLine() + QLatin1Char('\n') + line : line;
 }
 
 bool MapSafety::keepPreviousFile(const QString &path)
@@ -50,12 +53,19 @@ void MapSafety::previousFileStays(const QString &path)
 
 QString MapSafety::saveRecordFolder() const { return backupFolder(m_dataDir); }
 
-QString MapSafety::exitQuestion() const
+QString MapSafety::exitQuestion()
 {
+    m_keeper.collect();
     const QStringList captions = m_keeper.unsavedCaptions();
     if (captions.isEmpty())
         return texts::askQuit();
-    return texts::askQuit() + QLatin1Char('\n') + texts::unsavedLine(captions);
+    QString question = texts::askQuit() + QLatin1Char('\n');
+    for (int slot = 0; slot < m_table.mapCount; ++slot)
+        if (m_keeper.unsaved(slot) && m_keeper.lastCopyFailed(slot)) {
+            question += texts::copyMissingLine() + QLatin1Char('\n');
+            break;
+        }
+    return question + texts::unsavedLine(captions);
 }
 
 } // namespace tess

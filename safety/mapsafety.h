@@ -25,8 +25,9 @@ public:
     void previousFileStays(const QString &path) override;
     QString saveRecordFolder() const override;
 
-    // The exit question: its own text, and a second line when any map has unsaved work.
-    QString exitQuestion() const;
+    // The exit question: its own text, and a second line when any map has unsaved work (a
+    // line before it when such a map's last copy failed). So the close question too.
+    QString exitQuestion();
 
     RecoveryKeeper &keeper() { return m_keeper; }
     QString recoveryFolderPath() const { return m_keeper.session().folder(); }

@@ -26,7 +26,11 @@ void Workspace::attach(EditorRoutines &routines)
     m_routines = &routines;
     m_safety = std::make_unique<MapSafety>(m_table, routines.memoPane(), m_places.dataDir, m_jobs);
     settleInterruptedSaves(m_safety->saveRecordFolder());
-    m_safety->keeper().setHistoryModified([this](int slot) { return m_histories.isModified(slot); });
+    // What a drag under way has painted is unsaved work too: a long stroke is copied while
+    // it goes on, before its step is recorded at the release.
+    m_safety->keeper().setHistoryModified([this](int slot) {
+        return m_histories.isModified(slot) || (slot == m_table.currentSlot() && m_painter.strokeChanged());
+    });
     // A stroke under way has changed the current map's grids before its step is recorded.
     m_safety->keeper().setContentChanges([this](int slot) -> std::optional<quint64> {
         if (m_painter.dragging() && slot == m_table.currentSlot())
@@ -38,6 +42,13 @@ void Workspace::attach(EditorRoutines &routines)
         if (!history)
             return std::nullopt;
         return RecoveryKeeper::LevelChanges{history->changes(), history->levelsChangedSince(since)};
+    });
+    // Told on the writer's thread: the outcome is taken on this one, as soon as it is free.
+    m_safety->keeper().setOutcomesReady([this] {
+        QMetaObject::invokeMethod(this, [this] {
+            m_safety->keeper().collect();
+            tellCopyNotices();
+        }, Qt::QueuedConnection);
     });
 }
 
@@ -187,10 +198,11 @@ void Workspace::canvasReleased(int button, int shift, double xTw, double yTw)
 
 void Workspace::commitStroke() { recordStroke(m_histories, m_table, m_painter.takeStroke()); }
 
-void Workspace::recoveryTick()
+bool Workspace::recoveryTick()
 {
-    m_safety->keeper().tick();
+    const bool started = m_safety->keeper().tick();
     tell();
+    return started;
 }
 
 void Workspace::offerRecoveryAtStart()
@@ -220,7 +232,7 @@ bool Workspace::restoreCopy(const FoundCopy &copy)
     return true;
 }
 
-QString Workspace::exitQuestion() const { return m_safety->exitQuestion(); }
+QString Workspace::exitQuestion() { return m_safety->exitQuestion(); }
 
 void Workspace::finish() { m_safety->keeper().finish(); }
 
@@ -308,6 +320,15 @@ void Workspace::tell()
         }
     }
     tellTools();
+    tellCopyNotices();
+}
+
+void Workspace::tellCopyNotices()
+{
+    if (!m_safety)
+        return;
+    for (const CopyNotice &notice : m_safety->keeper().takeNotices())
+        emit recoveryNotice(notice.text, notice.kind == CopyNotice::Kind::Failed);
 }
 
 } // namespace tess

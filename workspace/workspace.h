@@ -97,9 +97,11 @@ public:
 
     // Recovery copies: one tick of the program's copy timer, the copies an editor that ended
     // without saving left behind (offered once the window is up), and a confirmed exit.
-    void recoveryTick();
+    // A tick is false when a map's copy could not start because its last one is still being
+    // written.
+    bool recoveryTick();
     void offerRecoveryAtStart();
-    QString exitQuestion() const;
+    QString exitQuestion();
     void finish();
 
     // The window became active: each open map whose file another program changed since it
@@ -165,6 +167,9 @@ signals:
     // The current map changed through its history (an edit, an undo or a redo).
     void mapEdited();
     void recentFilesChanged(); // a map was opened from or saved to a file
+    // What the window says of the recovery copies: a copy that could not be written (once,
+    // naming the map and the reason), or written again; empty when the trouble told is over.
+    void recoveryNotice(const QString &text, bool trouble);
 
 private:
     // MapLifecycle: what the commands tell of the maps.
@@ -195,6 +200,7 @@ private:
     void levelCommand(const std::function<void(DocumentContext &)> &command);
     // Compares what the notices tell with what was told last, and tells what changed.
     void tell();
+    void tellCopyNotices();
     // The tools' part of it: they follow the map and level, and tell what they show.
     void tellTools();
     bool toolsTakePointer(int button) const;
