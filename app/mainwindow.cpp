@@ -13,6 +13,7 @@
 #include "app/memobox.h"
 #include "app/memofocus.h"
 #include "app/memopanel.h"
+#include "app/recoverynotice.h"
 #include "app/memoview.h"
 #include "app/popupkeys.h"
 #include "app/splitterbar.h"
@@ -117,6 +118,8 @@ void MainWindow::createControls()
     createLeftColumn(m_client);
     m_explain = new NameTip(m_client);
     m_client->installEventFilter(this);
+    auto *notice = new RecoveryNotice(m_client);
+    connect(&m_workspace, &Workspace::recoveryNotice, notice, &RecoveryNotice::tell);
 }
 
 void MainWindow::createLeftColumn(QWidget *client)

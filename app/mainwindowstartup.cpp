@@ -13,6 +13,7 @@
 #include "ui/compasslabel.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -51,6 +52,12 @@ bool MainWindow::event(QEvent *event)
     }
     if (event->type() == QEvent::Show)
         m_placement.shown();
+    // Told after the activation has run its course, and not while a dialog of ours is up.
+    if (event->type() == QEvent::WindowActivate)
+        QTimer::singleShot(0, this, [this] {
+            if (isEnabled() && isActiveWindow() && !QApplication::activeModalWidget())
+                m_workspace.windowActivated();
+        });
     return QMainWindow::event(event);
 }
 

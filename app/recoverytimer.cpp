@@ -67,8 +67,9 @@ void RecoveryTimer::dueTimeout()
         m_due.start(int(*wait));
         return;
     }
-    m_schedule.copied();
-    m_workspace.recoveryTick();
+    m_schedule.ticked(m_clock.elapsed(), m_workspace.recoveryTick());
+    if (const auto next = m_schedule.wait(m_clock.elapsed()))
+        m_due.start(int(*next));
 }
 
 } // namespace tess

@@ -113,6 +113,15 @@ void closeCurrentMap(DocumentContext &ctx)
         return;
     if (!r.prompts().question(closeQuestion(ctx)))
         return;
+    closeCurrentMapUnasked(ctx);
+}
+
+void closeCurrentMapUnasked(DocumentContext &ctx)
+{
+    MapTable &table = ctx.table;
+    EditorRoutines &r = ctx.routines;
+    if (!table.hasCurrent())
+        return;
     const quint8 closing = table.currentMap;
     const int closingSlot = table.currentSlot();
     RemoveMapSlot(table, closing);

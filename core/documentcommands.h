@@ -41,6 +41,8 @@ bool clearLevelCommand(DocumentContext &ctx);
 // selected tab, other buttons do nothing.
 void mapTabReleased(DocumentContext &ctx, int button);
 void closeCurrentMap(DocumentContext &ctx);
+// The same close without the question, for a map the user chose to open again from its file.
+void closeCurrentMapUnasked(DocumentContext &ctx);
 void switchToSelectedMap(DocumentContext &ctx);
 
 // One of the four level buttons (index 0..3); the level is laid out and redrawn even when it

@@ -31,6 +31,20 @@ public:
     // A save is about to replace the file at path, or the notes file beside it: false refuses
     // the save, the files stay.
     virtual bool keepPreviousFile(const QString &path) = 0;
+    // The save that kept the previous file failed and left the file and its notes in place:
+    // the backup it made is not needed, and is not counted among the ones kept.
+    virtual void previousFileStays(const QString &path) { Q_UNUSED(path); }
+    // Whether the file at path, which a save of this slot's map is about to replace, was
+    // changed by another program since the map was read from it or last saved to it.
+    virtual bool changedOnDisk(int slot, const QString &path)
+    {
+        Q_UNUSED(slot);
+        Q_UNUSED(path);
+        return false;
+    }
+    // Where a save keeps the record of side files it replaces until the map file is written
+    // (saverecord.h); empty for none.
+    virtual QString saveRecordFolder() const { return QString(); }
 };
 
 } // namespace tess

@@ -274,6 +274,45 @@ inline QString restoreDeclinedLines(const QString &backupFolder)
 // The help page shown by the editor itself when no browser opens it.
 inline QString helpWindowTitle() { return QStringLiteral("Tessarel2 ヘルプ"); }
 inline QString helpContents() { return QStringLiteral("目次"); }
+// A file beside a map that a save must replace is not a regular file: nothing is written.
+inline QString sideFileIsLink(const QString &name)
+{
+    return name + QStringLiteral(" がリンクのため保存できません");
+}
+inline QString sideFileNotAFile(const QString &name)
+{
+    return name + QStringLiteral(" が通常のファイルではないため保存できません");
+}
+// Another program changed a map's file since it was opened or saved here.
+inline QString askOverwriteChanged(const QString &fileName)
+{
+    return fileName + QStringLiteral("はほかのプログラムで変更されています。上書きしますか？");
+}
+inline QString askReopenChanged(const QString &fileName)
+{
+    return fileName + QStringLiteral("はほかのプログラムで変更されています。開き直しますか？");
+}
+// Recovery copies that cannot be written: the notice in the window naming the map and the
+// reason, the notice when its copy is written again, and the line the exit and close
+// questions add for such a map.
+inline QString copyFailedNotice(const QString &caption, const QString &reason)
+{
+    return QStringLiteral("「") + caption + QStringLiteral("」の復元用のコピーを書き込めませんでした: ") + reason;
+}
+inline QString copyWrittenNotice(const QString &caption)
+{
+    return QStringLiteral("「") + caption + QStringLiteral("」の復元用のコピーをまた書き込めるようになりました");
+}
+inline QString copyNoFolder(const QString &folder)
+{
+    return QStringLiteral("フォルダー ") + folder + QStringLiteral(" を作れません");
+}
+inline QString copyCannotHold() { return QStringLiteral("マップの内容をファイルに書き表せません"); }
+inline QString copyCannotWrite()
+{
+    return QStringLiteral("ファイルを書き込めません（ディスクの空きがないか、書き込みが許されていません）");
+}
+inline QString copyMissingLine() { return QStringLiteral("（このマップは復元用のコピーを書き込めていません）"); }
 } // namespace texts
 
 } // namespace tess

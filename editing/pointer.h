@@ -63,6 +63,8 @@ public:
     quint8 hoverEdge() const { return m_hover.edge; }
     quint8 dragEdge() const { return m_dragEdge; }
     bool dragging() const { return m_dragging; }
+    // Whether the drag under way has changed the map yet (before its step is recorded).
+    bool strokeChanged() const { return m_dragging && !m_stroke.empty(); }
 
 private:
     void press(int button, PointerEffects &effects);

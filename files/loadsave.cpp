@@ -6,6 +6,7 @@
 #include "files/mapfile.h"
 #include "files/notesbeside.h"
 #include "files/notesfile.h"
+#include "files/saverecord.h"
 #include "files/stagedread.h"
 #include "files/textfile.h"
 
@@ -110,6 +111,45 @@ QByteArray &spareReadBuffer()
 
 constexpr qsizetype SpareReadBytes = qsizetype(8) << 20;
 
+// What a save that replaces the notes before the map file changes, for the record that lets
+// the next start put the notes back when the save is cut short between the two.
+SaveRecord saveRecordOf(const QString &path, const QByteArray &mapBytes, const NotesBesideSave &notes)
+{
+    const std::optional<QByteArray> &written = notes.newBytes();
+    // Whole paths: the next start may run in another folder.
+    return SaveRecord{QFileInfo(path).absoluteFilePath(), contentMark(mapBytes),
+                      {SideChange{QFileInfo(notes.path()).absoluteFilePath(), notes.oldBytes(),
+                                  written ? std::optional<QByteArray>(contentMark(*written)) : std::nullopt}}};
+}
+
+// The questions before a file is replaced: the usual one, and whether to replace what another
+// program wrote there since the map was read or saved. False when one was answered No.
+bool replacingAgreed(DocumentContext &ctx, const QString &path)
+{
+    Prompts &prompts = ctx.routines.prompts();
+    if (!prompts.question(texts::askOverwrite()))
+        return false;
+    return !ctx.lifecycle || !ctx.lifecycle->changedOnDisk(ctx.table.currentSlot(), path)
+        || prompts.question(texts::askOverwriteChanged(QFileInfo(path).fileName()));
+}
+
+// The notes and then the map file, the record of the notes' change kept in between. False
+// when something could not be written; oldFilesStay then tells whether the files on disk are
+// still the old ones (the notes could not be put back).
+bool writeNotesThenMap(DocumentContext &ctx, const QString &path, const QByteArray &bytes, NotesBesideSave &notes,
+                       bool &oldFilesStay)
+{
+    oldFilesStay = true;
+    SaveRecordFile record(ctx.lifecycle ? ctx.lifecycle->saveRecordFolder() : QString());
+    if ((notes.changesFile() && !record.begin(saveRecordOf(path, bytes, notes))) || !notes.write())
+        return false;
+    if (writeFileBytes(path, bytes) != WriteError::None) {
+        oldFilesStay = notes.putBack();
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 FileOutcome openMapQuietly(DocumentContext &ctx, const QString &readPath, const OpenAs &as, FormatMark *refusedAs,
@@ -143,22 +183,32 @@ FileOutcome SaveFile(DocumentContext &ctx, QString &path)
         return FileOutcome::Failed;
     }
     const bool replacing = QFileInfo::exists(path);
-    if (replacing && !r.prompts().question(texts::askOverwrite()))
+    if (replacing && !replacingAgreed(ctx, path))
         return FileOutcome::Declined;
     StoreMemoPane(table, r.memoPane());
     TextFault fault;
     QByteArray bytes;
     NotesBesideSave notes(table.current(), path);
-    // The old file and its notes are kept before anything replaces them; without their backup
-    // no save goes on. The notes come first: when they fail, the map file stays as it was.
-    if (mapFileBytes(table.current(), texts::editorVersion(), bytes, &fault) != WriteError::None
-        || ((replacing || notes.present()) && ctx.lifecycle && !ctx.lifecycle->keepPreviousFile(path))
-        || !notes.write()) {
+    if (mapFileBytes(table.current(), texts::editorVersion(), bytes, &fault) != WriteError::None) {
         r.prompts().message(saveFailedMessage(fault));
         return FileOutcome::Failed;
     }
-    if (writeFileBytes(path, bytes) != WriteError::None) {
-        notes.putBack();
+    // A link or a folder where the notes go is neither written through nor removed.
+    if (const QString refusal = notes.refusal(); !refusal.isEmpty()) {
+        r.prompts().message(texts::saveFailed() + QLatin1Char('\n') + refusal);
+        return FileOutcome::Failed;
+    }
+    // The old file and its notes are kept before anything replaces them; without their backup
+    // no save goes on. The notes come first: when they fail, the map file stays as it was.
+    const bool keeping = (replacing || notes.present()) && ctx.lifecycle;
+    if (keeping && !ctx.lifecycle->keepPreviousFile(path)) {
+        r.prompts().message(saveFailedMessage(fault));
+        return FileOutcome::Failed;
+    }
+    // A save that fails and leaves the old files as they were needs no backup of them.
+    if (bool oldFilesStay = true; !writeNotesThenMap(ctx, path, bytes, notes, oldFilesStay)) {
+        if (keeping && oldFilesStay)
+            ctx.lifecycle->previousFileStays(path);
         r.prompts().message(saveFailedMessage(fault));
         return FileOutcome::Failed;
     }

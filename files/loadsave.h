@@ -46,8 +46,12 @@ FileOutcome openMapQuietly(DocumentContext &ctx, const QString &readPath, const 
 
 // Writes the current map to path, ".map" appended first unless it is there (path receives
 // the extended name), and its notes beside it before it (notesbeside.h). Asks before
-// replacing a file, and lets the lifecycle keep the old one and its notes first (a refusal
-// fails the save and the file stays); the old file stays whole when the write fails. On success records the path, renames the tab and hides the file dialog.
+// replacing a file, a second time when another program changed it since the map was read or
+// saved, and lets the lifecycle keep the old one and its notes first (a refusal fails the
+// save and the file stays); the old file stays whole when the write fails, and a save cut
+// short between the notes and the map is put right at the next start (saverecord.h). A link
+// or anything but a regular file where the notes go fails the save, naming it, before
+// anything is written. On success records the path, renames the tab and hides the file dialog.
 FileOutcome SaveFile(DocumentContext &ctx, QString &path);
 
 } // namespace tess

@@ -3,41 +3,36 @@
 #include "files/notesfile.h"
 #include "files/textfile.h"
 
-#include <QFile>
-#include <QFileInfo>
-
 namespace tess {
 
 NotesBesideSave::NotesBesideSave(const MapSlot &slot, const QString &mapPath)
-    : m_path(notesPathFor(mapPath)), m_present(anythingAt(m_path))
+    : m_path(notesPathFor(mapPath)), m_kind(sideFileKind(m_path))
 {
     if (hasNotesToWrite(slot))
         m_bytes = notesFileBytes(slot);
-    if (m_present)
-        m_old = readFileBytes(m_path);
+    if (m_kind == SideFileKind::Regular)
+        m_old = readSideFile(m_path, MapFileByteLimit);
 }
 
 bool NotesBesideSave::write()
 {
-    if (m_bytes) {
-        m_touched = true;
-        return writeFileBytes(m_path, *m_bytes) == WriteError::None;
-    }
-    if (!m_present)
+    if (!changesFile())
         return true;
     m_touched = true;
-    QFile::remove(m_path);
-    return !anythingAt(m_path);
+    if (m_bytes)
+        return writeSideFile(m_path, *m_bytes) == WriteError::None;
+    return removeSideFile(m_path);
 }
 
-void NotesBesideSave::putBack()
+bool NotesBesideSave::putBack()
 {
     if (!m_touched)
-        return;
+        return true;
     if (m_old)
-        writeFileBytes(m_path, *m_old);
-    else if (!m_present)
-        QFile::remove(m_path);
+        return writeSideFile(m_path, *m_old) == WriteError::None;
+    if (!present())
+        return removeSideFile(m_path);
+    return false; // there was a file, and its bytes could not be read
 }
 
 } // namespace tess

@@ -3,6 +3,7 @@
 #include "core/sidebyside.h"
 #include "core/texts.h"
 #include "files/notetext.h"
+#include "files/sidefile.h"
 #include "files/textfile.h"
 
 #include <QFileInfo>
@@ -485,15 +486,15 @@ NotesFileRead readNotesFile(QByteArrayView bytes, const MapData &map) { return f
 
 std::optional<NotesFileParse> parseNotesFileAt(const QString &path)
 {
-    const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink())
+    const SideFileKind kind = sideFileKind(path);
+    if (kind == SideFileKind::Absent)
         return std::nullopt;
     NotesFileParse refused;
-    if (!info.isFile())
+    if (kind != SideFileKind::Regular)
         refused.read = refusal(texts::notesNotAFile());
-    else if (info.size() > NotesFileByteLimit)
+    else if (QFileInfo(path).size() > NotesFileByteLimit)
         refused.read = refusal(texts::notesTooLarge());
-    else if (std::optional<QByteArray> bytes = readFileBytes(path, NotesFileByteLimit))
+    else if (std::optional<QByteArray> bytes = readSideFile(path, NotesFileByteLimit))
         return parseNotesFile(std::move(*bytes));
     else
         refused.read = refusal(texts::notesCannotRead());

@@ -5,6 +5,7 @@
 #include "files/formatmark.h"
 #include "files/mapfile.h"
 #include "files/notesfile.h"
+#include "files/sidefile.h"
 #include "files/textfile.h"
 
 namespace tess {
@@ -24,7 +25,7 @@ StagedRead readMapAndNotes(const QString &path, MapSlot &slot, QByteArray spare)
     // Without a notes file there is nothing to read beside the map. A large notes file takes
     // longer than its map: it is parsed on the calling thread, which starts at once, and the
     // map read on the pool, whose thread takes a moment to wake.
-    if (const QString notesPath = notesPathFor(path); anythingAt(notesPath))
+    if (const QString notesPath = notesPathFor(path); sideFileKind(notesPath) != SideFileKind::Absent)
         runSideBySide({[&] { parsed = parseNotesFileAt(notesPath); }, readMap});
     else
         readMap();

@@ -86,7 +86,8 @@ bool syncedToDisk(int fd)
     return true;
 }
 
-std::optional<QByteArray> readBytes(const QString &path, qint64 limit, bool followLinks, QByteArray reuse = {})
+std::optional<QByteArray> readBytes(const QString &path, qint64 limit, bool followLinks, QByteArray reuse = {},
+                                    unsigned *mode = nullptr)
 {
     if (path.isEmpty())
         return std::nullopt;
@@ -102,6 +103,8 @@ std::optional<QByteArray> readBytes(const QString &path, qint64 limit, bool foll
     struct stat opened {};
     if (fd.get() < 0 || ::fstat(fd.get(), &opened) != 0 || !regularWithin(opened, limit))
         return std::nullopt;
+    if (mode)
+        *mode = unsigned(opened.st_mode & 07777);
     return readAllWithin(fd.get(), opened.st_size, limit, std::move(reuse));
 }
 
@@ -126,6 +129,15 @@ std::optional<QByteArray> readFileBytesInto(const QString &path, QByteArray reus
 std::optional<QByteArray> readPlainFileBytes(const QString &path, qint64 limit)
 {
     return readBytes(path, limit, false);
+}
+
+std::optional<FileCopy> readFileCopy(const QString &path, bool followLinks, qint64 limit)
+{
+    unsigned mode = 0;
+    std::optional<QByteArray> bytes = readBytes(path, limit, followLinks, {}, &mode);
+    if (!bytes)
+        return std::nullopt;
+    return FileCopy{std::move(*bytes), mode};
 }
 
 std::optional<QByteArray> encodeLines(const QStringList &lines)
@@ -174,18 +186,25 @@ bool writeAllTo(int fd, const QByteArray &bytes)
     return syncedToDisk(fd);
 }
 
-// Created as a new file would be (the system's umask applies), or with the old file's mode.
-int createShortTemporary(const QString &folder, const QString &path, QByteArray &name)
+// The old file's permissions, when a file (or what a link leads to) lies at path.
+std::optional<unsigned> modeOf(const QString &path)
 {
     struct stat old {};
-    const bool replacing = ::stat(QFile::encodeName(path).constData(), &old) == 0;
+    if (::stat(QFile::encodeName(path).constData(), &old) != 0)
+        return std::nullopt;
+    return unsigned(old.st_mode & 07777);
+}
+
+// Created as a new file would be (the system's umask applies), or with the mode given.
+int createShortTemporary(const QString &folder, std::optional<unsigned> mode, QByteArray &name)
+{
     for (int attempt = 0; attempt < 100; ++attempt) {
         name = QFile::encodeName(QDir(folder).filePath(
             QStringLiteral(".tessarel-%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))));
         const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno == EEXIST)
             continue;
-        if (fd >= 0 && replacing && ::fchmod(fd, old.st_mode & 07777) != 0) {
+        if (fd >= 0 && mode && ::fchmod(fd, mode_t(*mode)) != 0) {
             ::close(fd);
             ::unlink(name.constData());
             return -1;
@@ -195,10 +214,12 @@ int createShortTemporary(const QString &folder, const QString &path, QByteArray 
     return -1;
 }
 
-WriteError writeThroughShortName(const QString &path, const QByteArray &bytes)
+// Written whole under a temporary name in path's folder, then renamed to path: the rename
+// replaces the name itself, so a link there is replaced, never written through.
+WriteError writeThroughShortName(const QString &path, const QByteArray &bytes, std::optional<unsigned> mode)
 {
     QByteArray temporary;
-    const int fd = createShortTemporary(QFileInfo(path).absolutePath(), path, temporary);
+    const int fd = createShortTemporary(QFileInfo(path).absolutePath(), mode, temporary);
     if (fd < 0)
         return WriteError::CannotWrite;
     const bool written = writeAllTo(fd, bytes);
@@ -217,7 +238,7 @@ WriteError writeFileBytes(const QString &path, const QByteArray &bytes)
     if (path.isEmpty())
         return WriteError::CannotWrite;
     if (!roomForSaveFile(path))
-        return writeThroughShortName(path, bytes);
+        return writeThroughShortName(path, bytes, modeOf(path));
     QSaveFile file(path);
     // Unbuffered, so that every byte is handed to the system here: a buffered tail would go
     // out inside commit(), which does not look at that write's failure and would rename a
@@ -229,6 +250,13 @@ WriteError writeFileBytes(const QString &path, const QByteArray &bytes)
         return WriteError::CannotWrite;
     }
     return file.commit() ? WriteError::None : WriteError::CannotWrite;
+}
+
+WriteError writeFileBytesAs(const QString &path, const QByteArray &bytes, std::optional<unsigned> mode)
+{
+    if (path.isEmpty())
+        return WriteError::CannotWrite;
+    return writeThroughShortName(path, bytes, mode);
 }
 
 WriteError writeTextFile(const QString &path, const QStringList &lines)

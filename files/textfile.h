@@ -28,6 +28,15 @@ std::optional<QByteArray> readFileBytesInto(const QString &path, QByteArray reus
 // is not read, whatever it points to.
 std::optional<QByteArray> readPlainFileBytes(const QString &path, qint64 limit = MapFileByteLimit);
 
+// A file's bytes with its permissions, for a copy that may be read by no one its original
+// keeps out.
+struct FileCopy {
+    QByteArray bytes;
+    unsigned mode = 0; // the permission bits, as stat gives them
+};
+// readFileBytes (followLinks) or readPlainFileBytes with the mode of the file read.
+std::optional<FileCopy> readFileCopy(const QString &path, bool followLinks, qint64 limit = MapFileByteLimit);
+
 // Every line in CP932 followed by CR LF, or nothing when a character cannot be encoded.
 std::optional<QByteArray> encodeLines(const QStringList &lines);
 
@@ -38,5 +47,9 @@ std::optional<QByteArray> encodeLines(const QStringList &lines);
 // the programs write goes through here.
 WriteError writeTextFile(const QString &path, const QStringList &lines);
 WriteError writeFileBytes(const QString &path, const QByteArray &bytes);
+// The same checks, the file written under a temporary name of its own in path's folder and
+// renamed to path: a link at path is replaced by the file, never written through. The new
+// file has the permissions mode, or a new file's (the umask applies) without one.
+WriteError writeFileBytesAs(const QString &path, const QByteArray &bytes, std::optional<unsigned> mode);
 
 } // namespace tess

@@ -1,6 +1,7 @@
 #include "safety/backups.h"
 
 #include "files/fittedname.h"
+#include "files/sidefile.h"
 #include "files/textfile.h"
 
 #include <QDir>
@@ -63,13 +64,62 @@ void removeOlderBackups(const QString &folder, const QString &mapPath)
     }
 }
 
-// A copy of the file at from, when anything lies there, as name in folder.
-bool copyIfThere(const QString &from, const QString &folder, const QString &name)
+// A backup file: the bytes with the permissions of the file they were read from, so that a
+// backup can be read by no one the original keeps out.
+bool writeCopy(const QString &to, const FileCopy &copy)
 {
-    if (!anythingAt(from))
-        return true;
-    const auto bytes = readFileBytes(from);
-    return bytes && writeFileBytes(QDir(folder).filePath(name), *bytes) == WriteError::None;
+    return writeFileBytesAs(to, copy.bytes, copy.mode) == WriteError::None;
+}
+
+// What a backup of one file takes: nothing when nothing lies there. A map file is read where
+// the user's name leads; a side file only as a regular file (sidefile.h): a link or anything
+// else beside the map fails the backup.
+struct Taken {
+    bool ok = true;
+    std::optional<FileCopy> copy;
+};
+
+Taken takeMapFile(const QString &path)
+{
+    if (!anythingAt(path))
+        return {};
+    std::optional<FileCopy> copy = readFileCopy(path, true);
+    return Taken{copy.has_value(), std::move(copy)};
+}
+
+Taken takeSideFile(const QString &path)
+{
+    switch (sideFileKind(path)) {
+    case SideFileKind::Absent:
+        return {};
+    case SideFileKind::Regular:
+        if (std::optional<FileCopy> copy = readFileCopy(path, false))
+            return Taken{true, std::move(copy)};
+        break;
+    case SideFileKind::Link:
+    case SideFileKind::Other:
+        break;
+    }
+    return Taken{false, std::nullopt};
+}
+
+// The map and its notes as the backup name in folder, both or neither: when the second
+// cannot be written the first is removed again, so that no half of a backup is counted
+// among the ones kept. A backup of the same name keeps no notes that were not beside it.
+bool writeWhole(const QString &folder, const QString &name, const Taken &map, const Taken &notes)
+{
+    const QString mapTo = QDir(folder).filePath(name);
+    const QString notesTo = mapTo + NotesExtension;
+    if (map.copy && !writeCopy(mapTo, *map.copy))
+        return false;
+    if (notes.copy && !writeCopy(notesTo, *notes.copy)) {
+        if (map.copy)
+            QFile::remove(mapTo);
+        return false;
+    }
+    if (!notes.copy)
+        QFile::remove(notesTo);
+    return true;
 }
 
 } // namespace
@@ -93,22 +143,17 @@ QStringList backupsOf(const QString &folder, const QString &mapPath)
 
 bool moveIntoBackups(const QString &dataDir, const QString &namedAs, const QString &from)
 {
-    const auto bytes = readPlainFileBytes(from);
-    if (!bytes)
+    const std::optional<FileCopy> copy = readFileCopy(from, false);
+    if (!copy)
         return false;
     const QString folder = backupFolder(dataDir);
     if (!QDir().mkpath(folder))
         return false;
-    const QString to = QDir(folder).filePath(backupFileName(namedAs, QFileInfo(from).lastModified()));
-    const QString notes = from + NotesExtension;
-    const auto notesBytes = anythingAt(notes) ? readPlainFileBytes(notes) : std::optional<QByteArray>(QByteArray());
-    if (!notesBytes || writeFileBytes(to, *bytes) != WriteError::None)
+    const Taken notes = takeSideFile(from + NotesExtension);
+    if (!notes.ok
+        || !writeWhole(folder, backupFileName(namedAs, QFileInfo(from).lastModified()), Taken{true, copy}, notes))
         return false;
-    if (anythingAt(notes) && writeFileBytes(to + NotesExtension, *notesBytes) != WriteError::None) {
-        QFile::remove(to);
-        return false;
-    }
-    QFile::remove(notes);
+    removeSideFile(from + NotesExtension);
     QFile::remove(from);
     removeOlderBackups(folder, namedAs);
     return true;
@@ -116,30 +161,48 @@ bool moveIntoBackups(const QString &dataDir, const QString &namedAs, const QStri
 
 bool backupBeforeReplace(const QString &dataDir, const QString &mapPath, const QDateTime &when)
 {
-    const auto bytes = readFileBytes(mapPath);
-    if (!bytes)
+    const std::optional<FileCopy> copy = readFileCopy(mapPath, true);
+    if (!copy)
         return false;
     const QString folder = backupFolder(dataDir);
     if (!QDir().mkpath(folder))
         return false;
-    if (writeFileBytes(QDir(folder).filePath(backupFileName(mapPath, when)), *bytes) != WriteError::None)
+    if (!writeCopy(QDir(folder).filePath(backupFileName(mapPath, when)), *copy))
         return false;
     removeOlderBackups(folder, mapPath);
     return true;
 }
 
+std::optional<QString> keepMapAndNotes(const QString &dataDir, const QString &mapPath, const QDateTime &when)
+{
+    const Taken map = takeMapFile(mapPath);
+    const Taken notes = takeSideFile(mapPath + NotesExtension);
+    if (!map.ok || !notes.ok)
+        return std::nullopt;
+    const QString folder = backupFolder(dataDir);
+    const QString name = backupFileName(mapPath, when);
+    if (!QDir().mkpath(folder) || !writeWhole(folder, name, map, notes))
+        return std::nullopt;
+    return name;
+}
+
+void dropBackup(const QString &dataDir, const QString &name)
+{
+    const QString path = QDir(backupFolder(dataDir)).filePath(name);
+    QFile::remove(path);
+    QFile::remove(path + NotesExtension);
+}
+
+void keepNewestBackups(const QString &dataDir, const QString &mapPath)
+{
+    removeOlderBackups(backupFolder(dataDir), mapPath);
+}
+
 bool backupMapAndNotes(const QString &dataDir, const QString &mapPath, const QDateTime &when)
 {
-    const QString folder = backupFolder(dataDir);
-    if (!QDir().mkpath(folder))
+    if (!keepMapAndNotes(dataDir, mapPath, when))
         return false;
-    const QString name = backupFileName(mapPath, when);
-    if (!copyIfThere(mapPath, folder, name) || !copyIfThere(mapPath + NotesExtension, folder, name + NotesExtension))
-        return false;
-    // A backup of the same second replaced by this one keeps no notes that were not beside it.
-    if (!anythingAt(mapPath + NotesExtension))
-        QFile::remove(QDir(folder).filePath(name + NotesExtension));
-    removeOlderBackups(folder, mapPath);
+    keepNewestBackups(dataDir, mapPath);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace tess {
 
@@ -31,6 +32,14 @@ bool backupBeforeReplace(const QString &dataDir, const QString &mapPath, const Q
 // cannot be copied (one the editor refused to read among them) fails it too, so that no save
 // replaces notes that are kept nowhere else. The converter's backups stay map files alone.
 bool backupMapAndNotes(const QString &dataDir, const QString &mapPath, const QDateTime &when);
+
+// backupMapAndNotes in two steps, for a save that may still fail: the backup made whole (map
+// and notes, or neither) and its name given, without removing older ones; then either the
+// older ones beyond BackupsKept removed once the save went through, or this backup dropped
+// again when the save failed and left the old files in place.
+std::optional<QString> keepMapAndNotes(const QString &dataDir, const QString &mapPath, const QDateTime &when);
+void keepNewestBackups(const QString &dataDir, const QString &mapPath);
+void dropBackup(const QString &dataDir, const QString &name);
 
 // Moves the file at from into backup/ as a backup of the map named namedAs (a path or a tab
 // caption), stamped with the file's own time, and keeps the newest BackupsKept of that name.

@@ -4,6 +4,8 @@
 #include "safety/backups.h"
 #include "files/cutlast.h"
 
+#include <utility>
+
 namespace tess {
 
 MapSafety::MapSafety(const MapTable &table, const MemoText &pane, const QString &dataDir, WriteJobs &jobs)
@@ -14,24 +16,56 @@ MapSafety::MapSafety(const MapTable &table, const MemoText &pane, const QString 
 
 void MapSafety::mapOpened(int slot) { m_keeper.mapOpened(slot); }
 void MapSafety::mapOpenedFrom(int slot, const ReadFrom &file) { m_keeper.mapOpened(slot, file); }
-void MapSafety::mapSaved(int slot) { m_keeper.mapSaved(slot); }
+void MapSafety::mapSaved(int slot)
+{
+    if (m_kept)
+        keepNewestBackups(m_dataDir, std::exchange(m_kept, std::nullopt)->mapPath);
+    m_keeper.mapSaved(slot);
+}
 void MapSafety::mapClosed(int slot) { m_keeper.mapClosed(slot); }
 
+// A map whose last copy failed would not come back after a crash: that comes first.
 QString MapSafety::unsavedLine(int slot)
 {
+    m_keeper.collect();
     if (!m_keeper.unsaved(slot))
         return QString();
-    return texts::unsavedLine({mapTabCaption(m_table.mapPath[slot])});
+    const QString line = texts::unsavedLine({mapTabCaption(m_table.mapPath[slot])});
+    return m_keeper.lastCopyFailed(slot) ? texts::copyMissingLine() + QLatin1Char('\n') + line : line;
 }
 
-bool MapSafety::keepPreviousFile(const QString &path) { return backupMapAndNotes(m_dataDir, path, m_now()); }
-
-QString MapSafety::exitQuestion() const
+bool MapSafety::keepPreviousFile(const QString &path)
 {
+    m_kept.reset();
+    if (const std::optional<QString> name = keepMapAndNotes(m_dataDir, path, m_now())) {
+        m_kept = Kept{path, *name};
+        return true;
+    }
+    return false;
+}
+
+void MapSafety::previousFileStays(const QString &path)
+{
+    if (m_kept && m_kept->mapPath == path)
+        dropBackup(m_dataDir, m_kept->name);
+    m_kept.reset();
+}
+
+QString MapSafety::saveRecordFolder() const { return backupFolder(m_dataDir); }
+
+QString MapSafety::exitQuestion()
+{
+    m_keeper.collect();
     const QStringList captions = m_keeper.unsavedCaptions();
     if (captions.isEmpty())
         return texts::askQuit();
-    return texts::askQuit() + QLatin1Char('\n') + texts::unsavedLine(captions);
+    QString question = texts::askQuit() + QLatin1Char('\n');
+    for (int slot = 0; slot < m_table.mapCount; ++slot)
+        if (m_keeper.unsaved(slot) && m_keeper.lastCopyFailed(slot)) {
+            question += texts::copyMissingLine() + QLatin1Char('\n');
+            break;
+        }
+    return question + texts::unsavedLine(captions);
 }
 
 } // namespace tess

@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <functional>
+#include <optional>
 
 namespace tess {
 
@@ -21,9 +22,12 @@ public:
     void mapClosed(int slot) override;
     QString unsavedLine(int slot) override;
     bool keepPreviousFile(const QString &path) override;
+    void previousFileStays(const QString &path) override;
+    QString saveRecordFolder() const override;
 
-    // The exit question: its own text, and a second line when any map has unsaved work.
-    QString exitQuestion() const;
+    // The exit question: its own text, and a second line when any map has unsaved work (a
+    // line before it when such a map's last copy failed). So the close question too.
+    QString exitQuestion();
 
     RecoveryKeeper &keeper() { return m_keeper; }
     QString recoveryFolderPath() const { return m_keeper.session().folder(); }
@@ -35,6 +39,12 @@ private:
     QString m_dataDir;
     RecoveryKeeper m_keeper;
     std::function<QDateTime()> m_now;
+    // The backup the save under way made, and of which file: older ones go once it is saved.
+    struct Kept {
+        QString mapPath;
+        QString name;
+    };
+    std::optional<Kept> m_kept;
 };
 
 } // namespace tess

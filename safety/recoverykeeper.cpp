@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QHash>
 #include <QMutexLocker>
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
@@ -190,25 +191,56 @@ QStringList RecoveryKeeper::unsavedCaptions() const
 
 void RecoveryKeeper::record(const Outcome &outcome)
 {
-    for (Tracked &t : m_maps) {
+    for (int slot = 0; slot < MaxOpenMaps; ++slot) {
+        Tracked &t = m_maps[slot];
         if (t.id != outcome.id || !t.pending)
             continue;
         t.pending = false;
-        if (outcome.written) {
+        if (!t.onDisk)
+            continue; // the map needs no copy any more: its removal follows the write
+        if (outcome.failure == CopyFailure::None) {
             t.copied = outcome.fingerprint;
             t.hasCopied = true;
             t.failures = 0;
+            if (std::exchange(t.failure, CopyFailure::None) != CopyFailure::None)
+                m_notices.append({CopyNotice::Kind::Written, texts::copyWrittenNotice(captionOf(slot))});
         } else {
-            noteFailure(t);
+            noteFailure(slot, outcome.failure);
         }
     }
 }
 
-// Told once, at the second failure in a row: a single one may be a passing moment.
-void RecoveryKeeper::noteFailure(Tracked &t)
+// Logged at the second failure in a row: a single one may be a passing moment. The window
+// is told at the first, so that what it says agrees with the questions about this map.
+void RecoveryKeeper::noteFailure(int slot, CopyFailure failure)
 {
+    Tracked &t = m_maps[slot];
     if (++t.failures == 2)
         qWarning().noquote() << texts::recoveryCopyFailed(m_session.filePath(m_session.copyName(t.id)));
+    if (std::exchange(t.failure, failure) == CopyFailure::None)
+        m_notices.append({CopyNotice::Kind::Failed, texts::copyFailedNotice(captionOf(slot), failureReason(failure))});
+}
+
+QString RecoveryKeeper::failureReason(CopyFailure failure) const
+{
+    switch (failure) {
+    case CopyFailure::NoFolder:
+        return texts::copyNoFolder(m_session.folder());
+    case CopyFailure::CannotHold:
+        return texts::copyCannotHold();
+    default:
+        return texts::copyCannotWrite();
+    }
+}
+
+QString RecoveryKeeper::captionOf(int slot) const
+{
+    return slot < m_table.mapCount ? mapTabCaption(m_table.mapPath[slot]) : QString();
+}
+
+bool RecoveryKeeper::lastCopyFailed(int slot) const
+{
+    return slot >= 0 && slot < MaxOpenMaps && m_maps[slot].failure != CopyFailure::None;
 }
 
 void RecoveryKeeper::takeOutcomes()
@@ -268,10 +300,19 @@ void RecoveryKeeper::startCopy(int slot, size_t fingerprint)
         QByteArray bytes;
         const WriteError made = memo ? mapFileBytes(*snapshot, texts::editorVersion(), bytes, *memo)
                                      : mapFileBytes(*snapshot, texts::editorVersion(), bytes);
-        const bool written = m_session.held() && made == WriteError::None && writeCopyNotes(*snapshot, path)
-            && writeFileBytes(path, bytes) == WriteError::None;
-        QMutexLocker locker(&m_outcomesMutex);
-        m_outcomes.append(Outcome{id, fingerprint, written});
+        CopyFailure failure = CopyFailure::None;
+        if (!m_session.held())
+            failure = CopyFailure::NoFolder;
+        else if (made != WriteError::None)
+            failure = CopyFailure::CannotHold;
+        else if (!writeCopyNotes(*snapshot, path) || writeFileBytes(path, bytes) != WriteError::None)
+            failure = CopyFailure::CannotWrite;
+        {
+            QMutexLocker locker(&m_outcomesMutex);
+            m_outcomes.append(Outcome{id, fingerprint, failure});
+        }
+        if (m_outcomesReady)
+            m_outcomesReady();
     });
 }
 
@@ -296,6 +337,10 @@ void RecoveryKeeper::refreshSnapshot(int slot)
 
 void RecoveryKeeper::removeCopy(Tracked &t)
 {
+    if (std::exchange(t.failure, CopyFailure::None) != CopyFailure::None
+        && std::none_of(m_maps.begin(), m_maps.end(), [](const Tracked &m) { return m.failure != CopyFailure::None; }))
+        m_notices.append({CopyNotice::Kind::Over, QString()});
+    t.failures = 0;
     if (!t.onDisk)
         return;
     t.onDisk = false;
@@ -307,14 +352,20 @@ void RecoveryKeeper::removeCopy(Tracked &t)
     });
 }
 
-// True when anything was asked of the worker.
-bool RecoveryKeeper::startCopies()
+// anythingAsked: set when anything was asked of the worker.
+bool RecoveryKeeper::startCopies(bool &anythingAsked)
 {
     bool changed = false;
+    bool allStarted = true;
     for (int slot = 0; slot < m_table.mapCount; ++slot) {
         Tracked &t = m_maps[slot];
-        if (t.pending || t.id == 0)
+        if (t.id == 0)
             continue;
+        if (t.pending) {
+            // One copy of a map at a time: its snapshot is the writer's until it reports.
+            allStarted = allStarted && !unsaved(slot);
+            continue;
+        }
         // Without a history the content decides what is unsaved.
         const size_t content = m_historyModified ? 0 : contentFingerprint(m_table.mapSlots[slot]);
         if (!unsavedWith(slot, content)) {
@@ -331,7 +382,8 @@ bool RecoveryKeeper::startCopies()
         startCopy(slot, fingerprint);
         changed = true;
     }
-    return changed;
+    anythingAsked = changed;
+    return allStarted;
 }
 
 QList<RecoveryEntry> RecoveryKeeper::indexEntries() const
@@ -384,12 +436,15 @@ void RecoveryKeeper::writeIndex()
         });
 }
 
-void RecoveryKeeper::tick()
+bool RecoveryKeeper::tick()
 {
     takeOutcomes();
-    if (startCopies() || m_indexStale)
+    bool asked = false;
+    const bool allStarted = startCopies(asked);
+    if (asked || m_indexStale)
         writeIndex();
     m_indexStale = false;
+    return allStarted;
 }
 
 void RecoveryKeeper::flush()

@@ -15,8 +15,26 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace tess {
+
+// Why a recovery copy could not be written.
+enum class CopyFailure {
+    None,
+    NoFolder,    // recovery/ cannot be made or locked
+    CannotHold,  // the map cannot be written as a file (a character or code it cannot hold)
+    CannotWrite, // the file could not be written to its last byte (a full disk, no permission)
+};
+
+// What the window tells of the copies: a map's copy failed (once, at the first failure of a
+// run of them), its copy is written again, or a map whose copy failed needs none any more
+// (saved, closed or back at its saved state) and no other map's copy is failing.
+struct CopyNotice {
+    enum class Kind { Failed, Written, Over };
+    Kind kind;
+    QString text; // in the user's words; empty for Over
+};
 
 // Keeps a recovery copy of every open map with unsaved work, and knows which maps have it.
 // A map has unsaved work when its history is not at its saved state, when a memo (or the memo
@@ -27,7 +45,9 @@ namespace tess {
 // from a worker thread over a snapshot, so that the window never waits for a write. A map that
 // has no unsaved work any more, or is closed, loses its copy. A copy that cannot be written is
 // tried again at the next tick, the old copy staying as it was; its second failure in a row is
-// logged. An index that cannot be written is written again at the next tick.
+// logged, and its first one and its next success are told as notices. A map's copy is never
+// asked for while its last one is still being written. An index that cannot be written is
+// written again at the next tick.
 class RecoveryKeeper {
 public:
     // The writes go to jobs, which outlives the keeper.
@@ -68,7 +88,18 @@ public:
     QStringList unsavedCaptions() const;
 
     // One tick of the copy timer: takes the outcome of the last writes, then starts the next.
-    void tick();
+    // False when a map that changed could not be copied because its last copy is still being
+    // written: a tick a moment later copies it.
+    bool tick();
+    // Takes the outcome of the writes that have reported, between ticks.
+    void collect() { takeOutcomes(); }
+    // Run on the writer's thread each time a copy has reported, so that the program can
+    // collect its outcome without waiting for the next tick.
+    void setOutcomesReady(std::function<void()> ready) { m_outcomesReady = std::move(ready); }
+    // Whether the last copy asked for this map failed (as far as collected).
+    bool lastCopyFailed(int slot) const;
+    // The notices made since the last call, oldest first.
+    QList<CopyNotice> takeNotices() { return std::exchange(m_notices, {}); }
     // A tick that waits until every copy and the index are on disk.
     void flush();
     // The editor ends: the copies of unsaved maps are written and kept for the next start;
@@ -90,6 +121,7 @@ private:
         size_t copied = 0;    // the fingerprint of the copy on disk
         bool hasCopied = false;
         int failures = 0;
+        CopyFailure failure = CopyFailure::None; // of the last copy
         std::shared_ptr<MapSlot> snapshot; // what the worker writes from
         bool snapshotWhole = false; // it holds the used part as at snapshotCount
         quint64 snapshotCount = 0;  // the history's count at its last refresh
@@ -97,7 +129,7 @@ private:
     struct Outcome {
         quint64 id;
         size_t fingerprint;
-        bool written;
+        CopyFailure failure;
     };
 
     void markSaved(int slot);
@@ -109,8 +141,11 @@ private:
     QString boxTextOf(int slot) const;
     void takeOutcomes();
     void record(const Outcome &outcome);
-    void noteFailure(Tracked &t);
-    bool startCopies();
+    void noteFailure(int slot, CopyFailure failure);
+    QString failureReason(CopyFailure failure) const;
+    QString captionOf(int slot) const;
+    // false when a map was left for its copy still under way
+    bool startCopies(bool &anythingAsked);
     void startCopy(int slot, size_t fingerprint);
     void refreshSnapshot(int slot);
     void removeCopy(Tracked &t);
@@ -144,6 +179,8 @@ private:
         bool read; // it holds the map as opened
     };
     QList<Prepared> m_prepared; // maps whose snapshot is ready
+    std::function<void()> m_outcomesReady;
+    QList<CopyNotice> m_notices;
 };
 
 } // namespace tess

@@ -142,6 +142,7 @@ private slots:
     void restoredMapSavesTheSameBytes();
     void declinedCopiesAreGone();
     void copyFollowsAPause();
+    void dragUnderWayIsCopied();
 };
 
 void TestCrashRecovery::restoredMapSavesTheSameBytes()
@@ -212,6 +213,30 @@ void TestCrashRecovery::copyFollowsAPause()
     const QByteArray expected = bytesASaveWouldWrite(*w.table, QString());
     QVERIFY(!copyOnDisk(dir.path(), expected));
     QTRY_VERIFY_WITH_TIMEOUT(copyOnDisk(dir.path(), expected), 6000);
+}
+
+// A long stroke is work too: a copy made while the button is still held holds what it has
+// painted so far, and the stroke's step at the release leaves the copy as it was.
+void TestCrashRecovery::dragUnderWayIsCopied()
+{
+    QTemporaryDir dir;
+    makeProgramDir(dir.path());
+    Window w(dir.path(), {});
+    QTest::keyClick(w.window.get(), Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(int(w.table->mapCount), 1);
+    const QByteArray untouched = bytesASaveWouldWrite(*w.table, QString());
+    const auto edge = [](int col) { return QPoint(16 + 16 * col + 8, 16 + 16 * 1 + 2); };
+    w.canvas(QEvent::MouseButtonPress, edge(2), Qt::LeftButton, Qt::LeftButton);
+    for (int col = 3; col < 8; ++col)
+        w.canvas(QEvent::MouseMove, edge(col), Qt::NoButton, Qt::LeftButton);
+    const QByteArray painted = bytesASaveWouldWrite(*w.table, QString());
+    QVERIFY(painted != untouched);
+    w.copyNow();
+    QVERIFY(copyOnDisk(dir.path(), painted));
+    QVERIFY(w.workspace->unsaved(0));
+    w.canvas(QEvent::MouseButtonRelease, edge(7), Qt::LeftButton, Qt::NoButton);
+    w.copyNow();
+    QVERIFY(copyOnDisk(dir.path(), painted));
 }
 
 int main(int argc, char *argv[])

@@ -13,6 +13,9 @@
 #include "safety/recoverykeeper.h"
 #include "jobsatonce.h"
 #include "testsupport.h"
+#include "files/saverecord.h"
+#include "files/textfile.h"
+#include "writelimit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -117,6 +120,7 @@ private slots:
     void openReadsNotesIntoAClearedSlot();
     void refusedNotesFileIsToldAndKept();
     void restoredCopyWithBrokenNotesOpensWithout();
+    void startPutsBackTheNotesOfASaveCutShort();
 };
 
 void TestAppNotesFile::copyAndPasteCarryNotes()
@@ -401,6 +405,31 @@ void TestAppNotesFile::restoredCopyWithBrokenNotesOpensWithout()
     QCOMPARE(e.prompts.messages, QStringList{texts::notesReadFailed(texts::notesBadUtf8(2))});
     QVERIFY(e.table->mapSlots[0].levels[0].notes.isEmpty());
     QVERIFY(e.workspace->unsaved(0));
+}
+
+// An editor killed between writing a map's notes and its map file: the next start, before
+// anything opens, puts the old notes back beside the old map.
+void TestAppNotesFile::startPutsBackTheNotesOfASaveCutShort()
+{
+    QTemporaryDir dir;
+    const QString map = QDir(dir.path()).filePath(QStringLiteral("dungeon.map"));
+    putFile(map, "old map");
+    putFile(notesPathFor(map), header() + "1,1,1,old,\r\n");
+    const QByteArray newNotes = header() + "1,1,1,new,\r\n";
+    QCOMPARE(testing::inChild([&] {
+                 auto *record = new SaveRecordFile(backupFolder(dir.path())); // never ended: killed
+                 const bool begun = record->begin(SaveRecord{
+                     map, contentMark("new map"),
+                     {SideChange{notesPathFor(map), fileBytes(notesPathFor(map)), contentMark(newNotes)}}});
+                 return QByteArray(begun && writeFileBytes(notesPathFor(map), newNotes) == WriteError::None ? "killed"
+                                                                                                          : "not begun");
+             }),
+             QByteArray("killed"));
+    QCOMPARE(fileBytes(notesPathFor(map)), newNotes);
+    testing::EditorWindow e(dir.path());
+    e.startActive();
+    QCOMPARE(fileBytes(notesPathFor(map)), header() + "1,1,1,old,\r\n");
+    QCOMPARE(fileBytes(map), QByteArray("old map"));
 }
 
 QTEST_MAIN(TestAppNotesFile)

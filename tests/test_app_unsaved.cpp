@@ -18,7 +18,9 @@
 #include <QDir>
 #include <QInputMethodEvent>
 #include <QMouseEvent>
+#include <QLabel>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -35,10 +37,11 @@ struct Editor : testing::EditorWindow {
         start();
         QCoreApplication::processEvents();
     }
-    void paint()
+    // A click on the top edge of a cell.
+    void paint(int col = 2, int row = 1)
     {
         QWidget *w = control("mainDisplay");
-        const QPointF at(16 + 16 * 2 + 8, 16 + 16 * 1 + 2);
+        const QPointF at(16 + 16 * col + 8, 16 + 16 * row + 2);
         for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
             QMouseEvent e(type, at, w->mapToGlobal(at), Qt::LeftButton,
                           type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
@@ -91,6 +94,7 @@ private slots:
     void exitNamesUnsavedTabsAndKeepsCopies();
     void closeNamesTheMapAndDropsItsCopy();
     void tabsShowUnsavedWork();
+    void copyThatCannotBeWrittenIsTold();
 };
 
 void TestUnsavedUi::nothingUnsavedIsAsBefore()
@@ -180,6 +184,56 @@ void TestUnsavedUi::tabsShowUnsavedWork()
     QCOMPARE(marked(0), 1);
     e.trigger("EdtUndo");
     QCOMPARE(marked(0), 0);
+}
+
+// With a plain file named recovery beside the program, the window tells once that the copy
+// of the painted map cannot be written, and why; the close and exit questions say that this
+// map would not come back. Once the file is gone, the next copy is told as written again and
+// the questions are as before.
+void TestUnsavedUi::copyThatCannotBeWrittenIsTold()
+{
+    Editor e;
+    QVERIFY(writeFileBytes(e.path("recovery"), "not a folder") == WriteError::None);
+    e.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(e.window.get()));
+    QSignalSpy told(e.workspace.get(), &Workspace::recoveryNotice);
+    auto *notice = e.control<QLabel>("recoveryNotice");
+    QTest::keyClick(e.window.get(), Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(int(e.table->mapCount), 1);
+    QVERIFY(!notice->isVisible());
+    e.paint();
+    e.copyNow();
+    QTRY_COMPARE(told.size(), 1);
+    const QString failed = texts::copyFailedNotice("NEW", texts::copyNoFolder(e.path("recovery")));
+    QCOMPARE(notice->text(), failed);
+    QVERIFY(notice->isVisible());
+    QCOMPARE(notice->geometry().bottom(), e.control("client")->height() - 1);
+    for (int col = 3; col < 6; ++col) { // more work, more failed copies: told once
+        e.paint(col);
+        e.copyNow();
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(told.size(), 1);
+    QVERIFY(notice->isVisible());
+
+    e.prompts.answers = {false, false};
+    e.closeTab();
+    e.window->close();
+    const QString missing = texts::copyMissingLine() + QLatin1Char('\n') + texts::unsavedLine({"NEW"});
+    QCOMPARE(e.prompts.questions, (QStringList{texts::askCloseTab() + QLatin1Char('\n') + missing,
+                                               texts::askQuit() + QLatin1Char('\n') + missing}));
+    QCOMPARE(e.ended, 0);
+
+    QVERIFY(QFile::remove(e.path("recovery")));
+    e.paint(6);
+    e.copyNow();
+    QTRY_COMPARE(told.size(), 2);
+    QCOMPARE(notice->text(), texts::copyWrittenNotice("NEW"));
+    QVERIFY(notice->isVisible());
+    e.prompts.questions.clear();
+    e.prompts.answers = {false};
+    e.window->close();
+    QCOMPARE(e.prompts.questions, QStringList{withLine(texts::askQuit(), {"NEW"})});
 }
 
 QTEST_MAIN(TestUnsavedUi)

@@ -8,6 +8,7 @@
 #include "files/notetext.h"
 #include "testsupport.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
@@ -52,6 +53,9 @@ private slots:
     void readInTwoHalvesGivesTheSame();
     void onlyRegularFilesWithinTheLimit();
     void saveStopsWhenTheOldNotesCannotGo();
+    void saveLeavesWhatIsNotAFileBesideTheMap_data();
+    void saveLeavesWhatIsNotAFileBesideTheMap();
+    void sideFileKeepsItsPermissions();
 };
 
 // The form the help page documents, byte for byte: header, level/column/row from 1, CR LF.
@@ -299,6 +303,16 @@ void NotesFileTest::onlyRegularFilesWithinTheLimit()
     QVERIFY(read && read->refused);
     QCOMPARE(read->problem, texts::notesTooLarge());
 
+    // A link is not read, even to a good notes file elsewhere.
+    const QString elsewhere = dir.filePath(QStringLiteral("elsewhere.notes"));
+    putFile(elsewhere, header() + "1,1,1,a,b\r\n");
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QFile::link(elsewhere, path));
+    read = readNotesFileAt(path, map);
+    QVERIFY(read && read->refused);
+    QCOMPARE(read->problem, texts::notesNotAFile());
+    QVERIFY(QFile::remove(path));
+
     putFile(path, header() + "1,1,1,a,b\r\n");
     read = readNotesFileAt(path, map);
     QVERIFY(read && !read->refused);
@@ -319,9 +333,78 @@ void NotesFileTest::saveStopsWhenTheOldNotesCannotGo()
     newMap(e.ctx, defaultsFileReader(dir.path()));
     e.window.answers = {true};
     QCOMPARE(SaveFile(e.ctx, path), FileOutcome::Failed);
-    QCOMPARE(e.window.messages(), QStringList{QStringLiteral("message:") + texts::saveFailed()});
+    QCOMPARE(e.window.messages(), QStringList{QStringLiteral("message:") + texts::saveFailed() + QLatin1Char('\n')
+                                              + texts::sideFileNotAFile(QStringLiteral("a.map.notes"))});
     QCOMPARE(fileBytes(path), QByteArray("old map"));
     QCOMPARE(e.table->mapPath[0], QString());
+}
+
+// A link where the notes go (another user's file, a file outside the folder, or nowhere):
+// the save is refused with a message naming it, before anything is written or backed up;
+// the link and what it leads to stay as they were, whether the map has notes to write or
+// has none and the old file would be removed.
+void NotesFileTest::saveLeavesWhatIsNotAFileBesideTheMap_data()
+{
+    QTest::addColumn<bool>("withNote");
+    QTest::addColumn<bool>("dangling");
+    QTest::newRow("link, notes to write") << true << false;
+    QTest::newRow("link, no notes") << false << false;
+    QTest::newRow("link leading nowhere, notes to write") << true << true;
+    QTest::newRow("link leading nowhere, no notes") << false << true;
+}
+
+void NotesFileTest::saveLeavesWhatIsNotAFileBesideTheMap()
+{
+    QFETCH(bool, withNote);
+    QFETCH(bool, dangling);
+    QTemporaryDir dir;
+    QTemporaryDir outside;
+    QVERIFY(QFile::copy(fixture("defaults_small.dat"), dir.filePath(QStringLiteral("defalut.dat"))));
+    QString path = dir.filePath(QStringLiteral("m.map"));
+    putFile(path, "old map");
+    const QString victim = outside.filePath(QStringLiteral("victim"));
+    if (!dangling) {
+        putFile(victim, "private");
+        QCOMPARE(::chmod(QFile::encodeName(victim).constData(), 0600), 0);
+    }
+    QVERIFY(QFile::link(victim, notesPathFor(path)));
+    testing::Editor e;
+    newMap(e.ctx, defaultsFileReader(dir.path()));
+    if (withNote)
+        e.table->current().notes[0].insert(noteKey(1, 1), CellNote{QStringLiteral("K"), QStringLiteral("鍵")});
+    e.window.answers = {true};
+    QCOMPARE(SaveFile(e.ctx, path), FileOutcome::Failed);
+    QCOMPARE(e.window.messages(), QStringList{QStringLiteral("message:") + texts::saveFailed() + QLatin1Char('\n')
+                                              + texts::sideFileIsLink(QStringLiteral("m.map.notes"))});
+    QCOMPARE(fileBytes(path), QByteArray("old map"));
+    QCOMPARE(QFileInfo(notesPathFor(path)).symLinkTarget(), victim);
+    QCOMPARE(QFileInfo::exists(victim), !dangling);
+    if (!dangling) {
+        QCOMPARE(fileBytes(victim), QByteArray("private"));
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(victim).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 0777, 0600u);
+    }
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             (QStringList{QStringLiteral("defalut.dat"), QStringLiteral("m.map"), QStringLiteral("m.map.notes")}));
+}
+
+// A notes file the user made readable to them alone stays so when a save replaces it.
+void NotesFileTest::sideFileKeepsItsPermissions()
+{
+    QTemporaryDir dir;
+    QVERIFY(QFile::copy(fixture("defaults_small.dat"), dir.filePath(QStringLiteral("defalut.dat"))));
+    QString path = dir.filePath(QStringLiteral("m.map"));
+    putFile(notesPathFor(path), header());
+    QCOMPARE(::chmod(QFile::encodeName(notesPathFor(path)).constData(), 0600), 0);
+    testing::Editor e;
+    newMap(e.ctx, defaultsFileReader(dir.path()));
+    e.table->current().notes[0].insert(noteKey(1, 1), CellNote{QStringLiteral("K"), QStringLiteral("鍵")});
+    QCOMPARE(SaveFile(e.ctx, path), FileOutcome::Done);
+    QCOMPARE(fileBytes(notesPathFor(path)), header() + QByteArray("1,2,2,K,鍵\r\n"));
+    struct stat st {};
+    QCOMPARE(::stat(QFile::encodeName(notesPathFor(path)).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 0777, 0600u);
 }
 
 QTEST_GUILESS_MAIN(NotesFileTest)

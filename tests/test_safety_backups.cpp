@@ -9,6 +9,7 @@
 #include "jobsatonce.h"
 
 #include <QtTest>
+#include <sys/stat.h>
 
 using namespace tess;
 using namespace tess::testing;
@@ -58,7 +59,12 @@ private slots:
     void fiveKeptOfLongestNames();
     void saveOverFileKeepsItsBackup();
     void saveOfNewFileMakesNoBackup();
+    void savesKeepTheNewestBackups();
     void backupThatCannotBeMadeFailsSave();
+    void backupKeepsPermissions_data();
+    void backupKeepsPermissions();
+    void backupIsWholeOrNone_data();
+    void backupIsWholeOrNone();
 };
 
 void TestBackups::backupNames_data()
@@ -150,6 +156,25 @@ void TestBackups::saveOfNewFileMakesNoBackup()
     QVERIFY(!QFileInfo::exists(backupFolder(s.dir.path())));
 }
 
+// Each save over the file adds a backup with its notes; the oldest beyond five go, notes too.
+void TestBackups::savesKeepTheNewestBackups()
+{
+    SafeEditor s;
+    QString path = s.dir.filePath("dungeon.map");
+    s.e.table->current().notes[0].insert(noteKey(1, 1), CellNote{QStringLiteral("K"), QStringLiteral("鍵")});
+    for (int i = 0; i < BackupsKept + 3; ++i) {
+        s.e.table->current().floorGrid[0][1][1] = quint8(i);
+        s.e.window.answers = {true};
+        QCOMPARE(SaveFile(s.e.ctx, path), FileOutcome::Done);
+    }
+    const QDir folder(backupFolder(s.dir.path()));
+    QStringList expected;
+    for (int second = 2; second < BackupsKept + 2; ++second) // the first save made none
+        expected << backupFileName(path, at(second));
+    QCOMPARE(backupsOf(folder.path(), path), expected);
+    QCOMPARE(folder.entryList({QStringLiteral("*.notes")}, QDir::Files), QStringList(expected).replaceInStrings(QRegularExpression("$"), ".notes"));
+}
+
 // A file where the folder should be: no backup can be written, so nothing replaces the map.
 void TestBackups::backupThatCannotBeMadeFailsSave()
 {
@@ -164,6 +189,75 @@ void TestBackups::backupThatCannotBeMadeFailsSave()
     QCOMPARE(fileBytes(path), QByteArray("the old map"));
     QCOMPARE(s.e.table->mapPath[0], QString());
     QCOMPARE(s.e.window.tabs, QStringList{texts::newMapTab()});
+}
+
+unsigned modeOf(const QString &path)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? unsigned(st.st_mode & 07777) : 0xFFFFu;
+}
+
+// A backup can be read by no one its original keeps out: the editor's save of a map and its
+// notes, and the converter's of a map alone.
+void TestBackups::backupKeepsPermissions_data()
+{
+    QTest::addColumn<bool>("editor");
+    QTest::addColumn<unsigned>("mapMode");
+    QTest::addColumn<unsigned>("notesMode");
+    QTest::newRow("editor, owner only") << true << 0600u << 0600u;
+    QTest::newRow("editor, map and notes apart") << true << 0640u << 0604u;
+    QTest::newRow("converter, owner only") << false << 0600u << 0u;
+}
+
+void TestBackups::backupKeepsPermissions()
+{
+    QFETCH(bool, editor);
+    QFETCH(unsigned, mapMode);
+    QFETCH(unsigned, notesMode);
+    QTemporaryDir dir;
+    const QString map = dir.filePath("dungeon.map");
+    putFile(map, "the old map");
+    QCOMPARE(::chmod(QFile::encodeName(map).constData(), mapMode), 0);
+    if (notesMode) {
+        putFile(map + ".notes", "TessarelNotes = 1\r\n");
+        QCOMPARE(::chmod(QFile::encodeName(map + ".notes").constData(), notesMode), 0);
+    }
+    QVERIFY(editor ? backupMapAndNotes(dir.path(), map, at(1)) : backupBeforeReplace(dir.path(), map, at(1)));
+    const QString backup = QDir(backupFolder(dir.path())).filePath(backupFileName(map, at(1)));
+    QCOMPARE(fileBytes(backup), QByteArray("the old map"));
+    QCOMPARE(modeOf(backup), mapMode);
+    if (notesMode)
+        QCOMPARE(modeOf(backup + ".notes"), notesMode);
+}
+
+// What lies where the notes go is not a regular file: no backup is made of either file (none
+// is counted among the five kept), nothing is read through a link, and the save that asked
+// for it stops with the old files in place.
+void TestBackups::backupIsWholeOrNone_data()
+{
+    QTest::addColumn<QString>("inPlaceOfNotes");
+    QTest::newRow("a link to another file") << QStringLiteral("link");
+    QTest::newRow("a link leading nowhere") << QStringLiteral("dangling");
+    QTest::newRow("a folder") << QStringLiteral("folder");
+}
+
+void TestBackups::backupIsWholeOrNone()
+{
+    QFETCH(QString, inPlaceOfNotes);
+    QTemporaryDir dir;
+    QTemporaryDir outside;
+    const QString map = dir.filePath("dungeon.map");
+    putFile(map, "the old map");
+    const QString victim = outside.filePath("victim");
+    if (inPlaceOfNotes == QLatin1String("link"))
+        putFile(victim, "TessarelNotes = 1\r\nprivate");
+    if (inPlaceOfNotes == QLatin1String("folder"))
+        QVERIFY(QDir().mkdir(map + ".notes"));
+    else
+        QVERIFY(QFile::link(victim, map + ".notes"));
+    QVERIFY(!backupMapAndNotes(dir.path(), map, at(1)));
+    QCOMPARE(QDir(backupFolder(dir.path())).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(fileBytes(map), QByteArray("the old map"));
 }
 
 QTEST_GUILESS_MAIN(TestBackups)

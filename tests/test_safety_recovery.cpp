@@ -12,11 +12,17 @@
 #include "safety/recoverykeeper.h"
 #include "safety/usedcopy.h"
 
+#include "fakeeditor.h"
+#include "files/defaultsfile.h"
+#include "files/filecommands.h"
+#include "safety/mapsafety.h"
+
 #include "jobsatonce.h"
 #include "testsupport.h"
 #include "files/textfile.h"
 
 #include <QProcess>
+#include <deque>
 #include <cstring>
 #include <sys/stat.h>
 #include <QRegularExpression>
@@ -78,6 +84,31 @@ struct Fixture {
     }
 };
 
+// Jobs kept until the test runs them, as a writer that is slow to get to them.
+struct HeldJobs : WriteJobs {
+    std::deque<std::function<void()>> held;
+    void post(std::function<void()> job) override { held.push_back(std::move(job)); }
+    void waitForAll() override
+    {
+        while (!held.empty()) {
+            const std::function<void()> job = std::move(held.front());
+            held.pop_front();
+            job();
+        }
+    }
+};
+
+// The notices a keeper made since last asked, as "failed: …", "written: …" and "over".
+QStringList noticesOf(RecoveryKeeper &keeper)
+{
+    QStringList told;
+    for (const CopyNotice &n : keeper.takeNotices())
+        told << (n.kind == CopyNotice::Kind::Failed    ? QStringLiteral("failed: ") + n.text
+                     : n.kind == CopyNotice::Kind::Written ? QStringLiteral("written: ") + n.text
+                                                           : QStringLiteral("over") + n.text);
+    return told;
+}
+
 QString deadPid()
 {
     QProcess p;
@@ -108,6 +139,11 @@ private slots:
     void unsavedWork();
     void closedMapLosesCopy();
     void failedCopyTriedAgainAndToldOnce();
+    void copyFailureNamesItsReason_data();
+    void copyFailureNamesItsReason();
+    void troubleOverWhenNoFailingMapNeedsACopy();
+    void oneCopyOfAMapOnItsWay();
+    void questionsSayWhichCopyIsMissing();
     void savedMapLosesCopyAtOnce();
     void copyKeepsItsNotesBesideIt();
     void ownerLock();
@@ -458,21 +494,161 @@ void TestRecovery::closedMapLosesCopy()
     QVERIFY(QFileInfo::exists(f.copyPath()));
 }
 
+// A copy that cannot be written is logged at its second failure in a row, and the window
+// told at its first, once, and again once when a copy is written.
 void TestRecovery::failedCopyTriedAgainAndToldOnce()
 {
     Fixture f;
     QVERIFY(writeFileBytes(f.folder(), "a file where the folder goes") == WriteError::None);
     f.pane.text = "unsaved";
     QTest::failOnWarning(QRegularExpression(".*"));
-    f.keeper->flush(); // the first failure is not told
+    f.keeper->flush(); // the first failure is not logged
+    QCOMPARE(noticesOf(*f.keeper),
+             QStringList{"failed: " + texts::copyFailedNotice(QStringLiteral("地下迷宮"), texts::copyNoFolder(f.folder()))});
+    QVERIFY(f.keeper->lastCopyFailed(0));
     const QString told = QStringLiteral("復元用のコピーを書き込めませんでした: ") + f.folder() + "/";
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^" + QRegularExpression::escape(told)));
     f.keeper->flush();
+    f.pane.text = "still unsaved";
     f.keeper->flush(); // nor the third
+    QCOMPARE(noticesOf(*f.keeper), QStringList{});
     QVERIFY(QFile::remove(f.folder()));
     f.keeper->flush();
     QVERIFY(QFileInfo::exists(f.copyPath()));
-    QCOMPARE(f.index().value(0).memoText, QStringLiteral("unsaved"));
+    QCOMPARE(f.index().value(0).memoText, QStringLiteral("still unsaved"));
+    QCOMPARE(noticesOf(*f.keeper), QStringList{"written: " + texts::copyWrittenNotice(QStringLiteral("地下迷宮"))});
+    QVERIFY(!f.keeper->lastCopyFailed(0));
+    f.pane.text = "more";
+    f.keeper->flush();
+    QCOMPARE(noticesOf(*f.keeper), QStringList{});
+}
+
+void TestRecovery::copyFailureNamesItsReason_data()
+{
+    QTest::addColumn<QString>("blocked");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("recovery is a file") << "folder" << "no folder";
+    QTest::newRow("the copy's name is a folder") << "copy" << "cannot write";
+    QTest::newRow("a memo line that ends the memo block") << "memo" << "cannot hold";
+}
+void TestRecovery::copyFailureNamesItsReason()
+{
+    QFETCH(QString, blocked);
+    QFETCH(QString, reason);
+    Fixture f;
+    f.pane.text = "unsaved";
+    if (blocked == "folder")
+        QVERIFY(writeFileBytes(f.folder(), "x") == WriteError::None);
+    if (blocked == "copy")
+        QVERIFY(QDir().mkpath(f.keeper->session().filePath(f.keeper->session().copyName(1))));
+    if (blocked == "memo")
+        f.pane.text = "</MEMO>";
+    f.keeper->flush();
+    const QString why = reason == "no folder" ? texts::copyNoFolder(f.folder())
+        : reason == "cannot write"            ? texts::copyCannotWrite()
+                                              : texts::copyCannotHold();
+    QCOMPARE(noticesOf(*f.keeper), QStringList{"failed: " + texts::copyFailedNotice(QStringLiteral("地下迷宮"), why)});
+    QVERIFY(f.keeper->lastCopyFailed(0));
+}
+
+// A failure told stays told while any map's copy is failing; once none is, because the
+// failing maps were saved, closed or changed back, the window hears that it is over.
+void TestRecovery::troubleOverWhenNoFailingMapNeedsACopy()
+{
+    Fixture f;
+    f.table->mapSlots[1] = f.table->mapSlots[0];
+    f.table->mapPath[1] = QStringLiteral("/maps/塔.map");
+    f.table->mapCount = 2;
+    f.keeper->mapOpened(1);
+    f.table->mapSlots[1].floorGrid[0][0][0] = 4;
+    f.pane.text = "unsaved";
+    QVERIFY(writeFileBytes(f.folder(), "x") == WriteError::None);
+    f.keeper->flush();
+    QCOMPARE(noticesOf(*f.keeper).size(), 2);
+    f.slot().memo[0] = boxTextToMemo(f.pane.text);
+    f.keeper->mapSaved(0);
+    f.keeper->flush();
+    QCOMPARE(noticesOf(*f.keeper), QStringList{}); // 塔 still has no copy
+    QVERIFY(!f.keeper->lastCopyFailed(0));
+    f.table->mapSlots[1].floorGrid[0][0][0] = 0; // back as it was loaded
+    f.keeper->flush();
+    QCOMPARE(noticesOf(*f.keeper), QStringList{"over"});
+}
+
+// A map's copy is never asked for while its last one is on its way: the tick says so, and
+// the one after the write copies what changed meanwhile. A copy under way when its map is
+// saved tells nothing of its failure.
+void TestRecovery::oneCopyOfAMapOnItsWay()
+{
+    Fixture f;
+    HeldJobs jobs;
+    RecoveryKeeper keeper(*f.table, f.pane, f.dir.filePath("held"), jobs);
+    keeper.mapOpened(0);
+    jobs.waitForAll(); // its snapshot made ready
+    f.pane.text = "one";
+    QVERIFY(keeper.tick());
+    const size_t asked = jobs.held.size();
+    QVERIFY(asked > 0);
+    f.pane.text = "two";
+    QVERIFY(!keeper.tick());
+    QCOMPARE(jobs.held.size(), asked);
+    jobs.waitForAll();
+    QVERIFY(keeper.tick());
+    jobs.waitForAll();
+    const auto index = readRecoveryIndex(fileBytes(keeper.session().indexPath()));
+    QVERIFY(index && index->size() == 1);
+    QCOMPARE(index->at(0).memoText, QStringLiteral("two"));
+    QVERIFY(fileBytes(keeper.session().filePath(index->at(0).copyFile)).contains("two"));
+
+    keeper.finish(); // the lock goes: the next copy has to claim the folder again
+    QVERIFY(QDir(f.dir.filePath("held")).removeRecursively());
+    QVERIFY(writeFileBytes(f.dir.filePath("held"), "x") == WriteError::None);
+    f.pane.text = "three";
+    QVERIFY(keeper.tick());
+    f.slot().memo[0] = boxTextToMemo(f.pane.text);
+    keeper.mapSaved(0);
+    jobs.waitForAll();
+    keeper.collect();
+    QCOMPARE(noticesOf(keeper), QStringList{});
+    QVERIFY(!keeper.lastCopyFailed(0));
+}
+
+// The exit question and the close question of a map whose last copy failed say so on their
+// second line, before the line naming the unsaved maps; the other map's close question does
+// not, and neither does any once the copy is written.
+void TestRecovery::questionsSayWhichCopyIsMissing()
+{
+    QTemporaryDir dir;
+    QVERIFY(QFile::copy(QStringLiteral(TESSAREL_TEST_DATA "/defaults_small.dat"), dir.filePath("defalut.dat")));
+    testing::Editor e;
+    testing::JobsAtOnce jobs;
+    MapSafety safety(*e.table, e.window, dir.path(), jobs);
+    e.ctx.lifecycle = &safety;
+    newMap(e.ctx, defaultsFileReader(dir.path()));
+    newMap(e.ctx, defaultsFileReader(dir.path()));
+    QCOMPARE(int(e.table->mapCount), 2);
+    e.table->mapSlots[0].floorGrid[0][0][0] = 1;
+    e.table->mapSlots[1].floorGrid[0][0][0] = 1;
+    const RecoverySession &session = safety.keeper().session();
+    QVERIFY(QDir().mkpath(session.filePath(session.copyName(1)))); // the first map's copy fails
+    safety.keeper().flush();
+
+    const QString unsaved = texts::unsavedLine({"NEW", "NEW"});
+    QCOMPARE(safety.exitQuestion(), texts::askQuit() + "\n" + texts::copyMissingLine() + "\n" + unsaved);
+    QCOMPARE(texts::copyMissingLine(), QStringLiteral("（このマップは復元用のコピーを書き込めていません）"));
+    e.window.log.clear();
+    closeCurrentMap(e.ctx); // the second map: its copy is on disk
+    e.table->currentMap = 1;
+    closeCurrentMap(e.ctx);
+    QCOMPARE(e.window.log.filter("question:"),
+             (QStringList{"question:" + texts::askCloseTab() + "\n" + texts::unsavedLine({"NEW"}),
+                          "question:" + texts::askCloseTab() + "\n" + texts::copyMissingLine() + "\n"
+                              + texts::unsavedLine({"NEW"})}));
+
+    QVERIFY(QDir(session.filePath(session.copyName(1))).removeRecursively());
+    safety.keeper().flush();
+    QCOMPARE(safety.exitQuestion(), texts::askQuit() + "\n" + unsaved);
+    safety.keeper().finish();
 }
 
 void TestRecovery::savedMapLosesCopyAtOnce()

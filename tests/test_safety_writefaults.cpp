@@ -76,9 +76,14 @@ QByteArray saveReport(const QString &dir, bool withBackup)
 
 // A map with a long note saved over an old map and its notes: the notes file is the largest
 // write, and the first. Reported as saveReport reports.
-QByteArray saveWithNotesReport(const QString &dir, int noteLength)
+QByteArray saveWithNotesReport(const QString &dir, int noteLength, bool withBackup = false)
 {
     Editor e;
+    testing::JobsAtOnce jobs;
+    MapSafety safety(*e.table, e.window, dir, jobs);
+    safety.setClock([] { return at(20); });
+    if (withBackup)
+        e.ctx.lifecycle = &safety;
     newMap(e.ctx, defaultsFileReader(dir));
     e.table->current().levels[0].notes.insert(noteKey(1, 1), CellNote{QStringLiteral("長"), QString(noteLength, QChar(u'注'))});
     e.window.answers = {true};
@@ -153,6 +158,35 @@ const QMap<QString, WriterCase> &writers()
               putFile(notesPathFor(mapIn(dir)), pattern(300, 'n'));
           },
           [](const QString &dir) { return saveWithNotesReport(dir, 3); },
+          "failed message:" + texts::saveFailed().toUtf8(), "done "}},
+        // The old notes are the largest file: the map's backup is made, the notes' fails, and
+        // the map's goes again, so that no backup without its notes is counted among the five.
+        {QStringLiteral("save with notes and backup, the notes backup failing"),
+         {[](const QString &dir) {
+              withDefaults(dir);
+              oldMapWithBackups(dir, 300);
+              putFile(notesPathFor(mapIn(dir)), pattern(4096, 'n'));
+          },
+          [](const QString &dir) { return saveWithNotesReport(dir, 3, true); },
+          "failed message:" + texts::saveFailed().toUtf8(), "done "}},
+        // The backup is made whole, then the new notes fail: the save leaves no backup behind
+        // and keeps the five it had.
+        {QStringLiteral("save with notes and backup, the notes failing"),
+         {[](const QString &dir) {
+              withDefaults(dir);
+              oldMapWithBackups(dir, 700);
+              putFile(notesPathFor(mapIn(dir)), pattern(300, 'n'));
+          },
+          [](const QString &dir) { return saveWithNotesReport(dir, 8000, true); },
+          "failed message:" + texts::saveFailed().toUtf8(), "done "}},
+        // The notes are written, the map fails: the notes are put back and the backup goes.
+        {QStringLiteral("save with notes and backup, the map failing"),
+         {[](const QString &dir) {
+              withDefaults(dir);
+              oldMapWithBackups(dir, 700);
+              putFile(notesPathFor(mapIn(dir)), pattern(300, 'n'));
+          },
+          [](const QString &dir) { return saveWithNotesReport(dir, 3, true); },
           "failed message:" + texts::saveFailed().toUtf8(), "done "}},
         {QStringLiteral("backup"),
          {[](const QString &dir) { oldMapWithBackups(dir, 1500); },

@@ -6,8 +6,11 @@
 #include "files/defaultsfile.h"
 #include "files/filecommands.h"
 #include "files/loadsave.h"
+#include "files/saverecord.h"
 #include "safety/mapsafety.h"
 #include "safety/recoverystart.h"
+
+#include <algorithm>
 
 namespace tess {
 
@@ -22,7 +25,12 @@ void Workspace::attach(EditorRoutines &routines)
 {
     m_routines = &routines;
     m_safety = std::make_unique<MapSafety>(m_table, routines.memoPane(), m_places.dataDir, m_jobs);
-    m_safety->keeper().setHistoryModified([this](int slot) { return m_histories.isModified(slot); });
+    settleInterruptedSaves(m_safety->saveRecordFolder());
+    // What a drag under way has painted is unsaved work too: a long stroke is copied while
+    // it goes on, before its step is recorded at the release.
+    m_safety->keeper().setHistoryModified([this](int slot) {
+        return m_histories.isModified(slot) || (slot == m_table.currentSlot() && m_painter.strokeChanged());
+    });
     // A stroke under way has changed the current map's grids before its step is recorded.
     m_safety->keeper().setContentChanges([this](int slot) -> std::optional<quint64> {
         if (m_painter.dragging() && slot == m_table.currentSlot())
@@ -34,6 +42,13 @@ void Workspace::attach(EditorRoutines &routines)
         if (!history)
             return std::nullopt;
         return RecoveryKeeper::LevelChanges{history->changes(), history->levelsChangedSince(since)};
+    });
+    // Told on the writer's thread: the outcome is taken on this one, as soon as it is free.
+    m_safety->keeper().setOutcomesReady([this] {
+        QMetaObject::invokeMethod(this, [this] {
+            m_safety->keeper().collect();
+            tellCopyNotices();
+        }, Qt::QueuedConnection);
     });
 }
 
@@ -183,10 +198,11 @@ void Workspace::canvasReleased(int button, int shift, double xTw, double yTw)
 
 void Workspace::commitStroke() { recordStroke(m_histories, m_table, m_painter.takeStroke()); }
 
-void Workspace::recoveryTick()
+bool Workspace::recoveryTick()
 {
-    m_safety->keeper().tick();
+    const bool started = m_safety->keeper().tick();
     tell();
+    return started;
 }
 
 void Workspace::offerRecoveryAtStart()
@@ -216,7 +232,7 @@ bool Workspace::restoreCopy(const FoundCopy &copy)
     return true;
 }
 
-QString Workspace::exitQuestion() const { return m_safety->exitQuestion(); }
+QString Workspace::exitQuestion() { return m_safety->exitQuestion(); }
 
 void Workspace::finish() { m_safety->keeper().finish(); }
 
@@ -235,6 +251,7 @@ void Workspace::mapOpened(int slot) { mapOpenedFrom(slot, ReadFrom{}); }
 
 void Workspace::mapOpenedFrom(int slot, const ReadFrom &file)
 {
+    stampFile(slot);
     m_histories.opened(slot); // a new or loaded map starts with an empty history
     m_tools.walk().mapOpened(slot);
     m_safety->mapOpenedFrom(slot, file);
@@ -246,6 +263,7 @@ void Workspace::mapOpenedFrom(int slot, const ReadFrom &file)
 
 void Workspace::mapSaved(int slot)
 {
+    stampFile(slot);
     m_histories.setClean(slot);
     m_safety->mapSaved(slot);
     rememberRecent(slot);
@@ -254,6 +272,8 @@ void Workspace::mapSaved(int slot)
 
 void Workspace::mapClosed(int slot)
 {
+    std::move(m_onDisk.begin() + slot + 1, m_onDisk.end(), m_onDisk.begin() + slot);
+    m_onDisk.back() = OnDisk{};
     m_histories.closed(slot);
     m_tools.walk().mapClosed(slot);
     m_safety->mapClosed(slot);
@@ -263,6 +283,8 @@ void Workspace::mapClosed(int slot)
 QString Workspace::unsavedLine(int slot) { return m_safety->unsavedLine(slot); }
 
 bool Workspace::keepPreviousFile(const QString &path) { return m_safety->keepPreviousFile(path); }
+
+void Workspace::previousFileStays(const QString &path) { m_safety->previousFileStays(path); }
 
 void Workspace::tell()
 {
@@ -298,6 +320,15 @@ void Workspace::tell()
         }
     }
     tellTools();
+    tellCopyNotices();
+}
+
+void Workspace::tellCopyNotices()
+{
+    if (!m_safety)
+        return;
+    for (const CopyNotice &notice : m_safety->keeper().takeNotices())
+        emit recoveryNotice(notice.text, notice.kind == CopyNotice::Kind::Failed);
 }
 
 } // namespace tess

@@ -7,6 +7,7 @@
 #include "editing/pointer.h"
 #include "editing/notesearch.h"
 #include "editing/toolstate.h"
+#include "files/diskstamp.h"
 #include "files/places.h"
 #include "shell/preferences.h"
 
@@ -96,10 +97,16 @@ public:
 
     // Recovery copies: one tick of the program's copy timer, the copies an editor that ended
     // without saving left behind (offered once the window is up), and a confirmed exit.
-    void recoveryTick();
+    // A tick is false when a map's copy could not start because its last one is still being
+    // written.
+    bool recoveryTick();
     void offerRecoveryAtStart();
-    QString exitQuestion() const;
+    QString exitQuestion();
     void finish();
+
+    // The window became active: each open map whose file another program changed since it
+    // was read or saved here is told once per change, with the offer to open it again.
+    void windowActivated();
 
     // The one answer to "does this map hold work that is not saved" (its history, its memos,
     // or a copy brought back and not saved since).
@@ -160,6 +167,9 @@ signals:
     // The current map changed through its history (an edit, an undo or a redo).
     void mapEdited();
     void recentFilesChanged(); // a map was opened from or saved to a file
+    // What the window says of the recovery copies: a copy that could not be written (once,
+    // naming the map and the reason), or written again; empty when the trouble told is over.
+    void recoveryNotice(const QString &text, bool trouble);
 
 private:
     // MapLifecycle: what the commands tell of the maps.
@@ -169,6 +179,16 @@ private:
     void mapClosed(int slot) override;
     QString unsavedLine(int slot) override;
     bool keepPreviousFile(const QString &path) override;
+    void previousFileStays(const QString &path) override;
+    bool changedOnDisk(int slot, const QString &path) override;
+    QString saveRecordFolder() const override;
+
+    // The map's file as it is on disk now becomes what the map was read from or saved as.
+    void stampFile(int slot);
+    // Whether the map's file differs from what it was read from or saved as.
+    bool fileChanged(int slot) const;
+    // The map of slot closed and opened again from its file, when the file reads as a map.
+    void reopen(int slot);
 
     bool restoreCopy(const FoundCopy &copy);
     // The map of slot, read from or written to its own file, goes first in the recent files.
@@ -180,6 +200,7 @@ private:
     void levelCommand(const std::function<void(DocumentContext &)> &command);
     // Compares what the notices tell with what was told last, and tells what changed.
     void tell();
+    void tellCopyNotices();
     // The tools' part of it: they follow the map and level, and tell what they show.
     void tellTools();
     bool toolsTakePointer(int button) const;
@@ -225,6 +246,13 @@ private:
     } m_toolsTold;
     std::unique_ptr<MapSafety> m_safety;
     Told m_told;
+    // Each open map's file as read or saved here, and as last told changed; by slot.
+    struct OnDisk {
+        std::optional<DiskStamp> known;
+        std::optional<DiskStamp> toldChanged;
+    };
+    std::array<OnDisk, MaxOpenMaps> m_onDisk{};
+    bool m_askingReopen = false;
     bool m_opened = false; // a map opened or closed since the last notice
 };
 
