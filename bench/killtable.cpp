@@ -62,13 +62,13 @@ void send(QWidget *canvas, QEvent::Type type, int col, Qt::MouseButton button, Q
 int painted(const MapSlot &slot)
 {
     int n = 0;
-    for (const auto &row : slot.hWallGrid[0])
+    for (const auto &row : slot.levels[0].hWallGrid)
         for (const auto v : row)
             n += v != 0;
-    for (const auto &row : slot.vWallGrid[0])
+    for (const auto &row : slot.levels[0].vWallGrid)
         for (const auto v : row)
             n += v != 0;
-    for (const auto &row : slot.floorGrid[0])
+    for (const auto &row : slot.levels[0].floorGrid)
         for (const auto v : row)
             n += v != 0;
     return n;

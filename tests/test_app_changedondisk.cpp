@@ -37,7 +37,7 @@ struct Editor : testing::EditorWindow {
     QByteArray othersSave()
     {
         auto other = std::make_unique<MapSlot>(table->current());
-        other->floorGrid[0][2][3] = 5;
+        other->levels[0].floorGrid[2][3] = 5;
         QByteArray bytes;
         mapFileBytes(*other, texts::editorVersion(), bytes);
         if (writeFileBytes(mapPath(), bytes) != WriteError::None)
@@ -96,7 +96,7 @@ void TestChangedOnDisk::saveAsksBeforeReplacingOthersWork()
     QByteArray onDisk = fileBytes(e.mapPath());
     if (othersSave)
         onDisk = e.othersSave();
-    e.table->current().floorGrid[0][1][1] = 9;
+    e.table->current().levels[0].floorGrid[1][1] = 9;
     e.answers({true, answer});
     e.pressCtrlS();
     QStringList expected{texts::askOverwrite()};
@@ -145,7 +145,7 @@ void TestChangedOnDisk::activationTellsOnceAndOffersReopen()
     QVERIFY(e.prompts.questions[0].startsWith(reopenChanged()));
     QCOMPARE(e.prompts.questions[0].contains(QLatin1Char('\n')), unsavedHere); // the work it loses
     QCOMPARE(int(e.table->mapCount), 1);
-    QCOMPARE(int(e.table->current().floorGrid[0][2][3]), reopen ? 5 : 0);
+    QCOMPARE(int(e.table->current().levels[0].floorGrid[2][3]), reopen ? 5 : 0);
     QCOMPARE(e.workspace->unsaved(0), !reopen && unsavedHere);
 
     // Told once: coming back again asks nothing until the file changes again.

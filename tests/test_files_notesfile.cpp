@@ -371,7 +371,7 @@ void NotesFileTest::saveLeavesWhatIsNotAFileBesideTheMap()
     testing::Editor e;
     newMap(e.ctx, defaultsFileReader(dir.path()));
     if (withNote)
-        e.table->current().notes[0].insert(noteKey(1, 1), CellNote{QStringLiteral("K"), QStringLiteral("鍵")});
+        e.table->current().levels[0].notes.insert(noteKey(1, 1), CellNote{QStringLiteral("K"), QStringLiteral("鍵")});
     e.window.answers = {true};
     QCOMPARE(SaveFile(e.ctx, path), FileOutcome::Failed);
     QCOMPARE(e.window.messages(), QStringList{QStringLiteral("message:") + texts::saveFailed() + QLatin1Char('\n')
@@ -399,7 +399,7 @@ void NotesFileTest::sideFileKeepsItsPermissions()
     QCOMPARE(::chmod(QFile::encodeName(notesPathFor(path)).constData(), 0600), 0);
     testing::Editor e;
     newMap(e.ctx, defaultsFileReader(dir.path()));
-    e.table->current().notes[0].insert(noteKey(1, 1), CellNote{QStringLiteral("K"), QStringLiteral("鍵")});
+    e.table->current().levels[0].notes.insert(noteKey(1, 1), CellNote{QStringLiteral("K"), QStringLiteral("鍵")});
     QCOMPARE(SaveFile(e.ctx, path), FileOutcome::Done);
     QCOMPARE(fileBytes(notesPathFor(path)), header() + QByteArray("1,2,2,K,鍵\r\n"));
     struct stat st {};

@@ -42,8 +42,8 @@ void makeVersion(MapSlot &slot, char which)
     slot.data.MaxFloor = 40;
     for (int level = 0; level <= slot.data.MaxFloor; ++level) {
         fillLevel(slot, level, which == 'a' ? 1 : 2);
-        slot.notes[level].clear();
-        slot.notes[level].insert(noteKey(3, 4), CellNote{QString(QLatin1Char(which)), QString(400, QLatin1Char(which))});
+        slot.levels[level].notes.clear();
+        slot.levels[level].notes.insert(noteKey(3, 4), CellNote{QString(QLatin1Char(which)), QString(400, QLatin1Char(which))});
     }
 }
 

@@ -560,17 +560,17 @@ void TestRecovery::troubleOverWhenNoFailingMapNeedsACopy()
     f.table->mapPath[1] = QStringLiteral("/maps/塔.map");
     f.table->mapCount = 2;
     f.keeper->mapOpened(1);
-    f.table->mapSlots[1].floorGrid[0][0][0] = 4;
+    f.table->mapSlots[1].levels[0].floorGrid[0][0] = 4;
     f.pane.text = "unsaved";
     QVERIFY(writeFileBytes(f.folder(), "x") == WriteError::None);
     f.keeper->flush();
     QCOMPARE(noticesOf(*f.keeper).size(), 2);
-    f.slot().memo[0] = boxTextToMemo(f.pane.text);
+    f.slot().levels[0].memo = boxTextToMemo(f.pane.text);
     f.keeper->mapSaved(0);
     f.keeper->flush();
     QCOMPARE(noticesOf(*f.keeper), QStringList{}); // 塔 still has no copy
     QVERIFY(!f.keeper->lastCopyFailed(0));
-    f.table->mapSlots[1].floorGrid[0][0][0] = 0; // back as it was loaded
+    f.table->mapSlots[1].levels[0].floorGrid[0][0] = 0; // back as it was loaded
     f.keeper->flush();
     QCOMPARE(noticesOf(*f.keeper), QStringList{"over"});
 }
@@ -605,7 +605,7 @@ void TestRecovery::oneCopyOfAMapOnItsWay()
     QVERIFY(writeFileBytes(f.dir.filePath("held"), "x") == WriteError::None);
     f.pane.text = "three";
     QVERIFY(keeper.tick());
-    f.slot().memo[0] = boxTextToMemo(f.pane.text);
+    f.slot().levels[0].memo = boxTextToMemo(f.pane.text);
     keeper.mapSaved(0);
     jobs.waitForAll();
     keeper.collect();
@@ -627,8 +627,8 @@ void TestRecovery::questionsSayWhichCopyIsMissing()
     newMap(e.ctx, defaultsFileReader(dir.path()));
     newMap(e.ctx, defaultsFileReader(dir.path()));
     QCOMPARE(int(e.table->mapCount), 2);
-    e.table->mapSlots[0].floorGrid[0][0][0] = 1;
-    e.table->mapSlots[1].floorGrid[0][0][0] = 1;
+    e.table->mapSlots[0].levels[0].floorGrid[0][0] = 1;
+    e.table->mapSlots[1].levels[0].floorGrid[0][0] = 1;
     const RecoverySession &session = safety.keeper().session();
     QVERIFY(QDir().mkpath(session.filePath(session.copyName(1)))); // the first map's copy fails
     safety.keeper().flush();
