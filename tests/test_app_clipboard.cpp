@@ -11,12 +11,15 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QSaveFile>
 #include <QProcess>
 #include <QTemporaryFile>
 #include <QTest>
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 
 using namespace tess;
@@ -83,8 +86,15 @@ public:
         }
         return std::nullopt;
     }
+    // The next request, waiting for it while the test's own events go on.
+    std::optional<xcb_selection_request_event_t> nextRequest()
+    {
+        std::optional<xcb_selection_request_event_t> got;
+        (void)QTest::qWaitFor([&] { return (got = request()).has_value(); });
+        return got;
+    }
     // Answers a request with a value: the formats it holds, or its bytes of a format.
-    void answer(const xcb_selection_request_event_t &request, const std::vector<xcb_atom_t> &formats)
+    void answerFormats(const xcb_selection_request_event_t &request, const std::vector<xcb_atom_t> &formats)
     {
         xcb_change_property(m_c, XCB_PROP_MODE_REPLACE, request.requestor, request.property, XCB_ATOM_ATOM, 32,
                             quint32(formats.size()), formats.data());
@@ -208,6 +218,9 @@ private slots:
     void initTestCase();
     void pasteFollowsTheClipboardAfterEveryDialog_data();
     void pasteFollowsTheClipboardAfterEveryDialog();
+    void secondEditorStartedAfterTheCopyPastes();
+    void slowOwnerHoldsUpNothing();
+    void ownerThatNeverAnswersGivesWayToTheNext();
 
 private:
     std::unique_ptr<XClient> m_x;
@@ -277,9 +290,103 @@ void TestAppClipboard::pasteFollowsTheClipboardAfterEveryDialog()
     QVERIFY(e.pastes(region));
 }
 
+void TestAppClipboard::secondEditorStartedAfterTheCopyPastes()
+{
+    QTemporaryDir dir;
+    const QString copied = dir.filePath(QStringLiteral("copied"));
+    QProcess first; // the first editor, a program of its own on the same display
+    first.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--copy-a-level-to"), copied});
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(copied), 20000);
+    const QByteArray region = fileBytes(copied);
+    QVERIFY(readRegionText(region).has_value());
+    Editor second;
+    QTRY_VERIFY(second.pasteOffered());
+    QVERIFY(second.pastes(region));
+    first.terminate();
+    first.waitForFinished();
+}
+
+void TestAppClipboard::slowOwnerHoldsUpNothing()
+{
+    Editor e;
+    QTRY_VERIFY(QApplication::activeWindow() == e.window.get());
+    m_x->takeClipboard();
+    // The window hears of the new owner from the server and asks it what it holds; the
+    // owner takes its time, and the window goes on meanwhile, so that it takes the answer
+    // when it comes. A window waiting on the owner would have given up long before.
+    std::optional<xcb_selection_request_event_t> asked;
+    QVERIFY((asked = m_x->nextRequest()).has_value());
+    QCOMPARE(asked->target, m_x->atom("TARGETS"));
+    QVERIFY(!e.pasteOffered());
+    m_x->answerFormats(*asked, {m_x->atom("TARGETS"), m_x->atom(RegionMimeType)});
+    QTRY_VERIFY(e.pasteOffered());
+    // Ctrl+V asks for the region the same way, and pastes it when it comes.
+    QTest::keyClick(e.keys(), Qt::Key_V, Qt::ControlModifier);
+    QVERIFY((asked = m_x->nextRequest()).has_value());
+    QCOMPARE(asked->target, m_x->atom(RegionMimeType));
+    QVERIFY(!e.workspace->tools().preview());
+    const QByteArray region = roomRegion();
+    m_x->answer(*asked, region);
+    QTRY_VERIFY(e.workspace->tools().preview().has_value());
+    QCOMPARE(regionText(e.workspace->tools().preview()->region), region);
+}
+
+void TestAppClipboard::ownerThatNeverAnswersGivesWayToTheNext()
+{
+    Editor e;
+    m_x->takeClipboard();
+    std::optional<xcb_selection_request_event_t> asked;
+    QVERIFY((asked = m_x->nextRequest()).has_value());
+    // The next owner is asked at once, and its answer stands even when the first one's
+    // answer comes after it.
+    const QByteArray region = roomRegion();
+    OtherProgram other(*m_x, RegionMimeType, region);
+    QTRY_VERIFY(e.pasteOffered());
+    m_x->answerFormats(*asked, {m_x->atom("TARGETS"), m_x->atom("UTF8_STRING")});
+    QTest::qWait(100);
+    QVERIFY(e.pasteOffered());
+    QVERIFY(e.pastes(region));
+}
+
+// The first editor of secondEditorStartedAfterTheCopyPastes: paints a level, selects it all
+// and copies it with the keys, writes what it put on the clipboard to a file, and keeps the
+// clipboard until it is ended.
+int copyALevel(const QString &copied)
+{
+    testing::EditorWindow e;
+    copyShippedFiles(e.programDir, {"floor/standard.bmp", "floor/stone.bmp", "wall/standard.bmp", "wall/stone.bmp",
+                                             "img/ModeButton.bmp", "defalut.dat"});
+    e.start();
+    e.window->show();
+    e.window->activateWindow();
+    if (!QTest::qWaitForWindowActive(e.window.get()))
+        return 1;
+    QTest::keyClick(e.window.get(), Qt::Key_N, Qt::ControlModifier);
+    MapSlot &slot = e.table->current();
+    for (int r = 1; r < 4; ++r) {
+        slot.floorGrid[0][r][r] = quint8(r);
+        slot.vWallGrid[0][r][r + 1] = 2;
+    }
+    QWidget *canvas = e.control("mainDisplay");
+    canvas->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(canvas, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(canvas, Qt::Key_C, Qt::ControlModifier);
+    const QMimeData *data = QApplication::clipboard()->mimeData();
+    if (!data || !data->hasFormat(QString::fromLatin1(RegionMimeType)))
+        return 1;
+    QSaveFile out(copied);
+    if (!out.open(QIODevice::WriteOnly) || out.write(data->data(QString::fromLatin1(RegionMimeType))) < 0 || !out.commit())
+        return 1;
+    return QApplication::exec();
+}
+
 // Runs on a private X server with the xcb platform, whatever the caller set.
 int main(int argc, char **argv)
 {
+    if (argc == 3 && std::strcmp(argv[1], "--copy-a-level-to") == 0) {
+        QApplication app(argc, argv); // on the display and platform of the test that started it
+        return copyALevel(QString::fromLocal8Bit(argv[2]));
+    }
     tess::testing::PrivateXServer server;
     if (server.display().empty()) {
         fprintf(stderr, "no Xvfb\n");
