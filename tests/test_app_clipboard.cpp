@@ -364,8 +364,8 @@ int copyALevel(const QString &copied)
     QTest::keyClick(e.window.get(), Qt::Key_N, Qt::ControlModifier);
     MapSlot &slot = e.table->current();
     for (int r = 1; r < 4; ++r) {
-        slot.floorGrid[0][r][r] = quint8(r);
-        slot.vWallGrid[0][r][r + 1] = 2;
+        slot.levels[0].floorGrid[r][r] = quint8(r);
+        slot.levels[0].vWallGrid[r][r + 1] = 2;
     }
     QWidget *canvas = e.control("mainDisplay");
     canvas->setFocus(Qt::MouseFocusReason);

@@ -31,9 +31,9 @@ std::unique_ptr<MapSlot> patterned(int rows, int cols)
     QRandomGenerator random(7);
     for (int r = 0; r <= rows; ++r)
         for (int c = 0; c <= cols; ++c) {
-            slot->floorGrid[Level][r][c] = quint8(1 + random.bounded(int(HighestCode)));
-            slot->vWallGrid[Level][r][c] = quint8(1 + random.bounded(int(HighestCode)));
-            slot->hWallGrid[Level][r][c] = quint8(1 + random.bounded(int(HighestCode)));
+            slot->levels[Level].floorGrid[r][c] = quint8(1 + random.bounded(int(HighestCode)));
+            slot->levels[Level].vWallGrid[r][c] = quint8(1 + random.bounded(int(HighestCode)));
+            slot->levels[Level].hWallGrid[r][c] = quint8(1 + random.bounded(int(HighestCode)));
         }
     return slot;
 }
@@ -50,7 +50,7 @@ QList<int> levelCodes(const MapSlot &slot)
     QList<int> codes;
     for (int r = 0; r <= slot.data.Tate + 1; ++r)
         for (int c = 0; c <= slot.data.Yoko + 1; ++c)
-            codes << slot.floorGrid[Level][r][c] << slot.vWallGrid[Level][r][c] << slot.hWallGrid[Level][r][c];
+            codes << slot.levels[Level].floorGrid[r][c] << slot.levels[Level].vWallGrid[r][c] << slot.levels[Level].hWallGrid[r][c];
     return codes;
 }
 
@@ -66,11 +66,11 @@ std::unique_ptr<MapSlot> scattered(int rows, int cols, int kinds, int wallPercen
     for (int r = 0; r <= rows; ++r)
         for (int c = 0; c <= cols; ++c) {
             if (r < rows && c < cols)
-                slot->floorGrid[Level][r][c] = quint8(random.bounded(kinds));
+                slot->levels[Level].floorGrid[r][c] = quint8(random.bounded(kinds));
             if (r < rows)
-                slot->vWallGrid[Level][r][c] = wall();
+                slot->levels[Level].vWallGrid[r][c] = wall();
             if (c < cols)
-                slot->hWallGrid[Level][r][c] = wall();
+                slot->levels[Level].hWallGrid[r][c] = wall();
         }
     return slot;
 }
@@ -82,7 +82,7 @@ std::unique_ptr<MapSlot> winding(int rows, int cols)
     auto slot = scattered(rows, cols, 1, 0, 0);
     for (int c = 1; c < cols; ++c)
         for (int r = 0; r < rows; ++r)
-            slot->vWallGrid[Level][r][c] = r == ((c % 2) ? rows - 1 : 0) ? 0 : 3;
+            slot->levels[Level].vWallGrid[r][c] = r == ((c % 2) ? rows - 1 : 0) ? 0 : 3;
     return slot;
 }
 
@@ -92,7 +92,7 @@ std::vector<quint16> floodCellByCell(const MapSlot &slot, int col, int row)
 {
     const int rows = slot.data.Tate;
     const int cols = slot.data.Yoko;
-    const auto &floors = slot.floorGrid[Level];
+    const auto &floors = slot.levels[Level].floorGrid;
     std::vector<bool> in(128 * 128, false);
     std::vector<std::pair<int, int>> todo{{row, col}};
     in[size_t(row * 128 + col)] = true;
@@ -100,8 +100,8 @@ std::vector<quint16> floodCellByCell(const MapSlot &slot, int col, int row)
         const auto [r, c] = todo.back();
         todo.pop_back();
         const std::pair<int, int> steps[] = {{r, c - 1}, {r, c + 1}, {r - 1, c}, {r + 1, c}};
-        const bool open[] = {slot.vWallGrid[Level][r][c] == 0, slot.vWallGrid[Level][r][c + 1] == 0,
-                             slot.hWallGrid[Level][r][c] == 0, slot.hWallGrid[Level][r + 1][c] == 0};
+        const bool open[] = {slot.levels[Level].vWallGrid[r][c] == 0, slot.levels[Level].vWallGrid[r][c + 1] == 0,
+                             slot.levels[Level].hWallGrid[r][c] == 0, slot.levels[Level].hWallGrid[r + 1][c] == 0};
         for (int i = 0; i < 4; ++i) {
             const auto [nr, nc] = steps[i];
             if (!open[i] || nr < 0 || nc < 0 || nr >= rows || nc >= cols || in[size_t(nr * 128 + nc)]
@@ -145,17 +145,17 @@ void TestEditingRegions::copyHoldsFloorsAndEveryTouchingEdge()
     const Region region = copyRegion(*slot, Level, CellRect{3, 2, 4, 2});
     QCOMPARE(region.cols, 4);
     QCOMPARE(region.rows, 2);
-    QCOMPARE(region.floor(1, 3), slot->floorGrid[Level][3][6]);
-    QCOMPARE(region.vWall(0, 0), slot->vWallGrid[Level][2][3]); // left outline
-    QCOMPARE(region.vWall(1, 4), slot->vWallGrid[Level][3][7]); // right outline
-    QCOMPARE(region.hWall(0, 0), slot->hWallGrid[Level][2][3]); // top outline
-    QCOMPARE(region.hWall(2, 3), slot->hWallGrid[Level][4][6]); // bottom outline
+    QCOMPARE(region.floor(1, 3), slot->levels[Level].floorGrid[3][6]);
+    QCOMPARE(region.vWall(0, 0), slot->levels[Level].vWallGrid[2][3]); // left outline
+    QCOMPARE(region.vWall(1, 4), slot->levels[Level].vWallGrid[3][7]); // right outline
+    QCOMPARE(region.hWall(0, 0), slot->levels[Level].hWallGrid[2][3]); // top outline
+    QCOMPARE(region.hWall(2, 3), slot->levels[Level].hWallGrid[4][6]); // bottom outline
     // A rectangle over the border is clipped to the map; its outline is the map's border.
     const Region corner = copyRegion(*slot, Level, CellRect{10, 8, 5, 5});
     QCOMPARE(corner.cols, 2);
     QCOMPARE(corner.rows, 2);
-    QCOMPARE(corner.vWall(0, 2), slot->vWallGrid[Level][8][12]);
-    QCOMPARE(corner.hWall(2, 1), slot->hWallGrid[Level][10][11]);
+    QCOMPARE(corner.vWall(0, 2), slot->levels[Level].vWallGrid[8][12]);
+    QCOMPARE(corner.hWall(2, 1), slot->levels[Level].hWallGrid[10][11]);
 }
 
 void TestEditingRegions::cutThenPasteInPlaceGivesTheMapBack_data()
@@ -191,15 +191,15 @@ void TestEditingRegions::pasteLeavesOutWhatFallsOutside()
     for (int r = 0; r <= 2; ++r)
         for (int c = 0; c <= 1; ++c) {
             const bool landed = r <= 1 && c == 0;
-            QCOMPARE(slot->floorGrid[Level][r][c] == 0, landed);
+            QCOMPARE(slot->levels[Level].floorGrid[r][c] == 0, landed);
         }
     // The edges of landed cells: the left border and right edge of column 0, rows 0..1.
-    QCOMPARE(slot->vWallGrid[Level][0][0], quint8(0));
-    QCOMPARE(slot->vWallGrid[Level][1][1], quint8(0));
-    QCOMPARE(slot->vWallGrid[Level][2][0], expected->vWallGrid[Level][2][0]);
-    QCOMPARE(slot->vWallGrid[Level][0][2], expected->vWallGrid[Level][0][2]);
-    QCOMPARE(slot->hWallGrid[Level][2][0], quint8(0)); // bottom outline of the landed cells
-    QCOMPARE(slot->hWallGrid[Level][0][1], expected->hWallGrid[Level][0][1]);
+    QCOMPARE(slot->levels[Level].vWallGrid[0][0], quint8(0));
+    QCOMPARE(slot->levels[Level].vWallGrid[1][1], quint8(0));
+    QCOMPARE(slot->levels[Level].vWallGrid[2][0], expected->levels[Level].vWallGrid[2][0]);
+    QCOMPARE(slot->levels[Level].vWallGrid[0][2], expected->levels[Level].vWallGrid[0][2]);
+    QCOMPARE(slot->levels[Level].hWallGrid[2][0], quint8(0)); // bottom outline of the landed cells
+    QCOMPARE(slot->levels[Level].hWallGrid[0][1], expected->levels[Level].hWallGrid[0][1]);
     // Entirely outside: nothing.
     QVERIFY(pasteEntries(*slot, Level, region, 6, 0).empty());
     QVERIFY(pasteEntries(*slot, Level, region, -3, -3).empty());
@@ -214,10 +214,10 @@ void TestEditingRegions::moveClearsWhatItLeaves()
     const std::vector<quint32> entries = moveEntries(*slot, Level, from, 2, 2); // overlapping
     writeAll(*slot, entries);
     QVERIFY(copyRegion(*slot, Level, CellRect{2, 2, 3, 2}) == region);
-    QCOMPARE(slot->floorGrid[Level][1][1], quint8(0)); // left behind
-    QCOMPARE(slot->vWallGrid[Level][1][1], quint8(0));
-    QCOMPARE(slot->hWallGrid[Level][1][3], quint8(0));
-    QCOMPARE(slot->floorGrid[Level][5][5], patterned(10, 10)->floorGrid[Level][5][5]); // untouched
+    QCOMPARE(slot->levels[Level].floorGrid[1][1], quint8(0)); // left behind
+    QCOMPARE(slot->levels[Level].vWallGrid[1][1], quint8(0));
+    QCOMPARE(slot->levels[Level].hWallGrid[1][3], quint8(0));
+    QCOMPARE(slot->levels[Level].floorGrid[5][5], patterned(10, 10)->levels[Level].floorGrid[5][5]); // untouched
     writeAll(*slot, entries, false); // the step's undo
     QCOMPARE(levelCodes(*slot), before);
 }
@@ -300,24 +300,24 @@ void TestEditingRegions::floorFillStopsAtWallsAndOtherKinds()
     slot->data.Tate = 4;
     slot->data.Yoko = 5;
     // A wall between columns 1 and 2 in rows 0..1 and a floor of another kind at (3, 1).
-    slot->vWallGrid[Level][0][2] = 1;
-    slot->vWallGrid[Level][1][2] = 1;
-    slot->floorGrid[Level][3][1] = 4;
-    slot->floorGrid[Level][0][4] = 3;
+    slot->levels[Level].vWallGrid[0][2] = 1;
+    slot->levels[Level].vWallGrid[1][2] = 1;
+    slot->levels[Level].floorGrid[3][1] = 4;
+    slot->levels[Level].floorGrid[0][4] = 3;
     // Filling from (0,0): everything of kind 0 reachable, around the wall through row 2.
     writeAll(*slot, floorFillEntries(*slot, Level, 0, 0, 7));
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 5; ++c) {
             const int expected = (r == 3 && c == 1) ? 4 : (r == 0 && c == 4) ? 3 : 7;
-            QCOMPARE(int(slot->floorGrid[Level][r][c]), expected);
+            QCOMPARE(int(slot->levels[Level].floorGrid[r][c]), expected);
         }
-    QCOMPARE(slot->floorGrid[Level][4][0], quint8(0)); // the border bounds it
+    QCOMPARE(slot->levels[Level].floorGrid[4][0], quint8(0)); // the border bounds it
     // Closing the gap at row 2 and 3 splits the area.
     for (int r = 2; r < 4; ++r)
-        slot->vWallGrid[Level][r][2] = 1;
+        slot->levels[Level].vWallGrid[r][2] = 1;
     writeAll(*slot, floorFillEntries(*slot, Level, 0, 0, 2));
-    QCOMPARE(slot->floorGrid[Level][2][1], quint8(2));
-    QCOMPARE(slot->floorGrid[Level][2][2], quint8(7));
+    QCOMPARE(slot->levels[Level].floorGrid[2][1], quint8(2));
+    QCOMPARE(slot->levels[Level].floorGrid[2][2], quint8(7));
     QVERIFY(floorFillEntries(*slot, Level, 0, 0, 2).empty()); // the same kind changes nothing
     QVERIFY(floorFillEntries(*slot, Level, 5, 0, 2).empty()); // off the map
 }
@@ -354,7 +354,7 @@ void TestEditingRegions::fillAreaIsEveryConnectedCell()
     std::sort(area.begin(), area.end());
     QCOMPARE(area, expected);
 
-    const quint8 kind = slot->floorGrid[Level][row][col];
+    const quint8 kind = slot->levels[Level].floorGrid[row][col];
     std::vector<quint32> entries = floorFillEntries(*slot, Level, col, row, quint8(kind + 1));
     std::sort(entries.begin(), entries.end());
     std::vector<quint32> wanted;
@@ -372,18 +372,18 @@ void TestEditingRegions::wallFillWallsTheAreaIn()
     // A 2 x 2 room of kind 5 at the top-left, one of its edges already walled with kind 9.
     for (int r = 0; r < 2; ++r)
         for (int c = 0; c < 2; ++c)
-            slot->floorGrid[Level][r][c] = 5;
-    slot->hWallGrid[Level][2][0] = 9;
+            slot->levels[Level].floorGrid[r][c] = 5;
+    slot->levels[Level].hWallGrid[2][0] = 9;
     writeAll(*slot, wallFillEntries(*slot, Level, 1, 1, 3));
-    QCOMPARE(slot->hWallGrid[Level][0][0], quint8(3)); // the map's border counts
-    QCOMPARE(slot->hWallGrid[Level][0][1], quint8(3));
-    QCOMPARE(slot->vWallGrid[Level][0][0], quint8(3));
-    QCOMPARE(slot->vWallGrid[Level][1][2], quint8(3));
-    QCOMPARE(slot->hWallGrid[Level][2][0], quint8(9)); // a wall already there stays
-    QCOMPARE(slot->hWallGrid[Level][2][1], quint8(3));
-    QCOMPARE(slot->vWallGrid[Level][0][1], quint8(0)); // inside edges stay open
-    QCOMPARE(slot->hWallGrid[Level][1][0], quint8(0));
-    QCOMPARE(slot->vWallGrid[Level][2][1], quint8(0)); // outside the area
+    QCOMPARE(slot->levels[Level].hWallGrid[0][0], quint8(3)); // the map's border counts
+    QCOMPARE(slot->levels[Level].hWallGrid[0][1], quint8(3));
+    QCOMPARE(slot->levels[Level].vWallGrid[0][0], quint8(3));
+    QCOMPARE(slot->levels[Level].vWallGrid[1][2], quint8(3));
+    QCOMPARE(slot->levels[Level].hWallGrid[2][0], quint8(9)); // a wall already there stays
+    QCOMPARE(slot->levels[Level].hWallGrid[2][1], quint8(3));
+    QCOMPARE(slot->levels[Level].vWallGrid[0][1], quint8(0)); // inside edges stay open
+    QCOMPARE(slot->levels[Level].hWallGrid[1][0], quint8(0));
+    QCOMPARE(slot->levels[Level].vWallGrid[2][1], quint8(0)); // outside the area
 }
 
 void TestEditingRegions::rooms()
@@ -394,20 +394,20 @@ void TestEditingRegions::rooms()
     const CellRect rect = spanOf(4, 3, 1, 1); // dragged up and left
     QVERIFY(rect == (CellRect{1, 1, 4, 3}));
     writeAll(*slot, roomFloorEntries(*slot, Level, rect, 6));
-    QCOMPARE(slot->floorGrid[Level][1][1], quint8(6));
-    QCOMPARE(slot->floorGrid[Level][3][4], quint8(6));
-    QCOMPARE(slot->floorGrid[Level][4][4], quint8(0));
+    QCOMPARE(slot->levels[Level].floorGrid[1][1], quint8(6));
+    QCOMPARE(slot->levels[Level].floorGrid[3][4], quint8(6));
+    QCOMPARE(slot->levels[Level].floorGrid[4][4], quint8(0));
     const std::vector<quint32> walls = roomWallEntries(*slot, Level, rect, 2);
     QCOMPARE(int(walls.size()), 2 * 4 + 2 * 3);
     writeAll(*slot, walls);
-    QCOMPARE(slot->vWallGrid[Level][2][1], quint8(2));
-    QCOMPARE(slot->vWallGrid[Level][2][5], quint8(2));
-    QCOMPARE(slot->hWallGrid[Level][4][2], quint8(2));
-    QCOMPARE(slot->vWallGrid[Level][2][2], quint8(0));
+    QCOMPARE(slot->levels[Level].vWallGrid[2][1], quint8(2));
+    QCOMPARE(slot->levels[Level].vWallGrid[2][5], quint8(2));
+    QCOMPARE(slot->levels[Level].hWallGrid[4][2], quint8(2));
+    QCOMPARE(slot->levels[Level].vWallGrid[2][2], quint8(0));
     // Over the border: the outline is clipped to the map.
     writeAll(*slot, roomWallEntries(*slot, Level, CellRect{4, 4, 5, 5}, 1));
-    QCOMPARE(slot->vWallGrid[Level][5][6], quint8(1));
-    QCOMPARE(slot->hWallGrid[Level][6][5], quint8(1));
+    QCOMPARE(slot->levels[Level].vWallGrid[5][6], quint8(1));
+    QCOMPARE(slot->levels[Level].hWallGrid[6][5], quint8(1));
 }
 
 QTEST_GUILESS_MAIN(TestEditingRegions)
