@@ -24,6 +24,7 @@ class QPainter;
 namespace tess {
 
 class ChordFlips;
+class ClipboardWatch;
 class CompassLabel;
 class GhostOverlay;
 class HeldMemo;
@@ -208,7 +209,7 @@ private:
     std::unique_ptr<MainMenu> m_menu;
     std::unique_ptr<GhostOverlay> m_ghosts; // the adjacent levels shown faintly
     QRect m_toolOverlayShown; // where the tools' overlays were last drawn
-    bool m_clipboardHasRegion = false; // the system clipboard holds a region of ours
+    ClipboardWatch *m_clipboard = nullptr; // whether the system clipboard holds a region of ours
     QImage m_previewPicture;  // the preview under way, drawn once
     int m_previewPictureSerial = 0;
     QImage m_walkPicture; // the cursor's arrow as last drawn, and for which facing and trail

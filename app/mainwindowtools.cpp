@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 
+#include "app/clipboardwatch.h"
 #include "app/mainmenu.h"
 #include "app/mapview.h"
 #include "display/regionoverlay.h"
@@ -69,15 +70,11 @@ void MainWindow::connectTools()
         auto *shortcut = new QShortcut(QKeySequence(key), canvas, nullptr, nullptr, Qt::WidgetShortcut);
         connect(shortcut, &QShortcut::activated, this, [this, key] { m_workspace.toolKey(key); });
     }
-    // Asking the clipboard may wait for the program that owns it: it is asked once per change
-    // of its contents, never on each move of a selection or preview.
-    const auto readClipboard = [this] {
-        const QMimeData *data = QApplication::clipboard()->mimeData();
-        m_clipboardHasRegion = data && data->hasFormat(QString::fromLatin1(RegionMimeType));
-        applyTools();
-    };
-    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, readClipboard);
-    readClipboard();
+    // Asking the clipboard may wait for the program that owns it: the watch asks off this
+    // thread, once per change of its contents, never on each move of a selection or preview.
+    m_clipboard = new ClipboardWatch(RegionMimeType, this);
+    connect(m_clipboard, &ClipboardWatch::changed, this, &MainWindow::applyTools);
+    applyTools();
     connect(&m_workspace, &Workspace::toolsChanged, this, &MainWindow::applyTools);
     canvas->addOverlay([this](QPainter &painter, const QRect &) { paintToolOverlay(painter); });
     connectWalk();
@@ -102,7 +99,7 @@ void MainWindow::applyTools()
     m.copy->setEnabled(selected);
     m.deleteRegion->setEnabled(selected);
     m.selectAll->setEnabled(available);
-    m.paste->setEnabled(available && m_clipboardHasRegion);
+    m.paste->setEnabled(available && m_clipboard->offers());
     m_view->mainDisplay->setCursor(toolCursor(tool));
     // Only what the overlays covered before and cover now is drawn again.
     const QRect overlay = toolOverlayPixels();
@@ -124,11 +121,9 @@ void MainWindow::putOnClipboard(const QByteArray &text)
 
 void MainWindow::pasteFromClipboard()
 {
-    const QMimeData *data = QApplication::clipboard()->mimeData();
-    if (!data || !data->hasFormat(QString::fromLatin1(RegionMimeType)))
-        return;
-    // The preview's top-left cell is the cell under the pointer, or else the top-left
-    // visible cell; the widget shows the picture at the zoom, the cells count in its pixels.
+    // The preview's top-left cell is the cell under the pointer when the paste was asked
+    // for, or else the top-left visible cell; the widget shows the picture at the zoom, the
+    // cells count in its pixels.
     MapCanvas *canvas = m_view->mainDisplay;
     const double toPicture = 100.0 / canvas->zoom();
     QPointF at = QPointF(canvas->mapFromGlobal(QCursor::pos())) * toPicture;
@@ -136,7 +131,10 @@ void MainWindow::pasteFromClipboard()
         at = QPointF(canvas->mapFrom(m_view->displayBox, QPoint(0, 0))) * toPicture + QPointF(MarginPx, MarginPx);
     const int col = std::max(0, int(at.x() - MarginPx) / CellPx);
     const int row = std::max(0, int(at.y() - MarginPx) / CellPx);
-    m_workspace.paste(data->data(QString::fromLatin1(RegionMimeType)), col, row);
+    // An owner that offered a region and then gave nothing gets the damaged region's message.
+    m_clipboard->fetch([this, col, row](const std::optional<QByteArray> &text) {
+        m_workspace.paste(text.value_or(QByteArray()), col, row);
+    });
 }
 
 QRect MainWindow::toolOverlayPixels() const

@@ -27,7 +27,7 @@ constexpr Qt::WindowFlags dialogFlags = Qt::Dialog | Qt::CustomizeWindowHint | Q
 } // namespace
 
 MapFileDialog::MapFileDialog(const DocumentContext &ctx, QWidget *mainWindow)
-    : QDialog(mainWindow, dialogFlags), m_ctx(ctx), m_mainWindow(mainWindow)
+    : QDialog(mainWindow, dialogFlags), m_ctx(ctx), m_mainWindow(mainWindow), m_held(mainWindow)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(texts::fileDialogDesignCaption());
@@ -76,8 +76,7 @@ QString MapFileDialog::directoryPath() const
 
 void MapFileDialog::showFileDialog(const DialogSetup &setup)
 {
-    if (m_mainWindow)
-        m_mainWindow->setEnabled(false);
+    m_held.hold();
     // A dialog owned by the main window would follow it into the disabled state.
     setEnabled(true);
     setWindowTitle(setup.caption);
@@ -97,9 +96,8 @@ void MapFileDialog::showFileDialog(const DialogSetup &setup)
 
 void MapFileDialog::hideFileDialog()
 {
-    if (m_mainWindow)
-        m_mainWindow->setEnabled(true);
     hide();
+    m_held.release();
 }
 
 void MapFileDialog::reject()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/heldowner.h"
 #include "core/documentcommands.h"
 #include "files/filecommands.h"
 
@@ -54,6 +55,7 @@ private:
 
     DocumentContext m_ctx;
     QWidget *m_mainWindow;
+    HeldOwner m_held; // disabled while this is shown
     bool m_placed = false;          // centred once; afterwards it stays where the user put it
 
     QLabel *m_label = nullptr;

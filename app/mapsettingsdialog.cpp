@@ -60,7 +60,7 @@ MapSettingsDialog::MapSettingsDialog(MapTable &table, AppState &app, EditorRouti
                               | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                               | Qt::MSWindowsFixedSizeDialogHint),
       m_table(table), m_app(app), m_routines(routines), m_mainSheets(mainSheets),
-      m_mainWindow(mainWindow), m_programDir(programDir)
+      m_mainWindow(mainWindow), m_held(mainWindow), m_programDir(programDir)
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("設定"));
@@ -124,8 +124,7 @@ void MapSettingsDialog::open()
         m_routines.prompts().message(texts::noMapToSet());
         return;
     }
-    if (m_mainWindow)
-        m_mainWindow->setEnabled(false);
+    m_held.hold();
     setEnabled(true); // a window stays usable under its disabled owner
     fill();
     if (!m_placed)
@@ -211,9 +210,8 @@ void MapSettingsDialog::pressOk()
 
 void MapSettingsDialog::closeDialog()
 {
-    if (m_mainWindow)
-        m_mainWindow->setEnabled(true);
     hide();
+    m_held.release();
 }
 
 void MapSettingsDialog::reject()

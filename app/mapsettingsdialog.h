@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/heldowner.h"
 #include "core/mapstore.h"
 #include "core/routines.h"
 #include "display/tilesheets.h"
@@ -63,6 +64,7 @@ private:
     EditorRoutines &m_routines;
     const TileSheets &m_mainSheets;
     QWidget *m_mainWindow;
+    HeldOwner m_held; // disabled while this is shown
     QString m_programDir;
     TileSheets m_own; // the dialog's FloorPalet and WallPalet
     QImage m_floorStrip;

@@ -1,6 +1,7 @@
 #include "editing/regiontext.h"
 
 #include "core/constants.h"
+#include "files/gridcodes.h"
 #include "files/notetext.h"
 
 #include <QList>
@@ -69,7 +70,7 @@ public:
             return;
         }
         for (int i = 0; i < count; ++i) {
-            const int code = number(fields[i], 255);
+            const int code = number(fields[i], HighestCode);
             if (code < 0) {
                 m_ok = false;
                 return;

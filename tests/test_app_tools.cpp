@@ -103,6 +103,7 @@ private slots:
     void dragInsideTheSelectionMovesIt();
     void undoOfAMoveFramesTheCellsItPutBack();
     void movedMapSavesAsThePenWouldHavePaintedIt();
+    void malformedClipboardIsRefused_data();
     void malformedClipboardIsRefused();
     void fillAndRoomAreOneStepEach();
     void toolKeysActOnTheMapAfterAClickOnIt();
@@ -268,22 +269,36 @@ void TestAppTools::movedMapSavesAsThePenWouldHavePaintedIt()
     QCOMPARE(moved, pen.saved("pen.map"));
 }
 
+void TestAppTools::malformedClipboardIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("damaged") << QByteArray("tessarel-region 1\nsize 3 3\nfloors\n1 2\n");
+    // Well formed, but with codes no map file can hold: pasted, every save would fail.
+    Region high = Region::sized(3, 3);
+    for (std::vector<quint8> *grid : {&high.floors, &high.vWalls, &high.hWalls})
+        std::fill(grid->begin(), grid->end(), quint8(255));
+    QTest::newRow("code 255 everywhere") << regionText(high);
+}
+
 void TestAppTools::malformedClipboardIsRefused()
 {
+    QFETCH(QByteArray, text);
     Editor e;
     e.trigger("mnu_new");
     QApplication::clipboard()->setText(QStringLiteral("plain words"));
     QVERIFY(!e.enabled("EdtPaste")); // none of ours
     auto *data = new QMimeData;
-    data->setData(QString::fromLatin1(RegionMimeType), "tessarel-region 1\nsize 3 3\nfloors\n1 2\n");
+    data->setData(QString::fromLatin1(RegionMimeType), text);
     QApplication::clipboard()->setMimeData(data);
     QVERIFY(e.enabled("EdtPaste"));
     const QByteArray before = levelBytes(e.slot(), 0);
-    e.trigger("EdtPaste");
+    e.canvasWidget()->setFocus();
+    QTest::keyClick(e.canvasWidget(), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(e.prompts.messages, QStringList{texts::clipboardNotRegion()});
     QVERIFY(!e.workspace->tools().preview());
     QVERIFY(!e.enabled("EdtUndo"));
     QCOMPARE(levelBytes(e.slot(), 0), before);
+    QVERIFY(!e.saved("after.map").isEmpty()); // the map still saves
 }
 
 void TestAppTools::fillAndRoomAreOneStepEach()

@@ -4,6 +4,7 @@
 #include "core/strokestep.h"
 #include "editing/fill.h"
 #include "editing/regiontext.h"
+#include "files/gridcodes.h"
 
 #include <QRandomGenerator>
 
@@ -30,9 +31,9 @@ std::unique_ptr<MapSlot> patterned(int rows, int cols)
     QRandomGenerator random(7);
     for (int r = 0; r <= rows; ++r)
         for (int c = 0; c <= cols; ++c) {
-            slot->levels[ShownLevel].floorGrid[r][c] = quint8(1 + random.bounded(200));
-            slot->levels[ShownLevel].vWallGrid[r][c] = quint8(1 + random.bounded(200));
-            slot->levels[ShownLevel].hWallGrid[r][c] = quint8(1 + random.bounded(200));
+            slot->levels[ShownLevel].floorGrid[r][c] = quint8(1 + random.bounded(int(HighestCode)));
+            slot->levels[ShownLevel].vWallGrid[r][c] = quint8(1 + random.bounded(int(HighestCode)));
+            slot->levels[ShownLevel].hWallGrid[r][c] = quint8(1 + random.bounded(int(HighestCode)));
         }
     return slot;
 }
@@ -243,6 +244,11 @@ void TestEditingRegions::textRoundTrip()
     const QByteArray text = regionText(region);
     QVERIFY(text.startsWith("tessarel-region 1\nsize 4 3\nfloors\n"));
     QVERIFY(readRegionText(text) == region);
+    Region highest = Region::sized(1, 1); // the highest code a map file holds, everywhere
+    highest.floors = {35};
+    highest.vWalls = {35, 35};
+    highest.hWalls = {35, 35};
+    QVERIFY(readRegionText(regionText(highest)) == highest);
     Region walled = Region::sized(1, 2);
     walled.floor(0, 1) = 10;
     walled.vWall(0, 0) = 1;
@@ -263,6 +269,13 @@ void TestEditingRegions::malformedTextIsRefused_data()
     QTest::newRow("size too big") << QByteArray(good).replace("size 2 1", "size 101 1");
     QTest::newRow("size negative") << QByteArray(good).replace("size 2 1", "size -2 1");
     QTest::newRow("code above 255") << QByteArray(good).replace("1 2\n", "1 256\n");
+    // A map file holds codes 0..35 only: a region with a code above them could be pasted but
+    // never saved again.
+    QTest::newRow("floor code 36") << QByteArray(good).replace("1 2\n", "1 36\n");
+    QTest::newRow("floor code 255") << QByteArray(good).replace("1 2\n", "255 2\n");
+    QTest::newRow("left wall code 36") << QByteArray(good).replace("0 0 0\n", "36 0 0\n");
+    QTest::newRow("right wall code 99") << QByteArray(good).replace("0 0 0\n", "0 0 99\n");
+    QTest::newRow("bottom wall code 200") << QByteArray(good).replace("5 6\n", "5 200\n");
     QTest::newRow("leading zero") << QByteArray(good).replace("1 2\n", "1 02\n");
     QTest::newRow("code not a number") << QByteArray(good).replace("1 2\n", "1 x\n");
     QTest::newRow("too few codes") << QByteArray(good).replace("1 2\n", "1\n");
