@@ -38,10 +38,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 std::abort(); // a refused file gives nothing
         return 0;
     }
-    slot->notes = std::move(read.notes);
+    for (size_t level = 0; level < slot->levels.size(); ++level)
+        slot->levels[level].notes = read.notes[level];
     const QByteArray written = notesFileBytes(*slot);
     const NotesFileRead again = readNotesFile(written, slot->data);
-    if (again.refused || !again.problem.isEmpty() || again.notes != slot->notes)
+    if (again.refused || !again.problem.isEmpty() || again.notes != read.notes)
         std::abort();
     if (notesFileBytes(*slot) != written)
         std::abort();
