@@ -18,10 +18,10 @@
 #include <QTemporaryDir>
 
 #include "childprocess.h"
+#include "tests/privatexserver.h"
 
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -87,45 +87,7 @@ std::optional<Medians> measure(const char *const (&programs)[2], char *const *en
     return m;
 }
 
-// A private X server, ended with this object: Xvfb names its display once it accepts clients.
-class PrivateXServer {
-public:
-    PrivateXServer()
-    {
-        int ready[2];
-        if (::access("/usr/bin/Xvfb", X_OK) != 0 || ::pipe(ready) != 0)
-            return;
-        const std::string fd = std::to_string(ready[1]);
-        const char *argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", nullptr};
-        posix_spawn_file_actions_t quiet;
-        posix_spawn_file_actions_init(&quiet);
-        posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-        const int spawned = posix_spawn(&m_pid, "/usr/bin/Xvfb", &quiet, nullptr, const_cast<char *const *>(argv), environ);
-        posix_spawn_file_actions_destroy(&quiet);
-        ::close(ready[1]);
-        char number[16] = {};
-        const ssize_t got = spawned == 0 ? ::read(ready[0], number, sizeof number - 1) : -1;
-        ::close(ready[0]);
-        if (spawned != 0)
-            m_pid = 0;
-        else if (got > 0)
-            m_display = ":" + std::string(number, size_t(got - (number[got - 1] == '\n')));
-    }
-    ~PrivateXServer()
-    {
-        if (m_pid > 0) {
-            ::kill(m_pid, SIGTERM);
-            ::waitpid(m_pid, nullptr, 0);
-        }
-    }
-    PrivateXServer(const PrivateXServer &) = delete;
-    PrivateXServer &operator=(const PrivateXServer &) = delete;
-
-    const std::string &display() const { return m_display; } // empty: none
-private:
-    pid_t m_pid = 0;
-    std::string m_display;
-};
+using tess::testing::PrivateXServer;
 
 // This process's environment with the platform, and the display when one is given.
 std::vector<std::string> environmentFor(const std::string &platform, const std::string &display)
