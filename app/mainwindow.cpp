@@ -16,18 +16,15 @@
 #include "app/memoview.h"
 #include "app/popupkeys.h"
 #include "app/splitterbar.h"
-#include "shell/preferences.h"
+#include "workspace/programshell.h"
 #include "core/constants.h"
 #include "display/stickyrulers.h"
 #include "core/texts.h"
 #include "core/twips.h"
 #include "display/modeindicator.h"
-#include "export/picturefile.h"
-#include "editing/modetable.h"
-#include "editing/palette.h"
-#include "editing/palettedrawing.h"
-#include "files/filecommands.h"
-#include "shell/programfiles.h"
+#include "workspace/programjobs.h"
+#include "workspace/drawingrules.h"
+#include "workspace/filerules.h"
 #include "ui/compasslabel.h"
 #include "ui/imagesurface.h"
 #include "ui/mapcanvas.h"
@@ -70,7 +67,7 @@ MainWindow::MainWindow(Workspace &workspace, QWidget *parent)
     setWindowTitle(texts::mainCaption());
     setFont(gothicFont(9));
     createControls();
-    m_workspace.attach(*this); // before the file dialog is first built: it keeps the commands' context
+    m_workspace.attach(*this); // before any command runs
     m_menu = std::make_unique<MainMenu>(menuBar());
     connectMenu();
     connectControls();
@@ -97,7 +94,11 @@ MainWindow::~MainWindow() = default;
 MapFileDialog &MainWindow::fileDialog()
 {
     if (!m_fileDialog) {
-        m_fileDialog = new MapFileDialog(m_workspace.context(), this);
+        m_fileDialog = new MapFileDialog(
+            [this](const QString &okCaption, const QString &nameBox, const QString &shownFolder) {
+                return m_workspace.fileDialogAccepted(okCaption, nameBox, shownFolder);
+            },
+            this);
         renderLabelsAside(); // while the user picks a map
     }
     return *m_fileDialog;
@@ -144,7 +145,7 @@ void MainWindow::connectMenu()
 {
     const MainMenu &m = *m_menu;
     connect(m.newMap, &QAction::triggered, &m_workspace, &Workspace::newMap);
-    connect(m.open, &QAction::triggered, this, [this] { openCommand(fileDialog()); });
+    connect(m.open, &QAction::triggered, this, [this] { m_workspace.open(fileDialog()); });
     connect(m.save, &QAction::triggered, this, [this] { m_workspace.save(fileDialog()); });
     connect(m.saveAs, &QAction::triggered, this, [this] { m_workspace.saveAs(fileDialog()); });
     connect(m.savePicture, &QAction::triggered, this, [this] {

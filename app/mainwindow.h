@@ -9,7 +9,7 @@
 #include "layout/layout.h"
 #include "layout/splitterdrag.h"
 #include "layout/wheelsteps.h"
-#include "shell/preferences.h"
+#include "workspace/programshell.h"
 #include "workspace/workspace.h"
 
 #include <QMainWindow>

@@ -5,7 +5,7 @@
 #include "app/mapview.h"
 #include "app/notedialog.h"
 #include "layout/scrollinto.h"
-#include "editing/noteinput.h"
+#include "workspace/tooltypes.h"
 #include "ui/mapcanvas.h"
 #include "ui/mapviewport.h"
 #include "ui/pointercodes.h"

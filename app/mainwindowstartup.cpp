@@ -5,11 +5,8 @@
 #include "app/mapview.h"
 #include "core/texts.h"
 #include "display/picturereader.h"
-#include "export/stagingfolder.h"
-#include "shell/clocktext.h"
-#include "shell/helppage.h"
-#include "shell/programfiles.h"
-#include "shell/session.h"
+#include "workspace/programjobs.h"
+#include "workspace/programshell.h"
 #include "ui/compasslabel.h"
 
 #include <QAction>

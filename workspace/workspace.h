@@ -19,6 +19,7 @@ namespace tess {
 
 class FileDialogHost;
 class MapSafety;
+struct SettingsEntries;
 class WriteJobs;
 struct FoundCopy;
 
@@ -55,11 +56,16 @@ public:
     const ProgramPlaces &places() const { return m_places; }
     // The one holder of preferences.ini, so that a file that cannot be written is told once.
     Preferences &preferences() { return m_preferences; }
-    // What the commands of the file dialog and the settings dialog work on.
+    // What the commands work on; the window runs them through the commands below.
     DocumentContext context();
 
     // The commands.
     void newMap();
+    // ファイル > 開く: the file dialog, set up for loading.
+    void open(FileDialogHost &dialog);
+    // OK (or a double click on a file) in the file dialog: loads or saves the name box's path
+    // by the OK caption. True when the name box names a folder for the dialog's lists to show.
+    bool fileDialogAccepted(const QString &okCaption, const QString &nameBox, const QString &shownFolder);
     void save(FileDialogHost &dialog);
     void saveAs(FileDialogHost &dialog);
     void clearLevel();
@@ -84,8 +90,10 @@ public:
     // is no longer there is told and stays in the list.
     QStringList recentFiles() const;
     void openRecent(const QString &path);
-    // After one OK of the map settings: one step from the record before.
-    void settingsAccepted(const MapData &before);
+    // OK of the map settings: the entries stored into the current map, as one step from the
+    // record before (a refused OK may have stored the width already). True when every entry
+    // was taken, so that the dialog closes.
+    bool settingsAccepted(const SettingsEntries &entries);
     // Before the settings dialog opens: a drag under way becomes its own step.
     void settingsOpening() { commitStroke(); }
 
