@@ -161,7 +161,13 @@ void MainWindow::connectMenu()
     connect(&m_workspace, &Workspace::unsavedChanged, this,
             [this](int slot, bool unsaved) { m_view->setUnsaved(slot + 1, unsaved); });
     applyHistory(m_workspace.historyState());
-    connect(m.viewDouble, &QAction::triggered, this, &MainWindow::onViewDouble);
+    // The check mark shows what the workspace tells, a refused toggle included.
+    connect(m.viewDouble, &QAction::triggered, this, [this] {
+        showDoubleView(m_workspace.doubleView());
+        m_workspace.toggleDoubleView();
+    });
+    connect(&m_workspace, &Workspace::doubleViewChanged, this, &MainWindow::showDoubleView);
+    connect(&m_workspace, &Workspace::memoPaneMoved, this, [this] { SetPosition(); });
     // A choice that cannot be kept lasts this run only, and the user hears of it once; the
     // message waits for the command that changed the choice to end.
     m_preferences.reportFailuresTo([this](const QString &path) {
@@ -186,6 +192,12 @@ void MainWindow::connectMenu()
     connectNotes();
 }
 
+void MainWindow::showDoubleView(bool on)
+{
+    const QSignalBlocker keep(m_menu->viewDouble);
+    m_menu->viewDouble->setChecked(on);
+}
+
 void MainWindow::connectControls()
 {
     connect(m_view->hScroll, &QScrollBar::valueChanged, this, [this] { SetPosition(); });
@@ -205,7 +217,7 @@ void MainWindow::connectControls()
     });
     connect(m_hBar, &SplitterBar::pointerPressed, this, [this](int button, double y) {
         if (button == 1)
-            m_splitterDrag.pressed(y);
+            m_workspace.splitterPressed(y);
     });
     connect(m_hBar, &SplitterBar::pointerMoved, this, &MainWindow::onSplitterMoved);
 
@@ -230,7 +242,7 @@ void MainWindow::connectCanvas()
     // The rulers stay along the viewport's edges while the map is scrolled; a scroll moves
     // the canvas, so it is painted afresh to bring them along.
     canvas->addOverlay([this, canvas](QPainter &painter, const QRect &) {
-        const int band = m_menu->viewDouble->isChecked() ? 2 * MarginPx : MarginPx;
+        const int band = m_workspace.doubleView() ? 2 * MarginPx : MarginPx;
         // Overlays paint in the picture's pixels: the scrolled-away part is unzoomed too.
         paintStickyRulers(painter, canvas->image(), -canvas->pos() * 100 / canvas->zoom(), band);
     });

@@ -8,6 +8,7 @@
 #include "editing/notesearch.h"
 #include "editing/toolstate.h"
 #include "files/places.h"
+#include "layout/splitterdrag.h"
 #include "shell/preferences.h"
 
 #include <QObject>
@@ -129,10 +130,20 @@ public:
     bool paste(const QByteArray &text, int col, int row);
     // Escape, Return and the arrow keys (Qt key codes) for the tools; true when used.
     bool toolKey(int key);
-    // The window changed the mode on its own (the double view): the tools follow.
-    void modeChanged() { tell(); }
     // The palette's selection changed: the walk tool's trail draws the kinds last chosen.
     void paletteChosen() { tell(); }
+
+    // The view (workspaceview.cpp). 表示 > 2倍表示: the double view on or off; with no map
+    // shown, a message and nothing else.
+    void toggleDoubleView();
+    bool doubleView() const { return m_doubleView; }
+    // Shift and Ctrl, or a click on the mode indicator: one of its two toggles flipped.
+    void flipModeToggle(int toggle);
+    // A chord that ran one of our own commands gives back what its key-down flipped.
+    void restoreMode(qint32 mode);
+    // The splitter bar dragged with the left button alone: the memo pane's height follows.
+    void splitterPressed(double yTw);
+    void splitterMoved(double yTw);
 
     // The walk tool (workspacewalk.cpp). A key of its table (Qt key codes, no modifier) while
     // it is the tool: true when the tool took it; a key that changes the map is one step.
@@ -168,6 +179,11 @@ signals:
     // The current map changed through its history (an edit, an undo or a redo).
     void mapEdited();
     void recentFilesChanged(); // a map was opened from or saved to a file
+    void doubleViewChanged(bool on);
+    void modeChanged(qint32 mode); // by a toggle of the mode indicator or a chord giving it back
+    // The memo pane's height changed and the panes follow it (at the lowest height the
+    // height is kept but the panes stay where they are).
+    void memoPaneMoved();
 
 private:
     // MapLifecycle: what the commands tell of the maps.
@@ -232,6 +248,8 @@ private:
         bool operator==(const ToolsTold &) const = default;
     } m_toolsTold;
     std::unique_ptr<MapSafety> m_safety;
+    bool m_doubleView = false;
+    SplitterDrag m_splitterDrag;
     Told m_told;
     bool m_opened = false; // a map opened or closed since the last notice
 };
