@@ -22,7 +22,6 @@
 #include "core/texts.h"
 #include "core/twips.h"
 #include "display/modeindicator.h"
-#include "workspace/programjobs.h"
 #include "workspace/drawingrules.h"
 #include "workspace/filerules.h"
 #include "ui/compasslabel.h"
@@ -37,7 +36,6 @@
 #include <QAction>
 #include <QPainter>
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
 #include <QKeyEvent>
@@ -149,8 +147,7 @@ void MainWindow::connectMenu()
     connect(m.save, &QAction::triggered, this, [this] { m_workspace.save(fileDialog()); });
     connect(m.saveAs, &QAction::triggered, this, [this] { m_workspace.saveAs(fileDialog()); });
     connect(m.savePicture, &QAction::triggered, this, [this] {
-        exportPicture(m_app.mode, m_view->mainDisplay->image(), m_places.dataDir, QDateTime::currentDateTime(),
-                      *m_prompts, dataApart(m_places));
+        m_workspace.savePicture(m_view->mainDisplay->image());
     });
     connect(m.saveAllLevels, &QAction::triggered, this, &MainWindow::onSaveAllLevels);
     connect(m.exit, &QAction::triggered, this, [this] { close(); });

@@ -5,7 +5,6 @@
 #include "app/mapview.h"
 #include "core/texts.h"
 #include "display/picturereader.h"
-#include "workspace/programjobs.h"
 #include "workspace/programshell.h"
 #include "ui/compasslabel.h"
 
@@ -59,12 +58,7 @@ void MainWindow::startUp()
     // known when the outer geometry is worked out and applied.
     winId();
     const WindowSettings designed = m_placement.designed();
-    // What an export killed in an earlier run left half made.
-    removeAbandonedStagingFolders(m_places.dataDir);
-    const WindowSettings read = loadWindowSettings(m_places.dataDir, designed);
-    // A saved place off every screen gives way to the designed one.
-    const WindowSettings applied = geometryToApply(read, designed, screenRects());
-    storeWindowSettings(m_app, applied);
+    const WindowSettings applied = m_workspace.startSession(designed, screenRects());
     // The designed place is a client area: the frame goes around it wherever it falls.
     m_placement.apply(applied, !(applied == designed));
 
@@ -128,8 +122,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    m_workspace.finish(); // unsaved maps keep their copies for the next start
-    closeSessionTelling(m_places.dataDir, currentSettings(), *m_prompts);
+    m_workspace.finish(currentSettings());
     event->accept();
     m_endProgram();
 }

@@ -9,6 +9,7 @@
 #include "files/loadsave.h"
 #include "safety/mapsafety.h"
 #include "safety/recoverystart.h"
+#include "shell/session.h"
 
 namespace tess {
 
@@ -235,7 +236,11 @@ bool Workspace::restoreCopy(const FoundCopy &copy)
 
 QString Workspace::exitQuestion() const { return m_safety->exitQuestion(); }
 
-void Workspace::finish() { m_safety->keeper().finish(); }
+void Workspace::finish(const WindowSettings &windowNow)
+{
+    m_safety->keeper().finish();
+    closeSessionTelling(m_places.dataDir, windowNow, m_routines->prompts());
+}
 
 bool Workspace::unsaved(int slot) const { return m_safety->keeper().unsaved(slot); }
 

@@ -11,7 +11,10 @@
 #include "layout/splitterdrag.h"
 #include "shell/preferences.h"
 
+#include <QImage>
+#include <QList>
 #include <QObject>
+#include <QRect>
 #include <array>
 #include <memory>
 #include <optional>
@@ -19,6 +22,7 @@
 namespace tess {
 
 class FileDialogHost;
+struct WindowSettings;
 class MapSafety;
 struct SettingsEntries;
 class WriteJobs;
@@ -108,7 +112,17 @@ public:
     void recoveryTick();
     void offerRecoveryAtStart();
     QString exitQuestion() const;
-    void finish();
+    // A confirmed exit: unsaved maps keep their copies for the next start, memo.html goes and
+    // settings.dat keeps the window as it stands (told when it cannot be written).
+    void finish(const WindowSettings &windowNow);
+
+    // The program's session (workspacesession.cpp). At start-up: what an export killed in an
+    // earlier run left half made is removed, and the window's place and the pane height come
+    // from settings.dat over the designed ones (a place off every screen gives way to the
+    // designed one); what start-up keeps of them is stored, the place to apply returned.
+    WindowSettings startSession(const WindowSettings &designed, const QList<QRect> &screensPx);
+    // ファイル > 画像保存: the canvas as a picture beside the program, its name told.
+    void savePicture(const QImage &canvas);
 
     // The one answer to "does this map hold work that is not saved" (its history, its memos,
     // or a copy brought back and not saved since).
