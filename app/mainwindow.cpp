@@ -200,12 +200,8 @@ void MainWindow::connectControls()
     connect(m_view->hScroll, &QScrollBar::valueChanged, this, [this] { SetPosition(); });
     connect(m_view->vScroll, &QScrollBar::valueChanged, this, [this] { SetPosition(); });
 
-    connect(m_mainPalet, &ImageSurface::pointerPressed, this, [this](int button, int, double x, double y) {
-        if (pressPalette(m_app, button, x, y)) {
-            SetPalet();
-            m_workspace.paletteChosen();
-        }
-    });
+    connect(m_mainPalet, &ImageSurface::pointerPressed, this,
+            [this](int button, int, double x, double y) { m_workspace.palettePressed(button, x, y); });
     connect(m_mainPalet, &ImageSurface::pointerMoved, this,
             [this](int, int, double x, double y) { onPaletteMoved(x, y); });
     connect(m_modeButton, &ImageSurface::pointerPressed, this, [this](int button, int, double, double y) {

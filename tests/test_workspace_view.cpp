@@ -1,7 +1,9 @@
 // The view's commands through the workspace without a window: the double view, the mode
 // indicator's toggles and the splitter bar each change the state the window shows only
 // through the workspace, and tell it by a notice; a refused command tells nothing.
+#include "core/constants.h"
 #include "core/texts.h"
+#include "editing/pointer.h"
 #include "fakeeditor.h"
 #include "safety/writejobs.h"
 #include "testsupport.h"
@@ -54,6 +56,8 @@ private slots:
     void restoredModeIsTold();
     void splitterDrag_data();
     void splitterDrag();
+    void palettePress_data();
+    void palettePress();
 };
 
 void WorkspaceViewTest::doubleViewWithoutMapIsRefused()
@@ -158,6 +162,43 @@ void WorkspaceViewTest::splitterDrag()
     v.workspace->splitterMoved(toY);
     QCOMPARE(int(v.app.memoPaneHeight), after);
     QCOMPARE(told.count(), moved ? 1 : 0);
+}
+
+// A press on the palette panel, in its cells of 240 twips: the left button on a kind's tile
+// chooses it and has the palette drawn again; a press on an empty cell below row 0 draws it
+// again choosing nothing; row 0, another button or no map shown do nothing.
+void WorkspaceViewTest::palettePress_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<bool>("drawn");
+    QTest::newRow("floor kind 2") << int(ModeEdit) << int(PointerLeft) << 0 << 3 << 2 << true;
+    QTest::newRow("wall kind 2") << int(ModeEdgeLock) << int(PointerLeft) << 1 << 2 << 2 + WallItemOffset << true;
+    QTest::newRow("row 0") << int(ModeEdit) << int(PointerLeft) << 0 << 0 << 17 << false;
+    QTest::newRow("right button") << int(ModeEdit) << int(PointerRight) << 0 << 3 << 17 << false;
+    QTest::newRow("no map shown") << int(ModeNoMap) << int(PointerLeft) << 0 << 3 << 17 << false;
+}
+
+void WorkspaceViewTest::palettePress()
+{
+    QFETCH(int, mode);
+    QFETCH(int, button);
+    QFETCH(int, col);
+    QFETCH(int, row);
+    QFETCH(int, chosen);
+    QFETCH(bool, drawn);
+    View v;
+    v.app.mode = mode;
+    v.app.floorKinds = KindsOffered;
+    v.app.wallKinds = KindsOffered;
+    v.app.selectedItem = 17;
+    v.workspace->palettePressed(button, col * CellTw + CellTw / 2, row * CellTw + CellTw / 2);
+    QCOMPARE(int(v.app.selectedItem), chosen);
+    v.window.log.removeAll(QStringLiteral("store"));
+    QCOMPARE(v.window.log, drawn ? QStringList{QStringLiteral("SetPalet")} : QStringList{});
 }
 
 QTEST_MAIN(WorkspaceViewTest)

@@ -144,8 +144,10 @@ public:
     bool paste(const QByteArray &text, int col, int row);
     // Escape, Return and the arrow keys (Qt key codes) for the tools; true when used.
     bool toolKey(int key);
-    // The palette's selection changed: the walk tool's trail draws the kinds last chosen.
-    void paletteChosen() { tell(); }
+    // A press on the palette panel (workspaceview.cpp; twips in the panel): a kind's tile
+    // chosen with the left button, the palette drawn again, and the walk tool's trail draws
+    // the kinds last chosen.
+    void palettePressed(int button, double xTw, double yTw);
 
     // The view (workspaceview.cpp). 表示 > 2倍表示: the double view on or off; with no map
     // shown, a message and nothing else.

@@ -3,6 +3,7 @@
 #include "core/constants.h"
 #include "core/texts.h"
 #include "editing/modetable.h"
+#include "editing/palette.h"
 
 #include <utility>
 
@@ -32,6 +33,14 @@ void Workspace::restoreMode(qint32 mode)
 {
     if (std::exchange(m_app.mode, mode) != mode)
         emit modeChanged(mode);
+}
+
+void Workspace::palettePressed(int button, double xTw, double yTw)
+{
+    if (!pressPalette(m_app, button, xTw, yTw))
+        return;
+    m_routines->SetPalet();
+    tell();
 }
 
 void Workspace::splitterPressed(double yTw) { m_splitterDrag.pressed(yTw); }
