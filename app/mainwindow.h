@@ -160,8 +160,8 @@ private:
     void scrollCellIntoView(int col, int row);
 
     Workspace &m_workspace;
-    MapTable &m_table;
-    AppState &m_app;
+    const MapTable &m_table; // the window reads the store; the workspace changes it
+    const AppState &m_app;
     const ProgramPlaces &m_places;
 
     CanvasStyle m_canvasStyle; // the canvas's colours and label font

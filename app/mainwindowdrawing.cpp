@@ -138,7 +138,7 @@ void MainWindow::changeModeButton(int changeButton)
 std::function<void()> MainWindow::modeIndicatorKept()
 {
     return [this, mode = m_app.mode, picture = m_modeButton->image().copy(), shown = !m_modeButton->isHidden()] {
-        m_workspace.restoreMode(mode);
+        m_workspace.setMode(mode);
         m_modeButton->image() = picture;
         m_modeButton->setVisible(shown);
         m_modeButton->update();

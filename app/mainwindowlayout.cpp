@@ -128,11 +128,11 @@ void MainWindow::SetView()
         // size the canvas is enlarged where it is.
         m_enlargeAtResize = true;
         SetPosition();
-        m_app.mode = change.mode;
+        m_workspace.setMode(change.mode);
         if (std::exchange(m_enlargeAtResize, false))
             enlarge2x(m_view->mainDisplay->image());
     } else {
-        m_app.mode = change.mode;
+        m_workspace.setMode(change.mode);
         SetPosition();
         DrawLevel();
     }

@@ -62,18 +62,15 @@ void MainWindow::startUp()
     // The designed place is a client area: the frame goes around it wherever it falls.
     m_placement.apply(applied, !(applied == designed));
 
-    m_app.floorKinds = KindsOffered;
-    m_app.wallKinds = KindsOffered;
-    m_app.selectedItem = 17;
+    m_workspace.offerEveryKind();
 
     m_layout.hBar.left = -15;
     if (layout())
         layout()->activate(); // the client area takes its size before the first pass
     SetPosition();
 
-    m_app.mode = ModeNoMap;
     m_view->mainTab->clear();
-    m_table.mapCount = 0;
+    m_workspace.startWithoutMaps();
 
     tickClock();
     connect(&m_clock, &QTimer::timeout, this, &MainWindow::tickClock);

@@ -53,7 +53,7 @@ private slots:
     void doubleViewTogglesAndTells();
     void modeToggles_data();
     void modeToggles();
-    void restoredModeIsTold();
+    void modeSetIsTold();
     void splitterDrag_data();
     void splitterDrag();
     void palettePress_data();
@@ -119,17 +119,20 @@ void WorkspaceViewTest::modeToggles()
 }
 
 // A chord of our own gives back what its key-down flipped: the window hears of it as of the
-// flip, and nothing is drawn by the workspace (the window puts its own picture back).
-void WorkspaceViewTest::restoredModeIsTold()
+// flip, and nothing is drawn by the workspace (the window puts its own picture back). The
+// mode set as it stands tells nothing.
+void WorkspaceViewTest::modeSetIsTold()
 {
     View v;
     v.app.mode = ModeEdit;
     QSignalSpy told(v.workspace.get(), &Workspace::modeChanged);
     v.workspace->flipModeToggle(1);
-    v.workspace->restoreMode(ModeEdit);
+    v.workspace->setMode(ModeEdit);
     QCOMPARE(int(v.app.mode), int(ModeEdit));
     QCOMPARE(told.count(), 2);
     QCOMPARE(told.at(1).at(0).toInt(), int(ModeEdit));
+    v.workspace->setMode(ModeEdit);
+    QCOMPARE(told.count(), 2);
     QCOMPARE(v.window.log, QStringList{QStringLiteral("DrawModeIndicator")});
 }
 

@@ -121,6 +121,9 @@ public:
     // from settings.dat over the designed ones (a place off every screen gives way to the
     // designed one); what start-up keeps of them is stored, the place to apply returned.
     WindowSettings startSession(const WindowSettings &designed, const QList<QRect> &screensPx);
+    // Start-up's store: the palette offers every kind, wall kind 1 chosen; then no map open.
+    void offerEveryKind();
+    void startWithoutMaps();
     // ファイル > 画像保存: the canvas as a picture beside the program, its name told.
     void savePicture(const QImage &canvas);
 
@@ -155,8 +158,10 @@ public:
     bool doubleView() const { return m_doubleView; }
     // Shift and Ctrl, or a click on the mode indicator: one of its two toggles flipped.
     void flipModeToggle(int toggle);
-    // A chord that ran one of our own commands gives back what its key-down flipped.
-    void restoreMode(qint32 mode);
+    // The mode as the view's routine sets it at its point in the routine's order, as start-up
+    // sets it, or as a chord that ran one of our own commands gives back what its key-down
+    // flipped.
+    void setMode(qint32 mode);
     // The splitter bar dragged with the left button alone: the memo pane's height follows.
     void splitterPressed(double yTw);
     void splitterMoved(double yTw);

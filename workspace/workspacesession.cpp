@@ -18,6 +18,19 @@ WindowSettings Workspace::startSession(const WindowSettings &designed, const QLi
     return applied;
 }
 
+void Workspace::offerEveryKind()
+{
+    m_app.floorKinds = KindsOffered;
+    m_app.wallKinds = KindsOffered;
+    m_app.selectedItem = 17;
+}
+
+void Workspace::startWithoutMaps()
+{
+    setMode(ModeNoMap);
+    m_table.mapCount = 0;
+}
+
 void Workspace::savePicture(const QImage &canvas)
 {
     exportPicture(m_app.mode, canvas, m_places.dataDir, QDateTime::currentDateTime(), m_routines->prompts(),

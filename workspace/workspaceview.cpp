@@ -25,11 +25,11 @@ void Workspace::flipModeToggle(int toggle)
 {
     if (toggle < 0 || toggle > 1)
         return;
-    restoreMode(changedMode(m_app.mode, toggle));
+    setMode(changedMode(m_app.mode, toggle));
     m_routines->DrawModeIndicator();
 }
 
-void Workspace::restoreMode(qint32 mode)
+void Workspace::setMode(qint32 mode)
 {
     if (std::exchange(m_app.mode, mode) != mode)
         emit modeChanged(mode);
