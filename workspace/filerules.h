@@ -5,6 +5,6 @@
 // commands themselves are the workspace's.
 
 #include "files/places.h"
-#include "files/filecommands.h"
+#include "files/filedialog.h"
 #include "files/dirlisting.h"
 #include "files/tabbartext.h"
