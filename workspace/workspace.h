@@ -162,7 +162,8 @@ public:
     // sets it, or as a chord that ran one of our own commands gives back what its key-down
     // flipped.
     void setMode(qint32 mode);
-    // The splitter bar dragged with the left button alone: the memo pane's height follows.
+    // The splitter bar's drag (the window hands on the left button's alone): the memo pane's
+    // height follows the bar.
     void splitterPressed(double yTw);
     void splitterMoved(double yTw);
 
@@ -201,9 +202,9 @@ signals:
     void mapEdited();
     void recentFilesChanged(); // a map was opened from or saved to a file
     void doubleViewChanged(bool on);
-    void modeChanged(qint32 mode); // by a toggle of the mode indicator or a chord giving it back
-    // The memo pane's height changed and the panes follow it (at the lowest height the
-    // height is kept but the panes stay where they are).
+    void modeChanged(qint32 mode); // whoever set it: a toggle, the view, start-up, a chord
+    // The memo pane's height changed and the panes follow it (a drag to the lowest height
+    // stores that height but leaves the panes where they are, and tells nothing).
     void memoPaneMoved();
 
 private:
