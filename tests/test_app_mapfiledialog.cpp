@@ -496,7 +496,7 @@ void MapFileDialogTest::okSavesTypedPath()
     QVERIFY(QFileInfo::exists(typed + QStringLiteral(".map")));
     QCOMPARE(rig.table->mapPath[0], typed + QStringLiteral(".map"));
     QCOMPARE(rig.window.log.value(0), QStringLiteral("store")); // the pane before the write
-    QCOMPARE(rig.table->mapSlots[0].memo[rig.table->mapSlots[0].data.NowFloor],
+    QCOMPARE(rig.table->mapSlots[0].levels[rig.table->mapSlots[0].data.NowFloor].memo,
              QStringLiteral("memo typed before saving"));
     QVERIFY(!rig.form.isVisible());
     QVERIFY(rig.mainWindow.isEnabled());
