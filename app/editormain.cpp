@@ -4,12 +4,11 @@
 #include "ui/commandlinerun.h"
 #include "core/mapstore.h"
 #include "display/canvasstyle.h"
-#include "shell/commandline.h"
-#include "export/pngexportrun.h"
-#include "export/stopsignals.h"
+#include "workspace/programshell.h"
+#include "workspace/programjobs.h"
 #include "ui/qtjapanese.h"
 #include "ui/quietruntime.h"
-#include "files/places.h"
+#include "workspace/filerules.h"
 #include "workspace/workspace.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/prompts.h"
-#include "export/levelpictures.h"
+#include "workspace/programjobs.h"
 
 #include <memory>
 

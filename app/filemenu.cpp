@@ -1,7 +1,7 @@
 #include "app/filemenu.h"
 
 #include "app/mainmenu.h"
-#include "shell/recentfiles.h"
+#include "workspace/programshell.h"
 #include "workspace/workspace.h"
 
 #include <QAction>

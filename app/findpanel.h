@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editing/notesearch.h"
+#include "workspace/tooltypes.h"
 
 #include <QWidget>
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "display/ghostlevel.h"
-#include "shell/preferences.h"
+#include "workspace/programshell.h"
 
 #include <QImage>
 

@@ -1,7 +1,7 @@
 #include "app/helpwindow.h"
 
 #include "core/texts.h"
-#include "shell/helppage.h"
+#include "workspace/programshell.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QListWidget>

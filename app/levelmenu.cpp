@@ -3,7 +3,7 @@
 #include "app/leveldialogs.h"
 #include "app/mainmenu.h"
 #include "core/texts.h"
-#include "editing/levelcommands.h"
+#include "workspace/tooltypes.h"
 #include "workspace/workspace.h"
 
 #include <QAction>

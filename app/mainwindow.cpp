@@ -17,18 +17,14 @@
 #include "app/memoview.h"
 #include "app/popupkeys.h"
 #include "app/splitterbar.h"
-#include "shell/preferences.h"
+#include "workspace/programshell.h"
 #include "core/constants.h"
 #include "display/stickyrulers.h"
 #include "core/texts.h"
 #include "core/twips.h"
 #include "display/modeindicator.h"
-#include "export/picturefile.h"
-#include "editing/modetable.h"
-#include "editing/palette.h"
-#include "editing/palettedrawing.h"
-#include "files/filecommands.h"
-#include "shell/programfiles.h"
+#include "workspace/drawingrules.h"
+#include "workspace/filerules.h"
 #include "ui/compasslabel.h"
 #include "ui/imagesurface.h"
 #include "ui/mapcanvas.h"
@@ -41,7 +37,6 @@
 #include <QAction>
 #include <QPainter>
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
 #include <QKeyEvent>
@@ -71,7 +66,7 @@ MainWindow::MainWindow(Workspace &workspace, QWidget *parent)
     setWindowTitle(texts::mainCaption());
     setFont(gothicFont(9));
     createControls();
-    m_workspace.attach(*this); // before the file dialog is first built: it keeps the commands' context
+    m_workspace.attach(*this); // before any command runs
     m_menu = std::make_unique<MainMenu>(menuBar());
     connectMenu();
     connectControls();
@@ -98,7 +93,11 @@ MainWindow::~MainWindow() = default;
 MapFileDialog &MainWindow::fileDialog()
 {
     if (!m_fileDialog) {
-        m_fileDialog = new MapFileDialog(m_workspace.context(), this);
+        m_fileDialog = new MapFileDialog(
+            [this](const QString &okCaption, const QString &nameBox, const QString &shownFolder) {
+                return m_workspace.fileDialogAccepted(okCaption, nameBox, shownFolder);
+            },
+            this);
         renderLabelsAside(); // while the user picks a map
     }
     return *m_fileDialog;
@@ -147,12 +146,11 @@ void MainWindow::connectMenu()
 {
     const MainMenu &m = *m_menu;
     connect(m.newMap, &QAction::triggered, &m_workspace, &Workspace::newMap);
-    connect(m.open, &QAction::triggered, this, [this] { openCommand(fileDialog()); });
+    connect(m.open, &QAction::triggered, this, [this] { m_workspace.open(fileDialog()); });
     connect(m.save, &QAction::triggered, this, [this] { m_workspace.save(fileDialog()); });
     connect(m.saveAs, &QAction::triggered, this, [this] { m_workspace.saveAs(fileDialog()); });
     connect(m.savePicture, &QAction::triggered, this, [this] {
-        exportPicture(m_app.mode, m_view->mainDisplay->image(), m_places.dataDir, QDateTime::currentDateTime(),
-                      *m_prompts, dataApart(m_places));
+        m_workspace.savePicture(m_view->mainDisplay->image());
     });
     connect(m.saveAllLevels, &QAction::triggered, this, &MainWindow::onSaveAllLevels);
     connect(m.exit, &QAction::triggered, this, [this] { close(); });
@@ -163,7 +161,13 @@ void MainWindow::connectMenu()
     connect(&m_workspace, &Workspace::unsavedChanged, this,
             [this](int slot, bool unsaved) { m_view->setUnsaved(slot + 1, unsaved); });
     applyHistory(m_workspace.historyState());
-    connect(m.viewDouble, &QAction::triggered, this, &MainWindow::onViewDouble);
+    // The check mark shows what the workspace tells, a refused toggle included.
+    connect(m.viewDouble, &QAction::triggered, this, [this] {
+        showDoubleView(m_workspace.doubleView());
+        m_workspace.toggleDoubleView();
+    });
+    connect(&m_workspace, &Workspace::doubleViewChanged, this, &MainWindow::showDoubleView);
+    connect(&m_workspace, &Workspace::memoPaneMoved, this, [this] { SetPosition(); });
     // A choice that cannot be kept lasts this run only, and the user hears of it once; the
     // message waits for the command that changed the choice to end.
     m_preferences.reportFailuresTo([this](const QString &path) {
@@ -188,17 +192,19 @@ void MainWindow::connectMenu()
     connectNotes();
 }
 
+void MainWindow::showDoubleView(bool on)
+{
+    const QSignalBlocker keep(m_menu->viewDouble);
+    m_menu->viewDouble->setChecked(on);
+}
+
 void MainWindow::connectControls()
 {
     connect(m_view->hScroll, &QScrollBar::valueChanged, this, [this] { SetPosition(); });
     connect(m_view->vScroll, &QScrollBar::valueChanged, this, [this] { SetPosition(); });
 
-    connect(m_mainPalet, &ImageSurface::pointerPressed, this, [this](int button, int, double x, double y) {
-        if (pressPalette(m_app, button, x, y)) {
-            SetPalet();
-            m_workspace.paletteChosen();
-        }
-    });
+    connect(m_mainPalet, &ImageSurface::pointerPressed, this,
+            [this](int button, int, double x, double y) { m_workspace.palettePressed(button, x, y); });
     connect(m_mainPalet, &ImageSurface::pointerMoved, this,
             [this](int, int, double x, double y) { onPaletteMoved(x, y); });
     connect(m_modeButton, &ImageSurface::pointerPressed, this, [this](int button, int, double, double y) {
@@ -207,7 +213,7 @@ void MainWindow::connectControls()
     });
     connect(m_hBar, &SplitterBar::pointerPressed, this, [this](int button, double y) {
         if (button == 1)
-            m_splitterDrag.pressed(y);
+            m_workspace.splitterPressed(y);
     });
     connect(m_hBar, &SplitterBar::pointerMoved, this, &MainWindow::onSplitterMoved);
 
@@ -232,7 +238,7 @@ void MainWindow::connectCanvas()
     // The rulers stay along the viewport's edges while the map is scrolled; a scroll moves
     // the canvas, so it is painted afresh to bring them along.
     canvas->addOverlay([this, canvas](QPainter &painter, const QRect &) {
-        const int band = m_menu->viewDouble->isChecked() ? 2 * MarginPx : MarginPx;
+        const int band = m_workspace.doubleView() ? 2 * MarginPx : MarginPx;
         // Overlays paint in the picture's pixels: the scrolled-away part is unzoomed too.
         paintStickyRulers(painter, canvas->image(), -canvas->pos() * 100 / canvas->zoom(), band);
     });

@@ -7,9 +7,8 @@
 #include "display/redrawrecord.h"
 #include "display/tilesheets.h"
 #include "layout/layout.h"
-#include "layout/splitterdrag.h"
 #include "layout/wheelsteps.h"
-#include "shell/preferences.h"
+#include "workspace/programshell.h"
 #include "workspace/workspace.h"
 
 #include <QMainWindow>
@@ -117,7 +116,8 @@ private:
     void onWheelTurned(QPoint angleDelta, bool shift);
     void onPaletteMoved(double xTw, double yTw);
     void onSplitterMoved(int buttons, double yTw);
-    void onViewDouble(bool checked);
+    // The double view's check mark, set to what the workspace tells.
+    void showDoubleView(bool on);
     // The zoom of the editing view (app/mainwindowzoom.cpp).
     void connectZoom();
     int shownZoom() const;
@@ -161,8 +161,8 @@ private:
     void scrollCellIntoView(int col, int row);
 
     Workspace &m_workspace;
-    MapTable &m_table;
-    AppState &m_app;
+    const MapTable &m_table; // the window reads the store; the workspace changes it
+    const AppState &m_app;
     const ProgramPlaces &m_places;
 
     CanvasStyle m_canvasStyle; // the canvas's colours and label font
@@ -181,7 +181,6 @@ private:
     WindowLayout m_layout;
     bool m_inLayout = false;
     bool m_enlargeAtResize = false; // set while the double view is being laid out
-    SplitterDrag m_splitterDrag;
     WheelSteps m_wheel;
     Preferences &m_preferences;
     int m_zoomPercent = 100; // the step set, kept while the double view shows 100 %

@@ -18,8 +18,9 @@ namespace tess {
 void MainWindow::onSettings()
 {
     if (!m_settingsDialog) {
-        m_settingsDialog = new MapSettingsDialog(m_table, m_app, *this, m_sheets, this, m_places.programDir);
-        m_settingsDialog->setOkRecorder([this](const MapData &before) { m_workspace.settingsAccepted(before); });
+        m_settingsDialog =
+            new MapSettingsDialog(m_table, m_app, *this, m_sheets, this, m_places.programDir,
+                                  [this](const SettingsEntries &entries) { return m_workspace.settingsAccepted(entries); });
     }
     m_workspace.settingsOpening();
     m_settingsDialog->open();

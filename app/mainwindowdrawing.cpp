@@ -5,9 +5,7 @@
 #include "core/twips.h"
 #include "display/modeindicator.h"
 #include "display/renderer.h"
-#include "editing/modetable.h"
-#include "editing/palette.h"
-#include "editing/palettedrawing.h"
+#include "workspace/drawingrules.h"
 #include "ui/imagesurface.h"
 #include "ui/mapcanvas.h"
 #include "ui/nametip.h"
@@ -134,16 +132,13 @@ void MainWindow::paintModeIndicator()
 
 void MainWindow::changeModeButton(int changeButton)
 {
-    if (changeButton < 0 || changeButton > 1)
-        return;
-    m_app.mode = changedMode(m_app.mode, changeButton);
-    DrawModeIndicator();
+    m_workspace.flipModeToggle(changeButton);
 }
 
 std::function<void()> MainWindow::modeIndicatorKept()
 {
     return [this, mode = m_app.mode, picture = m_modeButton->image().copy(), shown = !m_modeButton->isHidden()] {
-        m_app.mode = mode;
+        m_workspace.setMode(mode);
         m_modeButton->image() = picture;
         m_modeButton->setVisible(shown);
         m_modeButton->update();

@@ -38,7 +38,7 @@ LayoutInputs MainWindow::layoutInputs() const
         const MapData &d = m_table.current().data;
         in.map = LayoutMap{d.Tate, d.Yoko, d.Setting[0], d.NowFloor, d.MaxFloor};
     }
-    in.doubleView = m_menu->viewDouble->isChecked();
+    in.doubleView = m_workspace.doubleView();
     in.zoomPercent = m_zoomPercent;
     return in;
 }
@@ -110,7 +110,7 @@ void MainWindow::setLargeSteps(int horizontal, int vertical)
 
 void MainWindow::SetView()
 {
-    const bool doubleView = m_menu->viewDouble->isChecked();
+    const bool doubleView = m_workspace.doubleView();
     const ViewChange change =
         viewChange(doubleView, m_table.hasCurrent() ? &m_table.current().data : nullptr, m_app.mode);
     enableZoomItems();
@@ -128,37 +128,22 @@ void MainWindow::SetView()
         // size the canvas is enlarged where it is.
         m_enlargeAtResize = true;
         SetPosition();
-        m_app.mode = change.mode;
+        m_workspace.setMode(change.mode);
         if (std::exchange(m_enlargeAtResize, false))
             enlarge2x(m_view->mainDisplay->image());
     } else {
-        m_app.mode = change.mode;
+        m_workspace.setMode(change.mode);
         SetPosition();
         DrawLevel();
     }
     m_view->mainDisplay->update();
 }
 
-void MainWindow::onViewDouble(bool checked)
-{
-    if (m_app.mode == ModeNoMap) {
-        const QSignalBlocker keep(m_menu->viewDouble);
-        m_menu->viewDouble->setChecked(!checked); // the check mark stays as it was
-        m_prompts->message(texts::noMapShown());
-        return;
-    }
-    SetView();
-    m_workspace.modeChanged(); // the tools other than the pen rest in the double view
-}
-
 void MainWindow::onSplitterMoved(int buttons, double yTw)
 {
     if (buttons != 1)
         return; // only the left button drags, and only it alone
-    const SplitterDrag::Step step = m_splitterDrag.moved(m_app.memoPaneHeight, yTw);
-    m_app.memoPaneHeight = step.paneHeight;
-    if (step.relayout)
-        SetPosition();
+    m_workspace.splitterMoved(yTw);
 }
 
 } // namespace tess

@@ -17,7 +17,7 @@ void MainWindow::onSaveAllLevels()
         return;
     }
     const MapSlot &slot = m_table.current();
-    const LevelPictureSource source{slot, m_sheets, m_canvasStyle, m_menu->viewDouble->isChecked(),
+    const LevelPictureSource source{slot, m_sheets, m_canvasStyle, m_workspace.doubleView(),
                                     m_view->captionOf(m_table.currentMap)};
     ExportProgress progress(this, slot.data.MaxFloor + 1);
     exportLevelPictures(m_app.mode, source, m_places.dataDir, QDateTime::currentDateTime(), progress.callback(),

@@ -5,7 +5,7 @@
 #include "app/mapview.h"
 #include "app/notedialog.h"
 #include "layout/scrollinto.h"
-#include "editing/noteinput.h"
+#include "workspace/tooltypes.h"
 #include "ui/mapcanvas.h"
 #include "ui/mapviewport.h"
 #include "ui/pointercodes.h"
@@ -120,7 +120,7 @@ void MainWindow::scrollCellIntoView(int col, int row)
     if (!m_table.hasCurrent())
         return;
     // The canvas as shown: twice as large in the double view, else at the zoom step.
-    const int percent = (m_menu->viewDouble->isChecked() ? 200 : shownZoom());
+    const int percent = (m_workspace.doubleView() ? 200 : shownZoom());
     const auto shownTw = [percent](int pixels) { return pixels * TwipsPerPixel * percent / 100; };
     const int cellTw = shownTw(CellPx);
     const QSize view = m_view->displayBox->size();

@@ -5,11 +5,7 @@
 #include "app/mapview.h"
 #include "core/texts.h"
 #include "display/picturereader.h"
-#include "export/stagingfolder.h"
-#include "shell/clocktext.h"
-#include "shell/helppage.h"
-#include "shell/programfiles.h"
-#include "shell/session.h"
+#include "workspace/programshell.h"
 #include "ui/compasslabel.h"
 
 #include <QAction>
@@ -69,27 +65,19 @@ void MainWindow::startUp()
     // known when the outer geometry is worked out and applied.
     winId();
     const WindowSettings designed = m_placement.designed();
-    // What an export killed in an earlier run left half made.
-    removeAbandonedStagingFolders(m_places.dataDir);
-    const WindowSettings read = loadWindowSettings(m_places.dataDir, designed);
-    // A saved place off every screen gives way to the designed one.
-    const WindowSettings applied = geometryToApply(read, designed, screenRects());
-    storeWindowSettings(m_app, applied);
+    const WindowSettings applied = m_workspace.startSession(designed, screenRects());
     // The designed place is a client area: the frame goes around it wherever it falls.
     m_placement.apply(applied, !(applied == designed));
 
-    m_app.floorKinds = KindsOffered;
-    m_app.wallKinds = KindsOffered;
-    m_app.selectedItem = 17;
+    m_workspace.offerEveryKind();
 
     m_layout.hBar.left = -15;
     if (layout())
         layout()->activate(); // the client area takes its size before the first pass
     SetPosition();
 
-    m_app.mode = ModeNoMap;
     m_view->mainTab->clear();
-    m_table.mapCount = 0;
+    m_workspace.startWithoutMaps();
 
     tickClock();
     connect(&m_clock, &QTimer::timeout, this, &MainWindow::tickClock);
@@ -138,8 +126,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    m_workspace.finish(); // unsaved maps keep their copies for the next start
-    closeSessionTelling(m_places.dataDir, currentSettings(), *m_prompts);
+    m_workspace.finish(currentSettings());
     event->accept();
     m_endProgram();
 }

@@ -5,7 +5,7 @@
 #include "app/mapview.h"
 #include "display/regionoverlay.h"
 #include "display/walkoverlay.h"
-#include "editing/regiontext.h"
+#include "workspace/tooltypes.h"
 #include "ui/mapcanvas.h"
 #include "ui/mapviewport.h"
 

@@ -5,7 +5,7 @@
 #include "app/walkkeys.h"
 #include "display/regionoverlay.h"
 #include "display/walkoverlay.h"
-#include "editing/pointer.h"
+#include "workspace/tooltypes.h"
 #include "layout/keepinsight.h"
 #include "ui/mapcanvas.h"
 #include "ui/mapviewport.h"

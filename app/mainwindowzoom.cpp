@@ -39,11 +39,11 @@ void MainWindow::connectZoom()
 }
 
 // The double view always shows twice the 100 % picture, whatever step is set.
-int MainWindow::shownZoom() const { return m_menu->viewDouble->isChecked() ? UnzoomedPercent : m_zoomPercent; }
+int MainWindow::shownZoom() const { return m_workspace.doubleView() ? UnzoomedPercent : m_zoomPercent; }
 
 void MainWindow::enableZoomItems()
 {
-    const bool enabled = !m_menu->viewDouble->isChecked();
+    const bool enabled = !m_workspace.doubleView();
     for (QAction *item : {m_menu->zoomIn, m_menu->zoomOut, m_menu->zoomActual, m_menu->zoomFit})
         item->setEnabled(enabled);
 }
@@ -51,7 +51,7 @@ void MainWindow::enableZoomItems()
 void MainWindow::onZoomTurned(int notches, QPoint pointer)
 {
     m_chordFlips->chordRan(); // Ctrl + wheel is the zoom's: the Ctrl key-down's flip is given back
-    if (m_menu->viewDouble->isChecked())
+    if (m_workspace.doubleView())
         return;
     int percent = m_zoomPercent;
     for (int i = 0; i < std::abs(notches); ++i)
@@ -69,7 +69,7 @@ void MainWindow::setZoomAtCentre(int percent)
 // lays the canvas out at its new size around it.
 void MainWindow::setZoom(int percent, QPoint pointer)
 {
-    if (m_menu->viewDouble->isChecked() || percent == m_zoomPercent)
+    if (m_workspace.doubleView() || percent == m_zoomPercent)
         return;
     const int old = m_zoomPercent;
     m_zoomPercent = percent;

@@ -4,7 +4,7 @@
 #include "core/texts.h"
 #include "ui/uifonts.h"
 #include "ui/placecontrol.h"
-#include "files/dirlisting.h"
+#include "workspace/filerules.h"
 #include "ui/dirlist.h"
 #include "ui/drivelist.h"
 #include "ui/filelist.h"
@@ -26,8 +26,8 @@ constexpr Qt::WindowFlags dialogFlags = Qt::Dialog | Qt::CustomizeWindowHint | Q
 
 } // namespace
 
-MapFileDialog::MapFileDialog(const DocumentContext &ctx, QWidget *mainWindow)
-    : QDialog(mainWindow, dialogFlags), m_ctx(ctx), m_mainWindow(mainWindow), m_held(mainWindow)
+MapFileDialog::MapFileDialog(OkCommand ok, QWidget *mainWindow)
+    : QDialog(mainWindow, dialogFlags), m_okCommand(std::move(ok)), m_mainWindow(mainWindow), m_held(mainWindow)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(texts::fileDialogDesignCaption());
@@ -151,7 +151,7 @@ void MapFileDialog::fileDoubleClicked(const QString &name)
 void MapFileDialog::pressOk()
 {
     // A folder named in the name box opens in the lists, as a double click on it would.
-    if (dialogAccepted(m_ctx, m_ok->text(), m_name->text(), directoryPath()) == FileOutcome::FolderNamed)
+    if (m_okCommand(m_ok->text(), m_name->text(), directoryPath()))
         m_dir->setPath(m_name->text());
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/heldowner.h"
-#include "core/documentcommands.h"
-#include "files/filecommands.h"
+#include "workspace/filerules.h"
 
 #include <QDialog>
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -19,13 +19,17 @@ class FileList;
 // The file dialog of the open, save and save-as commands. The main window makes it once and
 // afterwards it is only shown and hidden, so it keeps its drive, directory and name box from
 // one use to the next. While it is shown the main window is disabled; OK (or a double click
-// on a file) loads or saves the name box's path, and only a load or save that succeeds hides
-// it again, through the main window's hideFileDialog routine.
+// on a file) hands the name box's path to the load or save command, and only a load or save
+// that succeeds hides it again, through the main window's hideFileDialog routine.
 class MapFileDialog : public QDialog, public FileDialogHost {
     Q_OBJECT
 public:
+    // The command of OK, given the OK caption, the name box and the folder the lists show:
+    // true when the name box names a folder for the lists to show.
+    using OkCommand = std::function<bool(const QString &okCaption, const QString &nameBox, const QString &shownFolder)>;
+
     // mainWindow owns the dialog and is disabled while it is shown.
-    MapFileDialog(const DocumentContext &ctx, QWidget *mainWindow);
+    MapFileDialog(OkCommand ok, QWidget *mainWindow);
 
     // The directory list's path; the first call starts the lists at the process's current
     // directory.
@@ -53,7 +57,7 @@ private:
     void fileDoubleClicked(const QString &name);
     void pressOk();
 
-    DocumentContext m_ctx;
+    OkCommand m_okCommand;
     QWidget *m_mainWindow;
     HeldOwner m_held; // disabled while this is shown
     bool m_placed = false;          // centred once; afterwards it stays where the user put it

@@ -1,13 +1,10 @@
 #include "app/mapsettingsdialog.h"
 
-#include "core/documentcommands.h"
-#include "editing/mapsettings.h"
 #include "core/rounding.h"
 #include "core/texts.h"
 #include "ui/uifonts.h"
 #include "ui/placecontrol.h"
 #include "display/tilesheets.h"
-#include "files/numberrule.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -54,13 +51,14 @@ int kindsShown(qint16 kinds)
 
 } // namespace
 
-MapSettingsDialog::MapSettingsDialog(MapTable &table, AppState &app, EditorRoutines &routines,
-             const TileSheets &mainSheets, QWidget *mainWindow, const QString &programDir)
+MapSettingsDialog::MapSettingsDialog(const MapTable &table, const AppState &app, EditorRoutines &routines,
+                                     const TileSheets &mainSheets, QWidget *mainWindow, const QString &programDir,
+                                     OkCommand ok)
     : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                               | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                               | Qt::MSWindowsFixedSizeDialogHint),
       m_table(table), m_app(app), m_routines(routines), m_mainSheets(mainSheets),
-      m_mainWindow(mainWindow), m_held(mainWindow), m_programDir(programDir)
+      m_mainWindow(mainWindow), m_held(mainWindow), m_programDir(programDir), m_okCommand(std::move(ok))
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("設定"));
@@ -199,12 +197,7 @@ void MapSettingsDialog::pressOk()
     entries.checkState = m_setting->checkState();
     entries.floorFile = m_floorList->currentText();
     entries.wallFile = m_wallList->currentText();
-    DocumentContext ctx{m_table, m_app, m_routines};
-    const MapData before = m_table.hasCurrent() ? m_table.current().data : MapData();
-    const bool applied = applySettings(ctx, entries);
-    if (m_okRecorder && m_table.hasCurrent())
-        m_okRecorder(before);
-    if (applied)
+    if (m_okCommand(entries))
         closeDialog();
 }
 

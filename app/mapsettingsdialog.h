@@ -4,6 +4,7 @@
 #include "core/mapstore.h"
 #include "core/routines.h"
 #include "display/tilesheets.h"
+#include "workspace/settingsrules.h"
 
 #include <QDialog>
 #include <QImage>
@@ -21,23 +22,25 @@ namespace tess {
 
 // The map settings dialog "設定": size, kind names, compass switch and tile sheets of the
 // current map. Made once by the main window and afterwards only shown (open) and hidden;
-// while it is shown the main window is disabled. OK stores into the current map and has the
-// main window reload its sheets and redraw; Cancel, Escape and the close box only hide it.
+// while it is shown the main window is disabled. OK hands the entries to the settings command,
+// which stores them into the current map and has the main window reload its sheets and redraw;
+// Cancel, Escape and the close box only hide it. It reads the store, never writes it.
 class MapSettingsDialog : public QDialog {
     Q_OBJECT
 public:
+    // The settings command of OK: true when every entry was taken and the dialog closes.
+    using OkCommand = std::function<bool(const SettingsEntries &entries)>;
+
     // mainSheets are the main window's holders FloorPalet and WallPalet, read at each opening
-    // for the previews; mainWindow is disabled while the dialog is shown and is its parent.
-    MapSettingsDialog(MapTable &table, AppState &app, EditorRoutines &routines, const TileSheets &mainSheets,
-          QWidget *mainWindow, const QString &programDir);
+    // for the previews; mainWindow is disabled while the dialog is shown and is its parent;
+    // routines give the questions and messages.
+    MapSettingsDialog(const MapTable &table, const AppState &app, EditorRoutines &routines,
+                      const TileSheets &mainSheets, QWidget *mainWindow, const QString &programDir,
+                      OkCommand ok);
 
     // The bar command "設定(&S)": with no map, the message "設定するマップがありません" and
     // nothing else; otherwise the main window is disabled and the dialog filled and shown.
     void open() override;
-
-    // Called after every OK with the map's record from before it (a refused OK may have
-    // stored the width already), so that the change becomes one undo step.
-    void setOkRecorder(std::function<void(const MapData &before)> recorder) { m_okRecorder = std::move(recorder); }
 
     // The dialog's own holders, loaded only by a choice in the sheet lists.
     const TileSheets &previewSheets() const { return m_own; }
@@ -59,8 +62,8 @@ private:
     void closeDialog();
     void centreOnScreen();
 
-    MapTable &m_table;
-    AppState &m_app;
+    const MapTable &m_table;
+    const AppState &m_app;
     EditorRoutines &m_routines;
     const TileSheets &m_mainSheets;
     QWidget *m_mainWindow;
@@ -80,7 +83,7 @@ private:
     QCheckBox *m_setting = nullptr;
     QComboBox *m_floorList = nullptr;
     QComboBox *m_wallList = nullptr;
-    std::function<void(const MapData &)> m_okRecorder;
+    OkCommand m_okCommand;
 };
 
 } // namespace tess

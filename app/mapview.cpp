@@ -4,7 +4,7 @@
 #include "core/twips.h"
 #include "display/enlarge.h"
 #include "display/zoomdraw.h"
-#include "files/tabbartext.h"
+#include "workspace/filerules.h"
 #include "ui/mapcanvas.h"
 #include "ui/mapviewport.h"
 

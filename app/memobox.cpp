@@ -1,6 +1,6 @@
 #include "app/memobox.h"
 
-#include "shell/memolines.h"
+#include "workspace/programshell.h"
 
 #include <QKeyEvent>
 

@@ -4,7 +4,7 @@
 #include "app/memoview.h"
 #include "core/texts.h"
 #include "core/twips.h"
-#include "shell/memohtml.h"
+#include "workspace/programshell.h"
 
 #include <QLineEdit>
 #include <QPushButton>

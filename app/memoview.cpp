@@ -1,6 +1,6 @@
 #include "app/memoview.h"
 
-#include "shell/memolinks.h"
+#include "workspace/programshell.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "app/notedialog.h"
 
 #include "core/texts.h"
-#include "editing/noteinput.h"
+#include "workspace/tooltypes.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

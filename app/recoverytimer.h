@@ -1,6 +1,6 @@
 #pragma once
 
-#include "safety/copyschedule.h"
+#include "workspace/programjobs.h"
 
 #include <QElapsedTimer>
 #include <QObject>

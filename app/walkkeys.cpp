@@ -1,6 +1,6 @@
 #include "app/walkkeys.h"
 
-#include "editing/walkcursor.h"
+#include "workspace/tooltypes.h"
 
 #include <QKeyEvent>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/windowsettings.h"
+#include "workspace/programshell.h"
 
 #include <QRect>
 #include <QSize>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "safety/writejobs.h"
+#include "workspace/programjobs.h"
 
 #include <QThreadPool>
 

@@ -40,7 +40,10 @@ struct Rig {
     DialogEditor window{*table};
     DocumentContext ctx{*table, app, window};
     QWidget mainWindow;
-    MapFileDialog form{ctx, &mainWindow};
+    MapFileDialog form{[this](const QString &okCaption, const QString &nameBox, const QString &shownFolder) {
+                           return dialogAccepted(ctx, okCaption, nameBox, shownFolder) == FileOutcome::FolderNamed;
+                       },
+                       &mainWindow};
 
     Rig()
     {

@@ -69,7 +69,11 @@ struct Fixture {
     TileSheets mainSheets;
     SheetLoadingEditor window{*table, mainSheets, program.path()};
     QWidget mainWindow;
-    MapSettingsDialog form{*table, app, window, mainSheets, &mainWindow, program.path()};
+    MapSettingsDialog form{*table, app, window, mainSheets, &mainWindow, program.path(),
+                           [this](const SettingsEntries &entries) {
+                               DocumentContext ctx{*table, app, window};
+                               return applySettings(ctx, entries);
+                           }};
 
     Fixture()
     {

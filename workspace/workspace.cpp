@@ -3,12 +3,14 @@
 #include "core/historycommands.h"
 #include "core/texts.h"
 #include "editing/levelcommands.h"
+#include "editing/mapsettings.h"
 #include "files/defaultsfile.h"
 #include "files/filecommands.h"
 #include "files/loadsave.h"
 #include "files/saverecord.h"
 #include "safety/mapsafety.h"
 #include "safety/recoverystart.h"
+#include "shell/session.h"
 
 #include <algorithm>
 
@@ -59,6 +61,16 @@ void Workspace::newMap()
     DocumentContext ctx = context();
     tess::newMap(ctx, defaultsFileReader(m_places.programDir));
     tell();
+}
+
+void Workspace::open(FileDialogHost &dialog) { openCommand(dialog); }
+
+bool Workspace::fileDialogAccepted(const QString &okCaption, const QString &nameBox, const QString &shownFolder)
+{
+    DocumentContext ctx = context();
+    const FileOutcome outcome = dialogAccepted(ctx, okCaption, nameBox, shownFolder);
+    tell();
+    return outcome == FileOutcome::FolderNamed;
 }
 
 void Workspace::save(FileDialogHost &dialog)
@@ -166,10 +178,16 @@ void Workspace::redo()
     tell();
 }
 
-void Workspace::settingsAccepted(const MapData &before)
+bool Workspace::settingsAccepted(const SettingsEntries &entries)
 {
-    recordSettings(m_histories, m_table, before);
-    tell();
+    DocumentContext ctx = context();
+    const MapData before = m_table.hasCurrent() ? m_table.current().data : MapData();
+    const bool applied = applySettings(ctx, entries);
+    if (m_table.hasCurrent()) {
+        recordSettings(m_histories, m_table, before);
+        tell();
+    }
+    return applied;
 }
 
 PointerEffects Workspace::canvasMoved(int buttons, int shift, double xTw, double yTw)
@@ -234,7 +252,11 @@ bool Workspace::restoreCopy(const FoundCopy &copy)
 
 QString Workspace::exitQuestion() { return m_safety->exitQuestion(); }
 
-void Workspace::finish() { m_safety->keeper().finish(); }
+void Workspace::finish(const WindowSettings &windowNow)
+{
+    m_safety->keeper().finish();
+    closeSessionTelling(m_places.dataDir, windowNow, m_routines->prompts());
+}
 
 bool Workspace::unsaved(int slot) const { return m_safety->keeper().unsaved(slot); }
 

@@ -9,9 +9,13 @@
 #include "editing/toolstate.h"
 #include "files/diskstamp.h"
 #include "files/places.h"
+#include "layout/splitterdrag.h"
 #include "shell/preferences.h"
 
+#include <QImage>
+#include <QList>
 #include <QObject>
+#include <QRect>
 #include <array>
 #include <memory>
 #include <optional>
@@ -19,7 +23,9 @@
 namespace tess {
 
 class FileDialogHost;
+struct WindowSettings;
 class MapSafety;
+struct SettingsEntries;
 class WriteJobs;
 struct FoundCopy;
 
@@ -56,11 +62,16 @@ public:
     const ProgramPlaces &places() const { return m_places; }
     // The one holder of preferences.ini, so that a file that cannot be written is told once.
     Preferences &preferences() { return m_preferences; }
-    // What the commands of the file dialog and the settings dialog work on.
+    // What the commands work on; the window runs them through the commands below.
     DocumentContext context();
 
     // The commands.
     void newMap();
+    // ファイル > 開く: the file dialog, set up for loading.
+    void open(FileDialogHost &dialog);
+    // OK (or a double click on a file) in the file dialog: loads or saves the name box's path
+    // by the OK caption. True when the name box names a folder for the dialog's lists to show.
+    bool fileDialogAccepted(const QString &okCaption, const QString &nameBox, const QString &shownFolder);
     void save(FileDialogHost &dialog);
     void saveAs(FileDialogHost &dialog);
     void clearLevel();
@@ -85,8 +96,10 @@ public:
     // is no longer there is told and stays in the list.
     QStringList recentFiles() const;
     void openRecent(const QString &path);
-    // After one OK of the map settings: one step from the record before.
-    void settingsAccepted(const MapData &before);
+    // OK of the map settings: the entries stored into the current map, as one step from the
+    // record before (a refused OK may have stored the width already). True when every entry
+    // was taken, so that the dialog closes.
+    bool settingsAccepted(const SettingsEntries &entries);
     // Before the settings dialog opens: a drag under way becomes its own step.
     void settingsOpening() { commitStroke(); }
 
@@ -102,7 +115,20 @@ public:
     bool recoveryTick();
     void offerRecoveryAtStart();
     QString exitQuestion();
-    void finish();
+    // A confirmed exit: unsaved maps keep their copies for the next start, memo.html goes and
+    // settings.dat keeps the window as it stands (told when it cannot be written).
+    void finish(const WindowSettings &windowNow);
+
+    // The program's session (workspacesession.cpp). At start-up: what an export killed in an
+    // earlier run left half made is removed, and the window's place and the pane height come
+    // from settings.dat over the designed ones (a place off every screen gives way to the
+    // designed one); what start-up keeps of them is stored, the place to apply returned.
+    WindowSettings startSession(const WindowSettings &designed, const QList<QRect> &screensPx);
+    // Start-up's store: the palette offers every kind, wall kind 1 chosen; then no map open.
+    void offerEveryKind();
+    void startWithoutMaps();
+    // ファイル > 画像保存: the canvas as a picture beside the program, its name told.
+    void savePicture(const QImage &canvas);
 
     // The window became active: each open map whose file another program changed since it
     // was read or saved here is told once per change, with the offer to open it again.
@@ -128,10 +154,25 @@ public:
     bool paste(const QByteArray &text, int col, int row);
     // Escape, Return and the arrow keys (Qt key codes) for the tools; true when used.
     bool toolKey(int key);
-    // The window changed the mode on its own (the double view): the tools follow.
-    void modeChanged() { tell(); }
-    // The palette's selection changed: the walk tool's trail draws the kinds last chosen.
-    void paletteChosen() { tell(); }
+    // A press on the palette panel (workspaceview.cpp; twips in the panel): a kind's tile
+    // chosen with the left button, the palette drawn again, and the walk tool's trail draws
+    // the kinds last chosen.
+    void palettePressed(int button, double xTw, double yTw);
+
+    // The view (workspaceview.cpp). 表示 > 2倍表示: the double view on or off; with no map
+    // shown, a message and nothing else.
+    void toggleDoubleView();
+    bool doubleView() const { return m_doubleView; }
+    // Shift and Ctrl, or a click on the mode indicator: one of its two toggles flipped.
+    void flipModeToggle(int toggle);
+    // The mode as the view's routine sets it at its point in the routine's order, as start-up
+    // sets it, or as a chord that ran one of our own commands gives back what its key-down
+    // flipped.
+    void setMode(qint32 mode);
+    // The splitter bar's drag (the window hands on the left button's alone): the memo pane's
+    // height follows the bar.
+    void splitterPressed(double yTw);
+    void splitterMoved(double yTw);
 
     // The walk tool (workspacewalk.cpp). A key of its table (Qt key codes, no modifier) while
     // it is the tool: true when the tool took it; a key that changes the map is one step.
@@ -170,6 +211,11 @@ signals:
     // What the window says of the recovery copies: a copy that could not be written (once,
     // naming the map and the reason), or written again; empty when the trouble told is over.
     void recoveryNotice(const QString &text, bool trouble);
+    void doubleViewChanged(bool on);
+    void modeChanged(qint32 mode); // whoever set it: a toggle, the view, start-up, a chord
+    // The memo pane's height changed and the panes follow it (a drag to the lowest height
+    // stores that height but leaves the panes where they are, and tells nothing).
+    void memoPaneMoved();
 
 private:
     // MapLifecycle: what the commands tell of the maps.
@@ -245,6 +291,8 @@ private:
         bool operator==(const ToolsTold &) const = default;
     } m_toolsTold;
     std::unique_ptr<MapSafety> m_safety;
+    bool m_doubleView = false;
+    SplitterDrag m_splitterDrag;
     Told m_told;
     // Each open map's file as read or saved here, and as last told changed; by slot.
     struct OnDisk {
