@@ -22,9 +22,9 @@ std::vector<SideProblem> takeParsed(const QStringList &paths, std::vector<std::u
     return problems;
 }
 
-void clearSides(MapSlot &slot)
+void clearSides(MapSlot &slot, SideFormats formats)
 {
-    for (const SideFormat *format : sideFormats())
+    for (const SideFormat *format : formats)
         format->clear(slot);
 }
 
@@ -37,10 +37,10 @@ std::span<const SideFormat *const> sideFormats()
     return formats;
 }
 
-QStringList sideFilePathsOf(const QString &mapPath)
+QStringList sideFilePathsOf(const QString &mapPath, SideFormats formats)
 {
     QStringList paths;
-    for (const SideFormat *format : sideFormats())
+    for (const SideFormat *format : formats)
         paths << mapPath + format->suffix();
     return paths;
 }
@@ -55,10 +55,10 @@ QStringList sideFileSuffixes()
 
 bool isSideFileOf(const QString &path, const QString &mapPath) { return sideFilePathsOf(mapPath).contains(path); }
 
-std::vector<SideProblem> readWithSideFiles(const QString &mapPath, MapSlot &slot, const std::function<bool()> &readMap)
+std::vector<SideProblem> readWithSideFiles(const QString &mapPath, MapSlot &slot, const std::function<bool()> &readMap,
+                                           SideFormats formats)
 {
-    const QStringList paths = sideFilePathsOf(mapPath);
-    const std::span<const SideFormat *const> formats = sideFormats();
+    const QStringList paths = sideFilePathsOf(mapPath, formats);
     std::vector<std::unique_ptr<SideParse>> parsed(formats.size());
     std::vector<std::function<void()>> tasks;
     for (size_t i = 0; i < formats.size(); ++i)
@@ -74,7 +74,7 @@ std::vector<SideProblem> readWithSideFiles(const QString &mapPath, MapSlot &slot
         tasks.push_back(readTheMap);
         runSideBySide(tasks);
     }
-    clearSides(slot);
+    clearSides(slot, formats);
     if (!mapTaken)
         return {};
     return takeParsed(paths, parsed, slot);
@@ -83,11 +83,11 @@ std::vector<SideProblem> readWithSideFiles(const QString &mapPath, MapSlot &slot
 std::vector<SideProblem> readSideFilesInto(const QString &mapPath, MapSlot &slot)
 {
     const QStringList paths = sideFilePathsOf(mapPath);
-    const std::span<const SideFormat *const> formats = sideFormats();
+    const SideFormats formats = sideFormats();
     std::vector<std::unique_ptr<SideParse>> parsed(formats.size());
     for (size_t i = 0; i < formats.size(); ++i)
         parsed[i] = formats[i]->parseAt(paths[qsizetype(i)]);
-    clearSides(slot);
+    clearSides(slot, formats);
     return takeParsed(paths, parsed, slot);
 }
 
@@ -104,10 +104,10 @@ bool writeCopySideFiles(const MapSlot &slot, const QString &copyPath)
     return true;
 }
 
-SideCopies takeSideFiles(const QString &mapPath)
+SideCopies takeSideFiles(const QString &mapPath, SideFormats formats)
 {
     SideCopies copies;
-    for (const QString &path : sideFilePathsOf(mapPath)) {
+    for (const QString &path : sideFilePathsOf(mapPath, formats)) {
         std::optional<FileCopy> copy;
         switch (sideFileKind(path)) {
         case SideFileKind::Absent:
@@ -126,9 +126,9 @@ SideCopies takeSideFiles(const QString &mapPath)
     return copies;
 }
 
-bool writeSideCopies(const QString &mapTo, const SideCopies &copies)
+bool writeSideCopies(const QString &mapTo, const SideCopies &copies, SideFormats formats)
 {
-    const QStringList paths = sideFilePathsOf(mapTo);
+    const QStringList paths = sideFilePathsOf(mapTo, formats);
     if (copies.files.size() != size_t(paths.size()))
         return false; // not taken by takeSideFiles
     for (qsizetype i = 0; i < paths.size(); ++i) {

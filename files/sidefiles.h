@@ -18,9 +18,11 @@ namespace tess {
 // up, copied and removed together. Every place that treats the pair goes through here, and
 // every kind of side file is listed in one table, in the order its files are written.
 std::span<const SideFormat *const> sideFormats();
+// The functions below take another list only in tests.
+using SideFormats = std::span<const SideFormat *const>;
 
 // NAME.map + suffix for each kind, in the table's order.
-QStringList sideFilePathsOf(const QString &mapPath);
+QStringList sideFilePathsOf(const QString &mapPath, SideFormats formats = sideFormats());
 // What follows the map file's name in each side file's, in the table's order.
 QStringList sideFileSuffixes();
 // Whether path names one of the side files beside mapPath.
@@ -37,7 +39,8 @@ struct SideProblem {
 // calling thread, which starts at once, the map on the pool). Without side files it runs
 // alone. The slot keeps nothing of a side file of a map it held before; when readMap fails,
 // nothing of the side files is taken either.
-std::vector<SideProblem> readWithSideFiles(const QString &mapPath, MapSlot &slot, const std::function<bool()> &readMap);
+std::vector<SideProblem> readWithSideFiles(const QString &mapPath, MapSlot &slot, const std::function<bool()> &readMap,
+                                           SideFormats formats = sideFormats());
 // The side files beside mapPath into slot, whose map has been read.
 std::vector<SideProblem> readSideFilesInto(const QString &mapPath, MapSlot &slot);
 
@@ -53,11 +56,11 @@ struct SideCopies {
     bool ok = true;
     std::vector<std::optional<FileCopy>> files; // in the table's order; none: nothing there
 };
-SideCopies takeSideFiles(const QString &mapPath);
+SideCopies takeSideFiles(const QString &mapPath, SideFormats formats = sideFormats());
 // Writes them beside the map file at mapTo, with their own permissions; a kind not among
 // them loses a file left there from before. False when one could not be written: the ones
 // this call wrote are removed again.
-bool writeSideCopies(const QString &mapTo, const SideCopies &copies);
+bool writeSideCopies(const QString &mapTo, const SideCopies &copies, SideFormats formats = sideFormats());
 // Removes whatever lies at each side file's name beside mapPath (a backup's, a copy's).
 void removeSideFilesAt(const QString &mapPath);
 // Removes the regular side files beside a user's map file, never a link or anything else.

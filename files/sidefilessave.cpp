@@ -1,6 +1,5 @@
 #include "files/sidefilessave.h"
 
-#include "files/sidefiles.h"
 #include "files/textfile.h"
 
 #include <QFileInfo>
@@ -8,9 +7,9 @@
 
 namespace tess {
 
-SideFilesSave::SideFilesSave(const MapSlot &slot, const QString &mapPath)
+SideFilesSave::SideFilesSave(const MapSlot &slot, const QString &mapPath, SideFormats formats)
 {
-    for (const SideFormat *format : sideFormats()) {
+    for (const SideFormat *format : formats) {
         Side side;
         side.path = mapPath + format->suffix();
         side.kind = sideFileKind(side.path);

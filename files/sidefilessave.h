@@ -3,6 +3,7 @@
 #include "core/mapstore.h"
 #include "files/saverecord.h"
 #include "files/sidefile.h"
+#include "files/sidefiles.h"
 
 #include <QByteArray>
 #include <QString>
@@ -18,7 +19,7 @@ namespace tess {
 // removed (sidefile.h).
 class SideFilesSave {
 public:
-    SideFilesSave(const MapSlot &slot, const QString &mapPath);
+    SideFilesSave(const MapSlot &slot, const QString &mapPath, SideFormats formats = sideFormats());
 
     // Whether a side file lies beside the map now, which the save replaces or removes (and
     // the backup of the old files must keep).
