@@ -82,13 +82,7 @@ std::vector<SideProblem> readWithSideFiles(const QString &mapPath, MapSlot &slot
 
 std::vector<SideProblem> readSideFilesInto(const QString &mapPath, MapSlot &slot)
 {
-    const QStringList paths = sideFilePathsOf(mapPath);
-    const SideFormats formats = sideFormats();
-    std::vector<std::unique_ptr<SideParse>> parsed(formats.size());
-    for (size_t i = 0; i < formats.size(); ++i)
-        parsed[i] = formats[i]->parseAt(paths[qsizetype(i)]);
-    clearSides(slot, formats);
-    return takeParsed(paths, parsed, slot);
+    return readWithSideFiles(mapPath, slot, [] { return true; });
 }
 
 bool writeCopySideFiles(const MapSlot &slot, const QString &copyPath)
