@@ -53,17 +53,17 @@ struct Fixture {
             int n = level;
             for (int r = 0; r < 100; ++r)
                 for (int c = 0; c <= 100; ++c) {
-                    slot->floorGrid[level][r][c % 100] = quint8(1 + n++ % 35);
-                    slot->vWallGrid[level][r][c] = quint8(n++ % 3);
-                    slot->hWallGrid[level][r][c % 100] = quint8(n++ % 4);
+                    slot->levels[level].floorGrid[r][c % 100] = quint8(1 + n++ % 35);
+                    slot->levels[level].vWallGrid[r][c] = quint8(n++ % 3);
+                    slot->levels[level].hWallGrid[r][c % 100] = quint8(n++ % 4);
                 }
-            slot->memo[level] = QStringLiteral("%1階のメモ").arg(level + 1);
+            slot->levels[level].memo = QStringLiteral("%1階のメモ").arg(level + 1);
         }
         // About a hundred notes a level, each a marker and a line or two of text.
         for (int i = 0; i < NoteCount; ++i) {
             const int level = i % LevelCapacity;
             const int cell = (i * 7919) % (100 * 100);
-            slot->notes[level].insert(noteKey(cell % 100, cell / 100),
+            slot->levels[level].notes.insert(noteKey(cell % 100, cell / 100),
                                       CellNote{QStringLiteral("宝%1").arg(i % 10),
                                                QStringLiteral("%1番目の注記、罠に注意。\n右の扉は鍵がかかっている").arg(i)});
         }
@@ -107,7 +107,7 @@ void windowOpen(benchmark::State &state, const QString &path)
         const auto start = std::chrono::steady_clock::now();
         window.openDroppedFiles({path});
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        if (table->mapCount != 1 || (path == fixture().noted && table->mapSlots[0].notes[0].isEmpty()))
+        if (table->mapCount != 1 || (path == fixture().noted && table->mapSlots[0].levels[0].notes.isEmpty()))
             state.SkipWithError("the map did not open with its notes");
     }
 }
@@ -125,7 +125,7 @@ void openWithNotes(benchmark::State &state)
 {
     for (auto _ : state)
         fixture().open(state, fixture().noted);
-    if (fixture().table->mapSlots[0].notes[0].size() != NoteCount / LevelCapacity + (NoteCount % LevelCapacity > 0))
+    if (fixture().table->mapSlots[0].levels[0].notes.size() != NoteCount / LevelCapacity + (NoteCount % LevelCapacity > 0))
         state.SkipWithError("the notes were not read");
 }
 

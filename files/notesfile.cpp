@@ -441,7 +441,7 @@ QString notesPathFor(const QString &mapPath) { return mapPath + NotesFormat().su
 bool hasNotesToWrite(const MapSlot &slot)
 {
     for (int level = 0; level < levelsOf(slot.data); ++level)
-        for (auto it = slot.notes[level].keyBegin(); it != slot.notes[level].keyEnd(); ++it)
+        for (auto it = slot.levels[level].notes.keyBegin(); it != slot.levels[level].notes.keyEnd(); ++it)
             if (onMap(slot.data, level, *it))
                 return true;
     return false;
@@ -451,7 +451,7 @@ QByteArray notesFileBytes(const MapSlot &slot)
 {
     QString text = QLatin1String(NotesFileHeader) + QLatin1String("\r\n");
     for (int level = 0; level < levelsOf(slot.data); ++level) {
-        const LevelNotes &notes = slot.notes[level];
+        const LevelNotes &notes = slot.levels[level].notes;
         for (auto it = notes.cbegin(); it != notes.cend(); ++it) {
             if (!onMap(slot.data, level, it.key()))
                 continue;

@@ -131,7 +131,7 @@ QString RecoveryKeeper::boxTextOf(int slot) const
     if (slot == m_table.currentSlot())
         return m_pane.memoText();
     const MapSlot &s = m_table.mapSlots[slot];
-    return memoToBoxText(s.memo[qMin(int(s.data.NowFloor), MaxLevelIndex)]);
+    return memoToBoxText(s.levels[qMin(int(s.data.NowFloor), MaxLevelIndex)].memo);
 }
 
 bool RecoveryKeeper::memosDiffer(int slot) const
@@ -141,7 +141,7 @@ bool RecoveryKeeper::memosDiffer(int slot) const
     const QString *shown = shownMemo(slot, holder);
     const int levels = qMin(int(s.data.MaxFloor) + 1, LevelCapacity);
     for (int level = 0; level < levels; ++level) {
-        const QString &memo = shown && level == s.data.NowFloor ? *shown : s.memo[level];
+        const QString &memo = shown && level == s.data.NowFloor ? *shown : s.levels[level].memo;
         if (memo != m_maps[slot].savedMemos[level])
             return true;
     }

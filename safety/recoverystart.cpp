@@ -100,7 +100,7 @@ void scanSession(const QString &folder, const QString &id, MapSlot &scratch, Rec
         }
         const int level = scratch.data.NowFloor;
         scan.readable << FoundCopy{id, path, RecoveryEntry{QFileInfo(path).fileName(), QString(), texts::newMapTab(),
-                                                            level, memoToBoxText(scratch.memo[level])}};
+                                                            level, memoToBoxText(scratch.levels[level].memo)}};
     }
 }
 

@@ -23,11 +23,11 @@ public:
     QString suffix() const override { return m_suffix; }
     std::optional<QByteArray> bytesOf(const MapSlot &slot) const override
     {
-        if (slot.memo[m_level].isEmpty())
+        if (slot.levels[m_level].memo.isEmpty())
             return std::nullopt;
-        return slot.memo[m_level].toUtf8();
+        return slot.levels[m_level].memo.toUtf8();
     }
-    void clear(MapSlot &slot) const override { slot.memo[m_level].clear(); }
+    void clear(MapSlot &slot) const override { slot.levels[m_level].memo.clear(); }
     std::unique_ptr<SideParse> parseAt(const QString &path) const override
     {
         if (!QFileInfo::exists(path))
@@ -45,7 +45,7 @@ private:
         {
             if (bytes.startsWith("bad"))
                 return QStringLiteral("refused ") + suffix;
-            slot.memo[level] = QString::fromUtf8(bytes);
+            slot.levels[level].memo = QString::fromUtf8(bytes);
             return QString();
         }
         int level;
@@ -89,8 +89,8 @@ struct Folder {
 std::unique_ptr<MapSlot> slotWith(const QString &one, const QString &two)
 {
     auto slot = std::make_unique<MapSlot>();
-    slot->memo[0] = one;
-    slot->memo[1] = two;
+    slot->levels[0].memo = one;
+    slot->levels[1].memo = two;
     return slot;
 }
 
@@ -226,7 +226,7 @@ void TestSideFiles::readTakesEachFileThatFits()
         },
         Both);
     QCOMPARE(mapReads, 1);
-    QCOMPARE(slot->memo[0] + QLatin1Char('|') + slot->memo[1], memos);
+    QCOMPARE(slot->levels[0].memo + QLatin1Char('|') + slot->levels[1].memo, memos);
     QStringList seen;
     for (const SideProblem &p : told)
         seen << p.path.mid(f.map().size()) + QStringLiteral(": ") + p.message;

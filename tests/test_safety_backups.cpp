@@ -139,7 +139,7 @@ void TestBackups::saveOverFileKeepsItsBackup()
     QString path = s.dir.filePath("dungeon.map");
     QCOMPARE(SaveFile(s.e.ctx, path), FileOutcome::Done);
     const QByteArray first = fileBytes(path);
-    s.e.table->current().floorGrid[0][1][1] = 7;
+    s.e.table->current().levels[0].floorGrid[1][1] = 7;
     s.e.window.answers = {true};
     QCOMPARE(SaveFile(s.e.ctx, path), FileOutcome::Done);
     const QStringList backups = backupsOf(backupFolder(s.dir.path()), path);
@@ -161,9 +161,9 @@ void TestBackups::savesKeepTheNewestBackups()
 {
     SafeEditor s;
     QString path = s.dir.filePath("dungeon.map");
-    s.e.table->current().notes[0].insert(noteKey(1, 1), CellNote{QStringLiteral("K"), QStringLiteral("鍵")});
+    s.e.table->current().levels[0].notes.insert(noteKey(1, 1), CellNote{QStringLiteral("K"), QStringLiteral("鍵")});
     for (int i = 0; i < BackupsKept + 3; ++i) {
-        s.e.table->current().floorGrid[0][1][1] = quint8(i);
+        s.e.table->current().levels[0].floorGrid[1][1] = quint8(i);
         s.e.window.answers = {true};
         QCOMPARE(SaveFile(s.e.ctx, path), FileOutcome::Done);
     }
