@@ -80,9 +80,9 @@ struct Fixture {
     void open(benchmark::State &state, const QString &path)
     {
         DocumentContext ctx{*table, app, window};
-        QString problem;
-        if (openMapQuietly(ctx, path, OpenAs{path, QStringLiteral("m"), {}, {}}, nullptr, &problem) != FileOutcome::Done
-            || !problem.isEmpty())
+        QStringList problems;
+        if (openMapQuietly(ctx, path, OpenAs{path, QStringLiteral("m"), {}, {}}, nullptr, &problems) != FileOutcome::Done
+            || !problems.isEmpty())
             state.SkipWithError("open failed");
         table->mapCount = 0;
         table->currentMap = 0;

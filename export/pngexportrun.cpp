@@ -6,7 +6,7 @@
 #include "display/tilesheets.h"
 #include "files/cutlast.h"
 #include "files/mapfile.h"
-#include "files/notesfile.h"
+#include "files/sidefiles.h"
 #include "export/stagingfolder.h"
 
 #include <QDir>
@@ -36,16 +36,11 @@ CommandLineResult exportPngRun(const QString &programDir, const QString &mapPath
     if (readMapFileAt(mapPath, *slot) != ReadError::None || slot->data.NowFloor > MaxLevelIndex
         || slot->data.MaxFloor > MaxLevelIndex)
         return failed(mapPath, texts::readFailed());
-    // The notes beside the map are drawn as the window draws them; a notes file the reader
+    // What lies beside the map is drawn as the window draws it; a side file the reader
     // refuses is told, and the levels are drawn without it.
     QStringList warnings;
-    if (const std::optional<NotesFileRead> notes = readNotesFileAt(notesPathFor(mapPath), slot->data)) {
-        for (size_t level = 0; level < slot->levels.size(); ++level)
-            slot->levels[level].notes = notes->notes[level];
-        if (!notes->problem.isEmpty())
-            warnings.append(QDir::toNativeSeparators(notesPathFor(mapPath)) + QStringLiteral(": ")
-                            + texts::notesReadFailed(notes->problem));
-    }
+    for (const SideProblem &problem : readSideFilesInto(mapPath, *slot))
+        warnings.append(QDir::toNativeSeparators(problem.path) + QStringLiteral(": ") + problem.message);
     TileSheets sheets;
     if (!loadTileSheets(programDir, slot->data, sheets))
         return failed(mapPath, texts::sheetsUnreadable(slot->data.WallFileName, slot->data.FloorFileName));

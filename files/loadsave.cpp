@@ -4,9 +4,8 @@
 #include "files/cutlast.h"
 #include "files/failuremessages.h"
 #include "files/mapfile.h"
-#include "files/notesbeside.h"
-#include "files/notesfile.h"
 #include "files/saverecord.h"
+#include "files/sidefilessave.h"
 #include "files/stagedread.h"
 #include "files/textfile.h"
 
@@ -38,15 +37,15 @@ bool loadSheetsOfStaged(DocumentContext &ctx)
 // The slot holds the map as read: it is shown at the level asked for, and opens if the
 // editor can take it.
 FileOutcome takeStaged(MapSlot &slot, const StagedRead &read, const OpenAs &as, FormatMark *refusedAs,
-                       QString *notesProblem)
+                       QStringList *sideProblems)
 {
     if (read.error != ReadError::None) {
         if (refusedAs)
             *refusedAs = read.refusedAs;
         return FileOutcome::Unreadable;
     }
-    if (notesProblem)
-        *notesProblem = read.notesProblem;
+    if (sideProblems)
+        *sideProblems = read.sideProblems;
     if (as.shownLevel && *as.shownLevel >= 0 && *as.shownLevel <= slot.data.MaxFloor)
         slot.data.NowFloor = quint8(*as.shownLevel);
     return loadsInEditor(slot.data) ? FileOutcome::Done : FileOutcome::Failed;
@@ -55,10 +54,11 @@ FileOutcome takeStaged(MapSlot &slot, const StagedRead &read, const OpenAs &as, 
 // What an open gave, told to the user. The prompts are asked for only to tell something:
 // the window draws a map it holds back (of several opened at once) before anything is told
 // over it.
-FileOutcome told(DocumentContext &ctx, FileOutcome outcome, FormatMark found, const QString &notesProblem)
+FileOutcome told(DocumentContext &ctx, FileOutcome outcome, FormatMark found, const QStringList &sideProblems)
 {
-    if (outcome == FileOutcome::Done && !notesProblem.isEmpty())
-        ctx.routines.prompts().message(texts::notesReadFailed(notesProblem));
+    if (outcome == FileOutcome::Done)
+        for (const QString &problem : sideProblems)
+            ctx.routines.prompts().message(problem);
     if (outcome == FileOutcome::LimitReached)
         ctx.routines.prompts().message(texts::tooManyMaps(ctx.table.mapCount));
     // A file the reader refused: a first-version map gets a hint to convert it.
@@ -71,13 +71,13 @@ FileOutcome told(DocumentContext &ctx, FileOutcome outcome, FormatMark found, co
 
 // The map read from readPath into the lowest free slot opens as `as`.
 FileOutcome openStaged(DocumentContext &ctx, const StagedRead &read, const QString &readPath, const OpenAs &as,
-                       FormatMark *refusedAs, QString *notesProblem)
+                       FormatMark *refusedAs, QStringList *sideProblems)
 {
     MapTable &table = ctx.table;
     EditorRoutines &r = ctx.routines;
     if (table.mapCount > 0)
         StoreMemoPane(table, r.memoPane());
-    if (const FileOutcome taken = takeStaged(table.mapSlots[table.mapCount], read, as, refusedAs, notesProblem);
+    if (const FileOutcome taken = takeStaged(table.mapSlots[table.mapCount], read, as, refusedAs, sideProblems);
         taken != FileOutcome::Done)
         return taken;
     if (!loadSheetsOfStaged(ctx))
@@ -111,15 +111,12 @@ QByteArray &spareReadBuffer()
 
 constexpr qsizetype SpareReadBytes = qsizetype(8) << 20;
 
-// What a save that replaces the notes before the map file changes, for the record that lets
-// the next start put the notes back when the save is cut short between the two.
-SaveRecord saveRecordOf(const QString &path, const QByteArray &mapBytes, const NotesBesideSave &notes)
+// What a save that replaces side files before the map file changes, for the record that lets
+// the next start put them back when the save is cut short in between.
+SaveRecord saveRecordOf(const QString &path, const QByteArray &mapBytes, const SideFilesSave &sides)
 {
-    const std::optional<QByteArray> &written = notes.newBytes();
     // Whole paths: the next start may run in another folder.
-    return SaveRecord{QFileInfo(path).absoluteFilePath(), contentMark(mapBytes),
-                      {SideChange{QFileInfo(notes.path()).absoluteFilePath(), notes.oldBytes(),
-                                  written ? std::optional<QByteArray>(contentMark(*written)) : std::nullopt}}};
+    return SaveRecord{QFileInfo(path).absoluteFilePath(), contentMark(mapBytes), sides.changes()};
 }
 
 // The questions before a file is replaced: the usual one, and whether to replace what another
@@ -133,18 +130,18 @@ bool replacingAgreed(DocumentContext &ctx, const QString &path)
         || prompts.question(texts::askOverwriteChanged(QFileInfo(path).fileName()));
 }
 
-// The notes and then the map file, the record of the notes' change kept in between. False
+// The side files and then the map file, the record of their change kept in between. False
 // when something could not be written; oldFilesStay then tells whether the files on disk are
-// still the old ones (the notes could not be put back).
-bool writeNotesThenMap(DocumentContext &ctx, const QString &path, const QByteArray &bytes, NotesBesideSave &notes,
+// still the old ones (the side files could not be put back).
+bool writeSidesThenMap(DocumentContext &ctx, const QString &path, const QByteArray &bytes, SideFilesSave &sides,
                        bool &oldFilesStay)
 {
     oldFilesStay = true;
     SaveRecordFile record(ctx.lifecycle ? ctx.lifecycle->saveRecordFolder() : QString());
-    if ((notes.changesFile() && !record.begin(saveRecordOf(path, bytes, notes))) || !notes.write())
+    if ((sides.changesFiles() && !record.begin(saveRecordOf(path, bytes, sides))) || !sides.write(oldFilesStay))
         return false;
     if (writeFileBytes(path, bytes) != WriteError::None) {
-        oldFilesStay = notes.putBack();
+        oldFilesStay = sides.putBack();
         return false;
     }
     return true;
@@ -153,13 +150,13 @@ bool writeNotesThenMap(DocumentContext &ctx, const QString &path, const QByteArr
 } // namespace
 
 FileOutcome openMapQuietly(DocumentContext &ctx, const QString &readPath, const OpenAs &as, FormatMark *refusedAs,
-                           QString *notesProblem)
+                           QStringList *sideProblems)
 {
     MapTable &table = ctx.table;
     if (table.mapCount >= MaxOpenMaps)
         return FileOutcome::LimitReached;
-    StagedRead read = readMapAndNotes(readPath, table.mapSlots[table.mapCount], std::exchange(spareReadBuffer(), {}));
-    const FileOutcome outcome = openStaged(ctx, read, readPath, as, refusedAs, notesProblem);
+    StagedRead read = readMapAndSides(readPath, table.mapSlots[table.mapCount], std::exchange(spareReadBuffer(), {}));
+    const FileOutcome outcome = openStaged(ctx, read, readPath, as, refusedAs, sideProblems);
     if (read.fileBytes.capacity() <= SpareReadBytes)
         spareReadBuffer() = std::move(read.fileBytes);
     return outcome;
@@ -168,9 +165,9 @@ FileOutcome openMapQuietly(DocumentContext &ctx, const QString &readPath, const 
 FileOutcome LoadFile(DocumentContext &ctx, const QString &path)
 {
     FormatMark found = FormatMark::Neither;
-    QString notesProblem;
-    const FileOutcome outcome = openMapQuietly(ctx, path, OpenAs{path, tabCaption(path), {}, {}}, &found, &notesProblem);
-    return told(ctx, outcome, found, notesProblem);
+    QStringList sideProblems;
+    const FileOutcome outcome = openMapQuietly(ctx, path, OpenAs{path, tabCaption(path), {}, {}}, &found, &sideProblems);
+    return told(ctx, outcome, found, sideProblems);
 }
 
 FileOutcome SaveFile(DocumentContext &ctx, QString &path)
@@ -188,25 +185,25 @@ FileOutcome SaveFile(DocumentContext &ctx, QString &path)
     StoreMemoPane(table, r.memoPane());
     TextFault fault;
     QByteArray bytes;
-    NotesBesideSave notes(table.current(), path);
+    SideFilesSave sides(table.current(), path);
     if (mapFileBytes(table.current(), texts::editorVersion(), bytes, &fault) != WriteError::None) {
         r.prompts().message(saveFailedMessage(fault));
         return FileOutcome::Failed;
     }
-    // A link or a folder where the notes go is neither written through nor removed.
-    if (const QString refusal = notes.refusal(); !refusal.isEmpty()) {
+    // A link or a folder where a side file goes is neither written through nor removed.
+    if (const QString refusal = sides.refusal(); !refusal.isEmpty()) {
         r.prompts().message(texts::saveFailed() + QLatin1Char('\n') + refusal);
         return FileOutcome::Failed;
     }
-    // The old file and its notes are kept before anything replaces them; without their backup
-    // no save goes on. The notes come first: when they fail, the map file stays as it was.
-    const bool keeping = (replacing || notes.present()) && ctx.lifecycle;
+    // The old file and its side files are kept before anything replaces them; without their
+    // backup no save goes on. The side files come first: when they fail, the map file stays.
+    const bool keeping = (replacing || sides.present()) && ctx.lifecycle;
     if (keeping && !ctx.lifecycle->keepPreviousFile(path)) {
         r.prompts().message(saveFailedMessage(fault));
         return FileOutcome::Failed;
     }
     // A save that fails and leaves the old files as they were needs no backup of them.
-    if (bool oldFilesStay = true; !writeNotesThenMap(ctx, path, bytes, notes, oldFilesStay)) {
+    if (bool oldFilesStay = true; !writeSidesThenMap(ctx, path, bytes, sides, oldFilesStay)) {
         if (keeping && oldFilesStay)
             ctx.lifecycle->previousFileStays(path);
         r.prompts().message(saveFailedMessage(fault));

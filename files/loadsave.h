@@ -4,6 +4,7 @@
 #include "files/formatmark.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace tess {
@@ -39,18 +40,18 @@ struct OpenAs {
 // user anything: Unreadable, Failed and LimitReached leave the table, the tabs and the memo
 // pane's text as they were (the pane's text has been stored into the current map). On
 // Unreadable, refusedAs (when given) receives the format the file's bytes look like.
-// The notes file beside readPath is read too; what its reader refused or left out goes into
-// notesProblem (when given), the second line of the message the caller shows.
+// The side files beside readPath are read too; what their readers refused or left out goes
+// into sideProblems (when given), one message each for the caller to show.
 FileOutcome openMapQuietly(DocumentContext &ctx, const QString &readPath, const OpenAs &as,
-                           FormatMark *refusedAs = nullptr, QString *notesProblem = nullptr);
+                           FormatMark *refusedAs = nullptr, QStringList *sideProblems = nullptr);
 
 // Writes the current map to path, ".map" appended first unless it is there (path receives
-// the extended name), and its notes beside it before it (notesbeside.h). Asks before
+// the extended name), and its side files beside it before it (sidefilessave.h). Asks before
 // replacing a file, a second time when another program changed it since the map was read or
-// saved, and lets the lifecycle keep the old one and its notes first (a refusal fails the
+// saved, and lets the lifecycle keep the old one and its side files first (a refusal fails the
 // save and the file stays); the old file stays whole when the write fails, and a save cut
-// short between the notes and the map is put right at the next start (saverecord.h). A link
-// or anything but a regular file where the notes go fails the save, naming it, before
+// short between the side files and the map is put right at the next start (saverecord.h). A link
+// or anything but a regular file where a side file goes fails the save, naming it, before
 // anything is written. On success records the path, renames the tab and hides the file dialog.
 FileOutcome SaveFile(DocumentContext &ctx, QString &path);
 

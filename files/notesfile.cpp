@@ -2,6 +2,7 @@
 
 #include "core/sidebyside.h"
 #include "core/texts.h"
+#include "files/notesformat.h"
 #include "files/notetext.h"
 #include "files/sidefile.h"
 #include "files/textfile.h"
@@ -435,7 +436,7 @@ NotesFileRead finished(NotesFileParse parsed)
 
 } // namespace
 
-QString notesPathFor(const QString &mapPath) { return mapPath + QStringLiteral(".notes"); }
+QString notesPathFor(const QString &mapPath) { return mapPath + NotesFormat().suffix(); }
 
 bool hasNotesToWrite(const MapSlot &slot)
 {

@@ -1,6 +1,7 @@
 #include "files/saverecord.h"
 
 #include "files/sidefile.h"
+#include "files/sidefiles.h"
 #include "files/textfile.h"
 
 #include <QCryptographicHash>

@@ -23,11 +23,6 @@ std::optional<struct stat> lookAt(const QString &path)
 
 } // namespace
 
-bool isSideFileOf(const QString &path, const QString &mapPath)
-{
-    return path == mapPath + QStringLiteral(".notes") || path == mapPath + QStringLiteral(".links");
-}
-
 SideFileKind sideFileKind(const QString &path)
 {
     const std::optional<struct stat> st = lookAt(path);

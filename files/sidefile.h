@@ -11,16 +11,14 @@ namespace tess {
 // The files the editor keeps beside a map (NAME.map.notes, NAME.map.links) are its own: they
 // are read and replaced only as regular files in the map's folder. A link standing in one's
 // place is never read through, written through or removed; anything else there (a folder, a
-// pipe) is left alone too. Every side file goes through here.
+// pipe) is left alone too. Every side file goes through here; which ones a map has is
+// listed in sidefiles.h.
 enum class SideFileKind {
     Absent,
     Regular,
     Link,  // a symbolic link, wherever it leads
     Other, // a folder, a pipe, a device
 };
-
-// The names of the side files beside a map: NAME.map.notes and NAME.map.links.
-bool isSideFileOf(const QString &path, const QString &mapPath);
 
 // What lies at path, the name itself looked at (a link is not followed).
 SideFileKind sideFileKind(const QString &path);

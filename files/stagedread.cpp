@@ -4,13 +4,12 @@
 #include "core/sidebyside.h"
 #include "files/formatmark.h"
 #include "files/mapfile.h"
-#include "files/notesfile.h"
-#include "files/sidefile.h"
+#include "files/sidefiles.h"
 #include "files/textfile.h"
 
 namespace tess {
 
-StagedRead readMapAndNotes(const QString &path, MapSlot &slot, QByteArray spare)
+StagedRead readMapAndSides(const QString &path, MapSlot &slot, QByteArray spare)
 {
     StagedRead read;
     read.fileBytes = std::move(spare);
@@ -20,24 +19,12 @@ StagedRead readMapAndNotes(const QString &path, MapSlot &slot, QByteArray spare)
         runSideBySide({[&] { parsed = readMapFile(bytes, slot); }, [&] { read.fileMark = bytesMark(bytes); }});
         return parsed;
     };
-    const auto readMap = [&] { read.error = parseFileAt(path, parse, &read.refusedAs, &read.fileBytes); };
-    std::optional<NotesFileParse> parsed;
-    // Without a notes file there is nothing to read beside the map. A large notes file takes
-    // longer than its map: it is parsed on the calling thread, which starts at once, and the
-    // map read on the pool, whose thread takes a moment to wake.
-    if (const QString notesPath = notesPathFor(path); sideFileKind(notesPath) != SideFileKind::Absent)
-        runSideBySide({[&] { parsed = parseNotesFileAt(notesPath); }, readMap});
-    else
-        readMap();
-    for (Level &level : slot.levels)
-        level.notes.clear();
-    if (read.error != ReadError::None || !parsed)
-        return read;
-    NotesFileRead fitted = fitNotesToMap(std::move(*parsed), slot.data);
-    if (!fitted.refused)
-        for (size_t level = 0; level < slot.levels.size(); ++level)
-            slot.levels[level].notes = std::move(fitted.notes[level]);
-    read.notesProblem = std::move(fitted.problem);
+    const auto readMap = [&] {
+        read.error = parseFileAt(path, parse, &read.refusedAs, &read.fileBytes);
+        return read.error == ReadError::None;
+    };
+    for (SideProblem &problem : readWithSideFiles(path, slot, readMap))
+        read.sideProblems << std::move(problem.message);
     return read;
 }
 

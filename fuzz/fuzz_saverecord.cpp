@@ -1,7 +1,7 @@
 // The reader of a save's record on any bytes: what it accepts names a map file by a whole
 // path and only side files beside it, and comes back the same when written and read again.
 #include "files/saverecord.h"
-#include "files/sidefile.h"
+#include "files/sidefiles.h"
 
 #include <QDir>
 #include <cstdlib>

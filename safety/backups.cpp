@@ -1,7 +1,7 @@
 #include "safety/backups.h"
 
 #include "files/fittedname.h"
-#include "files/sidefile.h"
+#include "files/sidefiles.h"
 #include "files/textfile.h"
 
 #include <QDir>
@@ -14,7 +14,6 @@ namespace {
 
 const QString StampFormat = QStringLiteral("yyyyMMddHHmmss");
 const QString MapExtension = QStringLiteral(".map");
-const QString NotesExtension = QStringLiteral(".notes");
 
 QString nameOf(const QString &mapPath)
 {
@@ -39,12 +38,22 @@ QRegularExpression backupPattern(const QString &mapPath)
                               + QStringLiteral("\\.\\d{14}\\.map$"));
 }
 
-// The stamps of this name's backups, map files and notes files alike, oldest first: a backup
-// of notes alone (a save beside a notes file with no map) counts as one of the five too.
+// A backup's map file or one of its side files, the stamp captured.
+QRegularExpression stampPattern(const QString &mapPath)
+{
+    QStringList sides;
+    for (const QString &suffix : sideFileSuffixes())
+        sides << QRegularExpression::escape(suffix);
+    return QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(backupStem(mapPath))
+                              + QStringLiteral("\\.(\\d{14})\\.map(?:") + sides.join(QLatin1Char('|'))
+                              + QStringLiteral(")?$"));
+}
+
+// The stamps of this name's backups, map files and side files alike, oldest first: a backup
+// of side files alone (a save beside notes with no map) counts as one of the five too.
 QStringList backupStamps(const QString &folder, const QString &mapPath)
 {
-    const QRegularExpression pattern(QStringLiteral("^") + QRegularExpression::escape(backupStem(mapPath))
-                                     + QStringLiteral("\\.(\\d{14})\\.map(?:\\.notes)?$"));
+    const QRegularExpression pattern = stampPattern(mapPath);
     QStringList stamps;
     for (const QString &name : QDir(folder).entryList(QDir::Files, QDir::Name))
         if (const auto match = pattern.match(name); match.hasMatch() && !stamps.contains(match.captured(1)))
@@ -60,7 +69,7 @@ void removeOlderBackups(const QString &folder, const QString &mapPath)
     for (qsizetype i = 0; i + BackupsKept < stamps.size(); ++i) {
         const QString name = stem + QLatin1Char('.') + stamps[i] + MapExtension;
         QFile::remove(QDir(folder).filePath(name));
-        QFile::remove(QDir(folder).filePath(name + NotesExtension));
+        removeSideFilesAt(QDir(folder).filePath(name));
     }
 }
 
@@ -71,9 +80,8 @@ bool writeCopy(const QString &to, const FileCopy &copy)
     return writeFileBytesAs(to, copy.bytes, copy.mode) == WriteError::None;
 }
 
-// What a backup of one file takes: nothing when nothing lies there. A map file is read where
-// the user's name leads; a side file only as a regular file (sidefile.h): a link or anything
-// else beside the map fails the backup.
+// What a backup of the map file takes: nothing when nothing lies there. It is read where the
+// user's name leads; its side files only as regular files (sidefiles.h).
 struct Taken {
     bool ok = true;
     std::optional<FileCopy> copy;
@@ -87,38 +95,19 @@ Taken takeMapFile(const QString &path)
     return Taken{copy.has_value(), std::move(copy)};
 }
 
-Taken takeSideFile(const QString &path)
-{
-    switch (sideFileKind(path)) {
-    case SideFileKind::Absent:
-        return {};
-    case SideFileKind::Regular:
-        if (std::optional<FileCopy> copy = readFileCopy(path, false))
-            return Taken{true, std::move(copy)};
-        break;
-    case SideFileKind::Link:
-    case SideFileKind::Other:
-        break;
-    }
-    return Taken{false, std::nullopt};
-}
-
-// The map and its notes as the backup name in folder, both or neither: when the second
-// cannot be written the first is removed again, so that no half of a backup is counted
-// among the ones kept. A backup of the same name keeps no notes that were not beside it.
-bool writeWhole(const QString &folder, const QString &name, const Taken &map, const Taken &notes)
+// The map and its side files as the backup name in folder, all or none: when a side file
+// cannot be written the map file is removed again, so that no half of a backup is counted
+// among the ones kept. A backup of the same name keeps no side file that was not beside it.
+bool writeWhole(const QString &folder, const QString &name, const Taken &map, const SideCopies &sides)
 {
     const QString mapTo = QDir(folder).filePath(name);
-    const QString notesTo = mapTo + NotesExtension;
     if (map.copy && !writeCopy(mapTo, *map.copy))
         return false;
-    if (notes.copy && !writeCopy(notesTo, *notes.copy)) {
+    if (!writeSideCopies(mapTo, sides)) {
         if (map.copy)
             QFile::remove(mapTo);
         return false;
     }
-    if (!notes.copy)
-        QFile::remove(notesTo);
     return true;
 }
 
@@ -149,11 +138,11 @@ bool moveIntoBackups(const QString &dataDir, const QString &namedAs, const QStri
     const QString folder = backupFolder(dataDir);
     if (!QDir().mkpath(folder))
         return false;
-    const Taken notes = takeSideFile(from + NotesExtension);
-    if (!notes.ok
-        || !writeWhole(folder, backupFileName(namedAs, QFileInfo(from).lastModified()), Taken{true, copy}, notes))
+    const SideCopies sides = takeSideFiles(from);
+    if (!sides.ok
+        || !writeWhole(folder, backupFileName(namedAs, QFileInfo(from).lastModified()), Taken{true, copy}, sides))
         return false;
-    removeSideFile(from + NotesExtension);
+    removeOwnSideFiles(from);
     QFile::remove(from);
     removeOlderBackups(folder, namedAs);
     return true;
@@ -173,15 +162,15 @@ bool backupBeforeReplace(const QString &dataDir, const QString &mapPath, const Q
     return true;
 }
 
-std::optional<QString> keepMapAndNotes(const QString &dataDir, const QString &mapPath, const QDateTime &when)
+std::optional<QString> keepMapAndSides(const QString &dataDir, const QString &mapPath, const QDateTime &when)
 {
     const Taken map = takeMapFile(mapPath);
-    const Taken notes = takeSideFile(mapPath + NotesExtension);
-    if (!map.ok || !notes.ok)
+    const SideCopies sides = takeSideFiles(mapPath);
+    if (!map.ok || !sides.ok)
         return std::nullopt;
     const QString folder = backupFolder(dataDir);
     const QString name = backupFileName(mapPath, when);
-    if (!QDir().mkpath(folder) || !writeWhole(folder, name, map, notes))
+    if (!QDir().mkpath(folder) || !writeWhole(folder, name, map, sides))
         return std::nullopt;
     return name;
 }
@@ -190,7 +179,7 @@ void dropBackup(const QString &dataDir, const QString &name)
 {
     const QString path = QDir(backupFolder(dataDir)).filePath(name);
     QFile::remove(path);
-    QFile::remove(path + NotesExtension);
+    removeSideFilesAt(path);
 }
 
 void keepNewestBackups(const QString &dataDir, const QString &mapPath)
@@ -198,9 +187,9 @@ void keepNewestBackups(const QString &dataDir, const QString &mapPath)
     removeOlderBackups(backupFolder(dataDir), mapPath);
 }
 
-bool backupMapAndNotes(const QString &dataDir, const QString &mapPath, const QDateTime &when)
+bool backupMapAndSides(const QString &dataDir, const QString &mapPath, const QDateTime &when)
 {
-    if (!keepMapAndNotes(dataDir, mapPath, when))
+    if (!keepMapAndSides(dataDir, mapPath, when))
         return false;
     keepNewestBackups(dataDir, mapPath);
     return true;

@@ -37,7 +37,7 @@ QString MapSafety::unsavedLine(int slot)
 bool MapSafety::keepPreviousFile(const QString &path)
 {
     m_kept.reset();
-    if (const std::optional<QString> name = keepMapAndNotes(m_dataDir, path, m_now())) {
+    if (const std::optional<QString> name = keepMapAndSides(m_dataDir, path, m_now())) {
         m_kept = Kept{path, *name};
         return true;
     }

@@ -3,7 +3,7 @@
 #include "core/texts.h"
 #include "files/cutlast.h"
 #include "files/mapfile.h"
-#include "files/notesfile.h"
+#include "files/sidefiles.h"
 #include "safety/mapfingerprint.h"
 #include "safety/usedcopy.h"
 #include "files/textfile.h"
@@ -17,20 +17,6 @@
 #include <optional>
 
 namespace tess {
-
-namespace {
-
-// A copy's notes beside it, written before it as a save writes them; a copy of a map without
-// notes has no notes file (one left by an earlier copy goes).
-bool writeCopyNotes(const MapSlot &snapshot, const QString &copyPath)
-{
-    const QString notesPath = notesPathFor(copyPath);
-    if (hasNotesToWrite(snapshot))
-        return writeFileBytes(notesPath, notesFileBytes(snapshot)) == WriteError::None;
-    return !QFile::exists(notesPath) || QFile::remove(notesPath);
-}
-
-} // namespace
 
 RecoveryKeeper::RecoveryKeeper(const MapTable &table, const MemoText &pane, const QString &folder, WriteJobs &jobs)
     : m_table(table), m_pane(pane), m_session(folder, RecoverySession::newId()), m_jobs(jobs)
@@ -305,7 +291,7 @@ void RecoveryKeeper::startCopy(int slot, size_t fingerprint)
             failure = CopyFailure::NoFolder;
         else if (made != WriteError::None)
             failure = CopyFailure::CannotHold;
-        else if (!writeCopyNotes(*snapshot, path) || writeFileBytes(path, bytes) != WriteError::None)
+        else if (!writeCopySideFiles(*snapshot, path) || writeFileBytes(path, bytes) != WriteError::None)
             failure = CopyFailure::CannotWrite;
         {
             QMutexLocker locker(&m_outcomesMutex);
@@ -347,7 +333,7 @@ void RecoveryKeeper::removeCopy(Tracked &t)
     t.hasCopied = false;
     const QString path = m_session.filePath(m_session.copyName(t.id));
     m_jobs.post([path] {
-        QFile::remove(notesPathFor(path));
+        removeSideFilesAt(path);
         QFile::remove(path);
     });
 }

@@ -4,7 +4,7 @@
 #include "core/memopane.h"
 #include "core/texts.h"
 #include "files/mapfile.h"
-#include "files/notesfile.h"
+#include "files/sidefiles.h"
 #include "safety/recoverysession.h"
 #include "files/textfile.h"
 #include "safety/backups.h"
@@ -135,16 +135,19 @@ void keepDeclined(const QList<FoundCopy> &copies, const QString &backupDataDir, 
     }
 }
 
-// Notes files of a session whose copy is gone (an editor stopped between writing a copy's
-// notes and the copy itself): nothing is left that they belong to.
-void removeStrayNotes(const QString &folder, const QString &id)
+// Side files of a session whose copy is gone (an editor stopped between writing a copy's
+// side files and the copy itself): nothing is left that they belong to.
+void removeStraySideFiles(const QString &folder, const QString &id)
 {
-    const QRegularExpression pattern(QStringLiteral("^") + QRegularExpression::escape(id)
-                                     + QStringLiteral("-\\d+\\.map\\.notes$"));
-    for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::System, QDir::Name)) {
-        const QString path = QDir(folder).filePath(name);
-        if (pattern.match(name).hasMatch() && !present(path.chopped(QStringLiteral(".notes").size())))
-            QFile::remove(path);
+    for (const QString &suffix : sideFileSuffixes()) {
+        const QRegularExpression pattern(QStringLiteral("^") + QRegularExpression::escape(id)
+                                         + QStringLiteral("-\\d+\\.map") + QRegularExpression::escape(suffix)
+                                         + QLatin1Char('$'));
+        for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::System, QDir::Name)) {
+            const QString path = QDir(folder).filePath(name);
+            if (pattern.match(name).hasMatch() && !present(path.chopped(suffix.size())))
+                QFile::remove(path);
+        }
     }
 }
 
@@ -152,7 +155,7 @@ void removeStrayNotes(const QString &folder, const QString &id)
 void closeEmptySessions(const QString &folder, RecoveryScan &scan)
 {
     for (const QString &id : scan.staleSessions)
-        removeStrayNotes(folder, id);
+        removeStraySideFiles(folder, id);
     for (const QString &id : scan.staleSessions)
         if (copiesOf(folder, id).isEmpty())
             QFile::remove(QDir(folder).filePath(id + QStringLiteral(".index")));
@@ -201,7 +204,7 @@ void offerRecovery(const QString &folder, const QString &ownId, RecoveryActions 
             (actions.open(scan.readable[i]) ? opened : aside) << scan.readable[i].copyPath;
         actions.adopt(); // this editor's copies of them are on disk before the old ones go
         for (const QString &path : opened) {
-            QFile::remove(notesPathFor(path));
+            removeSideFilesAt(path);
             QFile::remove(path);
         }
         if (plan.tooMany)
@@ -211,8 +214,9 @@ void offerRecovery(const QString &folder, const QString &ownId, RecoveryActions 
     }
     for (const QString &path : aside) {
         putAside(folder, path);
-        if (present(notesPathFor(path)))
-            putAside(folder, notesPathFor(path));
+        for (const QString &side : sideFilePathsOf(path))
+            if (present(side))
+                putAside(folder, side);
     }
     if (!aside.isEmpty())
         actions.prompts.message(texts::readFailed());

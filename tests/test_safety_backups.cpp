@@ -222,7 +222,7 @@ void TestBackups::backupKeepsPermissions()
         putFile(map + ".notes", "TessarelNotes = 1\r\n");
         QCOMPARE(::chmod(QFile::encodeName(map + ".notes").constData(), notesMode), 0);
     }
-    QVERIFY(editor ? backupMapAndNotes(dir.path(), map, at(1)) : backupBeforeReplace(dir.path(), map, at(1)));
+    QVERIFY(editor ? backupMapAndSides(dir.path(), map, at(1)) : backupBeforeReplace(dir.path(), map, at(1)));
     const QString backup = QDir(backupFolder(dir.path())).filePath(backupFileName(map, at(1)));
     QCOMPARE(fileBytes(backup), QByteArray("the old map"));
     QCOMPARE(modeOf(backup), mapMode);
@@ -255,7 +255,7 @@ void TestBackups::backupIsWholeOrNone()
         QVERIFY(QDir().mkdir(map + ".notes"));
     else
         QVERIFY(QFile::link(victim, map + ".notes"));
-    QVERIFY(!backupMapAndNotes(dir.path(), map, at(1)));
+    QVERIFY(!backupMapAndSides(dir.path(), map, at(1)));
     QCOMPARE(QDir(backupFolder(dir.path())).entryList(QDir::Files | QDir::Hidden), QStringList());
     QCOMPARE(fileBytes(map), QByteArray("the old map"));
 }

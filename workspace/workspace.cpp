@@ -236,13 +236,13 @@ bool Workspace::restoreCopy(const FoundCopy &copy)
 {
     DocumentContext ctx = context();
     const RecoveryEntry &e = copy.entry;
-    QString notesProblem;
+    QStringList sideProblems;
     if (openMapQuietly(ctx, copy.copyPath, OpenAs{e.mapPath, e.caption, e.shownLevel, e.memoText}, nullptr,
-                       &notesProblem)
+                       &sideProblems)
         != FileOutcome::Done)
         return false;
-    if (!notesProblem.isEmpty())
-        m_routines->prompts().message(texts::notesReadFailed(notesProblem));
+    for (const QString &problem : sideProblems)
+        m_routines->prompts().message(problem);
     // Brought back, not saved: no undo leads back to a saved state.
     const int slot = m_table.newestSlot();
     m_safety->keeper().markRestored(slot);

@@ -61,7 +61,7 @@ void Workspace::reopen(int slot)
     const QString path = m_table.mapPath[slot];
     // Read aside first: a file that no longer reads as a map leaves the open map as it is.
     auto scratch = std::make_unique<MapSlot>();
-    if (readMapAndNotes(path, *scratch).error != ReadError::None) {
+    if (readMapAndSides(path, *scratch).error != ReadError::None) {
         m_routines->prompts().message(texts::readFailed());
         return;
     }
