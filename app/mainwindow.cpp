@@ -26,6 +26,7 @@
 #include "editing/modetable.h"
 #include "editing/palette.h"
 #include "editing/palettedrawing.h"
+#include "editing/toolmenustate.h"
 #include "files/filecommands.h"
 #include "shell/programfiles.h"
 #include "ui/compasslabel.h"
@@ -71,7 +72,7 @@ MainWindow::MainWindow(Workspace &workspace, QWidget *parent)
     setFont(gothicFont(9));
     createControls();
     m_workspace.attach(*this); // before the file dialog is first built: it keeps the commands' context
-    m_menu = std::make_unique<MainMenu>(menuBar());
+    m_menu = std::make_unique<MainMenu>(menuBar(), toolInfos(m_workspace.tools()));
     connectMenu();
     connectControls();
     connectZoom();

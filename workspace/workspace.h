@@ -109,7 +109,10 @@ public:
     // The tools beside the pen (workspacetools.cpp). Each edit is one undo step of the
     // current map; the clipboard's text is the window's to carry.
     const ToolState &tools() const { return m_tools; }
-    void chooseTool(Tool tool);
+    // The tool of that name (ToolInfo::name), when it is available.
+    void chooseTool(std::string_view name);
+    // The switch of a tool of the list (ToolInfo's option).
+    void setToolOption(const Tool &tool, bool on);
     // The whole shown level, and the tool becomes 範囲選択.
     void selectAll();
     // The selection's region as the clipboard's text (regiontext.h); empty when none.
@@ -119,19 +122,20 @@ public:
     // Starts the paste preview of a clipboard text at a cell; a text that is not a region
     // is refused with a message and changes nothing.
     bool paste(const QByteArray &text, int col, int row);
-    // Escape, Return and the arrow keys (Qt key codes) for the tools; true when used.
+    // Escape, Return and the arrow keys (Qt key codes) for the selection and a paste waiting;
+    // true when used.
     bool toolKey(int key);
     // The window changed the mode on its own (the double view): the tools follow.
     void modeChanged() { tell(); }
     // The palette's selection changed: the walk tool's trail draws the kinds last chosen.
     void paletteChosen() { tell(); }
 
-    // The walk tool (workspacewalk.cpp). A key of its table (Qt key codes, no modifier) while
-    // it is the tool: true when the tool took it; a key that changes the map is one step.
+    // A plain key (Qt key code) the current tool takes over the map (Tool::takesKey): true when
+    // the tool used it; a key that changes the map is one step. The walk tool's keys.
     bool walkKey(int key);
+    // The walk tool (workspacewalk.cpp).
     // Where the cursor starts on a level it has not stood on yet (the top-left visible cell).
     void walkStart(int col, int row);
-    void setTrail(bool on);
 
     // Notes on cells (workspacenotes.cpp). One edit of a cell's note on the shown level of
     // the current map, as one undo step: a note written or changed, or removed (nullopt);
@@ -214,7 +218,7 @@ private:
     ToolState m_tools;
     NoteFinder m_finder; // the find panel's folded texts, kept between searches
     struct ToolsTold {
-        Tool tool = Tool::Pen;
+        const Tool *tool = nullptr;
         bool available = false;
         std::optional<CellRect> selection;
         std::optional<CellRect> preview;
