@@ -9,15 +9,17 @@ namespace tess {
 
 ToolState::ToolState(const MapTable &table, const AppState &app) : m_scene(table, app), m_tools(makeTools(table, app))
 {
-    for (const auto &tool : m_tools)
+    for (const auto &tool : m_tools) {
+        m_names.push_back(tool->info().name);
         if (auto *walk = dynamic_cast<WalkTool *>(tool.get()))
             m_walk = walk;
+    }
 }
 
 void ToolState::setTool(std::string_view name)
 {
     for (size_t i = 0; i < m_tools.size(); ++i)
-        if (name == m_tools[i]->info().name && m_tools[i]->available(m_scene))
+        if (name == m_names[i] && m_tools[i]->available(m_scene))
             choose(i);
 }
 

@@ -23,7 +23,7 @@ public:
     // Every tool, in the menu's order.
     const std::vector<std::unique_ptr<Tool>> &all() const { return m_tools; }
     const Tool &tool() const { return *m_tools[m_current]; }
-    bool isTool(std::string_view name) const { return name == tool().info().name; }
+    bool isTool(std::string_view name) const { return name == m_names[m_current]; }
     bool available(const Tool &tool) const { return tool.available(m_scene); }
     // Another tool clears the selection and the preview; a tool that is not available, or
     // that no tool is named, is not taken (the pen always is).
@@ -75,6 +75,7 @@ private:
 
     ToolScene m_scene;
     std::vector<std::unique_ptr<Tool>> m_tools;
+    std::vector<std::string_view> m_names; // each tool's ToolInfo::name, asked often
     size_t m_current = 0;
     WalkTool *m_walk = nullptr;
     int m_followedSlot = -1;

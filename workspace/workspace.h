@@ -130,10 +130,10 @@ public:
     // The palette's selection changed: the walk tool's trail draws the kinds last chosen.
     void paletteChosen() { tell(); }
 
-    // A plain key (Qt key code) the current tool takes over the map (Tool::takesKey): true when
-    // the tool used it; a key that changes the map is one step. The walk tool's keys.
+    // The walk tool (workspacewalk.cpp). A plain key (Qt key code) that the current tool takes
+    // over the map before any shortcut (Tool::takesKey), as the walk tool the keys of its
+    // table: true when the tool used it; a key that changes the map is one step.
     bool walkKey(int key);
-    // The walk tool (workspacewalk.cpp).
     // Where the cursor starts on a level it has not stood on yet (the top-left visible cell).
     void walkStart(int col, int row);
 

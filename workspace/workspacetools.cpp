@@ -6,8 +6,8 @@
 #include "core/historycommands.h"
 #include "core/texts.h"
 #include "editing/regionstep.h"
-#include "editing/selecttool.h"
 #include "editing/regiontext.h"
+#include "editing/selecttool.h"
 
 namespace tess {
 
