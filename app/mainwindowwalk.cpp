@@ -52,7 +52,8 @@ bool MainWindow::onWalkKey(int key)
 {
     if (!m_workspace.walkKey(key))
         return false;
-    keepWalkCursorInSight(); // also for a key that leaves the cursor where it stands
+    if (m_workspace.tools().isTool(WalkTool::Name)) // another tool's keys leave the view be
+        keepWalkCursorInSight(); // also for a key that leaves the cursor where it stands
     return true;
 }
 
