@@ -25,8 +25,8 @@ public:
     const Tool &tool() const { return *m_tools[m_current]; }
     bool isTool(std::string_view name) const { return name == m_names[m_current]; }
     bool available(const Tool &tool) const { return tool.available(m_scene); }
-    // Another tool clears the selection and the preview; a tool that is not available, or
-    // that no tool is named, is not taken (the pen always is).
+    // Another tool clears the selection and the preview; a tool that is not available now, or
+    // a name no tool has, is not taken (the pen always is).
     void setTool(std::string_view name);
 
     // The walk tool's cursor (a left click with the tool puts it on the cell).
