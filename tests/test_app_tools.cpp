@@ -89,8 +89,8 @@ QByteArray levelBytes(const MapSlot &slot, int level)
     QByteArray bytes;
     for (int r = 0; r <= RowCapacity - 1; ++r)
         for (int c = 0; c <= ColCapacity - 1; ++c)
-            bytes += char(slot.floorGrid[level][r][c]) + char(slot.vWallGrid[level][r][c])
-                + char(slot.hWallGrid[level][r][c]);
+            bytes += char(slot.levels[level].floorGrid[r][c]) + char(slot.levels[level].vWallGrid[r][c])
+                + char(slot.levels[level].hWallGrid[r][c]);
     return bytes;
 }
 
@@ -158,17 +158,17 @@ void TestAppTools::copyPasteOnAnotherLevelIsOneStep()
     e.click(Editor::cellPoint(5, 6));
     QVERIFY(!e.workspace->tools().preview());
     QVERIFY(*e.workspace->tools().selection() == (CellRect{6, 5, 3, 2}));
-    QCOMPARE(e.slot().floorGrid[1][6][8], quint8(3));
-    QCOMPARE(e.slot().vWallGrid[1][5][6], quint8(2));
+    QCOMPARE(e.slot().levels[1].floorGrid[6][8], quint8(3));
+    QCOMPARE(e.slot().levels[1].vWallGrid[5][6], quint8(2));
     QCOMPARE(levelBytes(e.slot(), 0), level0);
     const QImage shown = e.redrawn();
     QCOMPARE(shown, e.window->canvasImage()); // the repaint equals a full redraw
 
     e.trigger("EdtUndo"); // the whole paste at once
-    QCOMPARE(e.slot().floorGrid[1][6][8], quint8(0));
-    QCOMPARE(e.slot().vWallGrid[1][5][6], quint8(0));
+    QCOMPARE(e.slot().levels[1].floorGrid[6][8], quint8(0));
+    QCOMPARE(e.slot().levels[1].vWallGrid[5][6], quint8(0));
     e.trigger("EdtRedo");
-    QCOMPARE(e.slot().floorGrid[1][6][8], quint8(3));
+    QCOMPARE(e.slot().levels[1].floorGrid[6][8], quint8(3));
 }
 
 void TestAppTools::cutAndPasteInPlaceGivesTheMapBack()
@@ -180,8 +180,8 @@ void TestAppTools::cutAndPasteInPlaceGivesTheMapBack()
     e.trigger("ToolSelect");
     e.drag(Editor::cellPoint(1, 1), Editor::cellPoint(4, 5));
     e.trigger("EdtCut");
-    QCOMPARE(e.slot().floorGrid[0][2][2], quint8(0));
-    QCOMPARE(e.slot().vWallGrid[0][2][2], quint8(0));
+    QCOMPARE(e.slot().levels[0].floorGrid[2][2], quint8(0));
+    QCOMPARE(e.slot().levels[0].vWallGrid[2][2], quint8(0));
     QCursor::setPos(e.window->mapToGlobal(QPoint(-50, -50))); // away from the canvas
     e.trigger("EdtPaste");
     // At the top-left visible cell first; the arrow keys move it a cell at a time.
@@ -192,7 +192,7 @@ void TestAppTools::cutAndPasteInPlaceGivesTheMapBack()
     QTest::keyClick(e.canvasWidget(), Qt::Key_Return);
     QCOMPARE(levelBytes(e.slot(), 0), before);
     e.trigger("EdtDelete");
-    QCOMPARE(e.slot().floorGrid[0][3][4], quint8(0));
+    QCOMPARE(e.slot().levels[0].floorGrid[3][4], quint8(0));
     e.trigger("EdtUndo");
     QCOMPARE(levelBytes(e.slot(), 0), before);
 }
@@ -207,10 +207,10 @@ void TestAppTools::dragInsideTheSelectionMovesIt()
     e.drag(Editor::cellPoint(2, 2), Editor::cellPoint(3, 4));
     e.drag(Editor::cellPoint(2, 3), Editor::cellPoint(4, 6)); // two down, three right
     QVERIFY(*e.workspace->tools().selection() == (CellRect{5, 4, 3, 2}));
-    QCOMPARE(e.slot().floorGrid[0][2][2], quint8(0)); // left behind
-    QCOMPARE(e.slot().vWallGrid[0][2][2], quint8(0));
-    QCOMPARE(e.slot().floorGrid[0][5][7], quint8(3));
-    QCOMPARE(e.slot().vWallGrid[0][4][5], quint8(2));
+    QCOMPARE(e.slot().levels[0].floorGrid[2][2], quint8(0)); // left behind
+    QCOMPARE(e.slot().levels[0].vWallGrid[2][2], quint8(0));
+    QCOMPARE(e.slot().levels[0].floorGrid[5][7], quint8(3));
+    QCOMPARE(e.slot().levels[0].vWallGrid[4][5], quint8(2));
     const QImage shown = e.redrawn();
     QCOMPARE(shown, e.window->canvasImage());
     e.trigger("EdtUndo");
@@ -242,16 +242,16 @@ void TestAppTools::undoOfAMoveFramesTheCellsItPutBack()
     drag(Editor::cellPoint(2, 2), Editor::cellPoint(3, 4));
     QVERIFY(*e.workspace->tools().selection() == (CellRect{2, 2, 3, 2}));
     drag(Editor::cellPoint(2, 3), Editor::cellPoint(4, 6)); // two down, three right
-    QCOMPARE(e.slot().floorGrid[0][2][2], quint8(0));
+    QCOMPARE(e.slot().levels[0].floorGrid[2][2], quint8(0));
     // The outline's pen reaches one pixel past the cells' last column and row.
     const QRect moved = cellsPixels(5, 4, 3, 2).adjusted(0, 0, 1, 1);
     const QRect back = cellsPixels(2, 2, 3, 2).adjusted(0, 0, 1, 1);
     QCOMPARE(overlaidPixels(e), moved);
     QTest::keyClick(e.canvasWidget(), Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(e.slot().floorGrid[0][2][2], quint8(3));
+    QCOMPARE(e.slot().levels[0].floorGrid[2][2], quint8(3));
     QCOMPARE(overlaidPixels(e), back);
     QTest::keyClick(e.canvasWidget(), Qt::Key_Y, Qt::ControlModifier);
-    QCOMPARE(e.slot().floorGrid[0][2][2], quint8(0));
+    QCOMPARE(e.slot().levels[0].floorGrid[2][2], quint8(0));
     QCOMPARE(overlaidPixels(e), moved);
 }
 
@@ -296,26 +296,26 @@ void TestAppTools::fillAndRoomAreOneStepEach()
     e.trigger("ToolRoom");
     e.app.selectedItem = 16 + 1; // walls: the outline
     e.drag(Editor::cellPoint(1, 1), Editor::cellPoint(3, 4));
-    QCOMPARE(e.slot().hWallGrid[0][1][2], quint8(1));
-    QCOMPARE(e.slot().vWallGrid[0][2][5], quint8(1));
+    QCOMPARE(e.slot().levels[0].hWallGrid[1][2], quint8(1));
+    QCOMPARE(e.slot().levels[0].vWallGrid[2][5], quint8(1));
     QVERIFY(!e.workspace->tools().band());
     e.trigger("ToolFill");
     e.app.selectedItem = 5; // a floor kind: inside the walls only
     e.click(Editor::cellPoint(2, 2));
-    QCOMPARE(e.slot().floorGrid[0][1][1], quint8(5));
-    QCOMPARE(e.slot().floorGrid[0][3][4], quint8(5));
-    QCOMPARE(e.slot().floorGrid[0][0][0], quint8(0));
+    QCOMPARE(e.slot().levels[0].floorGrid[1][1], quint8(5));
+    QCOMPARE(e.slot().levels[0].floorGrid[3][4], quint8(5));
+    QCOMPARE(e.slot().levels[0].floorGrid[0][0], quint8(0));
     const QImage shown = e.redrawn();
     QCOMPARE(shown, e.window->canvasImage());
     e.click(Editor::cellPoint(2, 2), Qt::RightButton); // floor 0 again
-    QCOMPARE(e.slot().floorGrid[0][2][3], quint8(0));
+    QCOMPARE(e.slot().levels[0].floorGrid[2][3], quint8(0));
     e.trigger("EdtUndo");
-    QCOMPARE(e.slot().floorGrid[0][2][3], quint8(5));
+    QCOMPARE(e.slot().levels[0].floorGrid[2][3], quint8(5));
     e.trigger("EdtUndo");
-    QCOMPARE(e.slot().floorGrid[0][2][3], quint8(0));
-    QCOMPARE(e.slot().hWallGrid[0][1][2], quint8(1));
+    QCOMPARE(e.slot().levels[0].floorGrid[2][3], quint8(0));
+    QCOMPARE(e.slot().levels[0].hWallGrid[1][2], quint8(1));
     e.trigger("EdtUndo");
-    QCOMPARE(e.slot().hWallGrid[0][1][2], quint8(0));
+    QCOMPARE(e.slot().levels[0].hWallGrid[1][2], quint8(0));
     QVERIFY(!e.enabled("EdtUndo"));
 }
 

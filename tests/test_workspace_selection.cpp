@@ -54,7 +54,7 @@ struct Maps {
         MapSlot &slot = table->current();
         for (int r = 0; r < slot.data.Tate; ++r)
             for (int c = 0; c < slot.data.Yoko; ++c)
-                slot.floorGrid[0][r][c] = quint8(1 + (r + c) % 15);
+                slot.levels[0].floorGrid[r][c] = quint8(1 + (r + c) % 15);
         workspace->chooseTool(SelectTool::Name);
     }
 
@@ -74,7 +74,7 @@ struct Maps {
         const MapSlot &slot = table->current();
         for (int r = 0; r < RowCapacity; ++r)
             for (int c = 0; c < ColCapacity; ++c)
-                bytes += char(slot.floorGrid[0][r][c]) + char(slot.vWallGrid[0][r][c]) + char(slot.hWallGrid[0][r][c]);
+                bytes += char(slot.levels[0].floorGrid[r][c]) + char(slot.levels[0].vWallGrid[r][c]) + char(slot.levels[0].hWallGrid[r][c]);
         return bytes;
     }
     CellRect selection() const { return workspace->tools().selection().value_or(CellRect{}); }
@@ -176,11 +176,11 @@ void TestWorkspaceSelection::otherToolsAndOtherStepsKeepTheirSelection()
     m.app.selectedItem = 3;
     m.workspace->canvasPressed(PointerLeft, 0, Maps::x(9), Maps::y(9));
     m.workspace->canvasReleased(PointerLeft, 0, Maps::x(9), Maps::y(9));
-    QCOMPARE(m.table->current().floorGrid[0][9][9], quint8(3));
+    QCOMPARE(m.table->current().levels[0].floorGrid[9][9], quint8(3));
     m.workspace->chooseTool(SelectTool::Name);
     m.drag(0, 0, 1, 0);
     m.workspace->undo(); // the fill
-    QVERIFY(m.table->current().floorGrid[0][9][9] != 3);
+    QVERIFY(m.table->current().levels[0].floorGrid[9][9] != 3);
     QCOMPARE(m.selection(), (CellRect{0, 0, 2, 1}));
 }
 

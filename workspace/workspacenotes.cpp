@@ -25,7 +25,7 @@ const CellNote *Workspace::shownNote(int col, int row) const
     if (!onShownLevel(m_table, col, row))
         return nullptr;
     const MapSlot &slot = m_table.current();
-    return noteAt(slot.notes[slot.data.NowFloor], col, row);
+    return noteAt(slot.levels[slot.data.NowFloor].notes, col, row);
 }
 
 void Workspace::setNote(int col, int row, const std::optional<CellNote> &note)
