@@ -1,6 +1,7 @@
 #include "app/mainmenu.h"
 
 #include "core/texts.h"
+#include "workspace/tooltypes.h"
 
 #include <QActionGroup>
 #include <QMenu>
@@ -92,33 +93,37 @@ void MainMenu::addLevelMenu(QMenu *edit)
     copyLevel = command(level, "LevelCopyToMap", texts::copyLevelItem());
 }
 
-void MainMenu::addToolMenu(QMenu *edit)
+void MainMenu::addToolMenu(QMenu *edit, const std::vector<ToolInfo> &tools)
 {
     toolMenu = subMenu(edit, "Tool", texts::toolMenu());
     auto *group = new QActionGroup(toolMenu);
-    const auto tool = [&](const char *name, const QString &caption, const QKeySequence &key) {
-        QAction *action = command(toolMenu, name, caption, key);
+    for (const ToolInfo &tool : tools) {
+        QAction *action = command(toolMenu, tool.name, tool.caption, tool.key ? QKeySequence(tool.key) : QKeySequence());
         action->setCheckable(true);
         action->setShortcutContext(Qt::WidgetShortcut); // single keys: only over the map area
         group->addAction(action);
-        return action;
-    };
-    penTool = tool("ToolPen", texts::penTool(), Qt::Key_P);
-    selectTool = tool("ToolSelect", texts::selectTool(), Qt::Key_S);
-    fillTool = tool("ToolFill", texts::fillTool(), Qt::Key_F);
-    roomTool = tool("ToolRoom", texts::roomTool(), Qt::Key_R);
-    walkTool = tool("ToolWalk", texts::walkTool(), Qt::Key_W);
-    walkTrail = command(toolMenu, "ToolWalkTrail", texts::walkTrailItem());
-    walkTrail->setCheckable(true);
-    penTool->setChecked(true);
-    // The last of the tools, without a key of its own: N edits a note in the walk tool.
-    noteTool = tool("ToolNote", texts::noteTool(), QKeySequence());
+        toolItems.push_back(action);
+        if (*tool.optionName) {
+            QAction *option = command(toolMenu, tool.optionName, tool.optionCaption);
+            option->setCheckable(true);
+            toolItems.push_back(option);
+        }
+    }
+    toolItems.front()->setChecked(true); // the pen
     separator(toolMenu, "ToolBarModeKeys");
     modeKeys = command(toolMenu, "ToolModeKeys", texts::modeKeysItem());
     modeKeys->setCheckable(true);
 }
 
-MainMenu::MainMenu(QMenuBar *bar)
+QAction *MainMenu::toolItem(const char *name) const
+{
+    for (QAction *action : toolItems)
+        if (action->objectName() == QLatin1String(name))
+            return action;
+    return nullptr;
+}
+
+MainMenu::MainMenu(QMenuBar *bar, const std::vector<ToolInfo> &tools)
 {
     QMenu *file = fileMenu = dropDown(bar, "mnu", QStringLiteral("ファイル(&F)"));
     newMap = command(file, "mnu_new", QStringLiteral("新規作成(&N)"), QKeySequence(Qt::CTRL | Qt::Key_N));
@@ -143,7 +148,7 @@ MainMenu::MainMenu(QMenuBar *bar)
     addFindItem(edit);
     separator(edit, "EdtBarLevelTool");
     addLevelMenu(edit);
-    addToolMenu(edit);
+    addToolMenu(edit, tools);
 
     QMenu *view = dropDown(bar, "View", QStringLiteral("表示(&V)"));
     viewDouble = command(view, "ViewDouble", QStringLiteral("2倍表示"));

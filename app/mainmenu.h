@@ -1,15 +1,19 @@
 #pragma once
 
+#include <vector>
+
 class QAction;
 class QMenu;
 class QMenuBar;
 
 namespace tess {
 
+struct ToolInfo;
+
 // The main window's menu bar, its items in their order with their names, captions and
-// shortcuts; the window connects them to the commands.
+// shortcuts; the window connects them to the commands. The ツール menu is made from the tools.
 struct MainMenu {
-    explicit MainMenu(QMenuBar *bar);
+    MainMenu(QMenuBar *bar, const std::vector<ToolInfo> &tools);
 
     QMenu *fileMenu = nullptr;
     QAction *newMap = nullptr;
@@ -49,13 +53,9 @@ struct MainMenu {
     QAction *deleteRegion = nullptr;
     QAction *selectAll = nullptr;
     QMenu *toolMenu = nullptr;
-    QAction *penTool = nullptr;
-    QAction *selectTool = nullptr;
-    QAction *fillTool = nullptr;
-    QAction *roomTool = nullptr;
-    QAction *walkTool = nullptr;
-    QAction *walkTrail = nullptr; // 掘り進む: the walk tool's trail; checkable
-    QAction *noteTool = nullptr;
+    // Each tool's item and, after it, its switch's item (checkable), in the menu's order.
+    std::vector<QAction *> toolItems;
+    QAction *toolItem(const char *name) const;
     QAction *find = nullptr; // 編集 > 検索: the find panel of notes and memos
     QAction *modeKeys = nullptr; // Shift and Ctrl flip the mode toggles; checkable
     QAction *settings = nullptr;
@@ -67,7 +67,7 @@ private:
     void addFindItem(QMenu *edit);
     void addFileItems(QMenu *file);
     void addLevelMenu(QMenu *edit);
-    void addToolMenu(QMenu *edit);
+    void addToolMenu(QMenu *edit, const std::vector<ToolInfo> &tools);
 };
 
 } // namespace tess

@@ -25,6 +25,7 @@
 #include "display/modeindicator.h"
 #include "workspace/drawingrules.h"
 #include "workspace/filerules.h"
+#include "workspace/tooltypes.h"
 #include "ui/compasslabel.h"
 #include "ui/imagesurface.h"
 #include "ui/mapcanvas.h"
@@ -67,7 +68,7 @@ MainWindow::MainWindow(Workspace &workspace, QWidget *parent)
     setFont(gothicFont(9));
     createControls();
     m_workspace.attach(*this); // before any command runs
-    m_menu = std::make_unique<MainMenu>(menuBar());
+    m_menu = std::make_unique<MainMenu>(menuBar(), toolInfos(m_workspace.tools()));
     connectMenu();
     connectControls();
     connectZoom();

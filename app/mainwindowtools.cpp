@@ -16,33 +16,12 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QShortcut>
+#include <QSignalBlocker>
 
 // The tools beside the pen as the window shows them: the tools menu and the region items of
 // the edit menu, the system clipboard, the pointer's shape and the overlays over the canvas.
 
 namespace tess {
-
-namespace {
-
-QCursor toolCursor(Tool tool)
-{
-    switch (tool) {
-    case Tool::Select:
-        return Qt::CrossCursor;
-    case Tool::Fill:
-        return Qt::PointingHandCursor;
-    case Tool::Room:
-        return Qt::SizeFDiagCursor;
-    case Tool::Note:
-        return Qt::IBeamCursor;
-    case Tool::Walk:
-    case Tool::Pen:
-        break;
-    }
-    return Qt::ArrowCursor;
-}
-
-} // namespace
 
 void MainWindow::connectTools()
 {
@@ -51,12 +30,17 @@ void MainWindow::connectTools()
     canvas->setFocusPolicy(Qt::ClickFocus);
     // A click on the map gives it the keys, so that the edit commands act on the map.
     connect(canvas, &MapCanvas::pointerPressed, canvas, [canvas] { canvas->setFocus(Qt::MouseFocusReason); });
-    const std::pair<QAction *, Tool> tools[] = {
-        {m.penTool, Tool::Pen}, {m.selectTool, Tool::Select}, {m.fillTool, Tool::Fill}, {m.roomTool, Tool::Room},
-        {m.walkTool, Tool::Walk}, {m.noteTool, Tool::Note}};
-    for (const auto &[action, tool] : tools) {
+    for (const auto &tool : m_workspace.tools().all()) {
+        const ToolInfo info = tool->info();
+        QAction *action = m.toolItem(info.name);
         canvas->addAction(action);
-        connect(action, &QAction::triggered, this, [this, tool] { m_workspace.chooseTool(tool); });
+        connect(action, &QAction::triggered, this, [this, name = info.name] { m_workspace.chooseTool(name); });
+        // Chosen from the menu, a tool of keys takes them at once.
+        if (info.takesFocus)
+            connect(action, &QAction::triggered, canvas, [canvas] { canvas->setFocus(Qt::OtherFocusReason); });
+        if (*info.optionName)
+            connect(m.toolItem(info.optionName), &QAction::triggered, this,
+                    [this, t = tool.get()](bool on) { m_workspace.setToolOption(*t, on); });
     }
     for (QAction *action : {m.cut, m.copy, m.paste, m.deleteRegion, m.selectAll})
         canvas->addAction(action);
@@ -84,23 +68,21 @@ void MainWindow::applyTools()
 {
     const MainMenu &m = *m_menu;
     const ToolState &tools = m_workspace.tools();
-    const bool available = tools.toolsAvailable();
-    for (QAction *action : {m.selectTool, m.fillTool, m.roomTool, m.noteTool})
-        action->setEnabled(available);
-    const Tool tool = tools.tool();
-    m.penTool->setChecked(tool == Tool::Pen);
-    m.selectTool->setChecked(tool == Tool::Select);
-    m.fillTool->setChecked(tool == Tool::Fill);
-    m.roomTool->setChecked(tool == Tool::Room);
-    m.noteTool->setChecked(tool == Tool::Note);
+    const ToolMenuState s = toolMenuState(tools, m_clipboard->offers());
+    for (const ToolMenuItem &item : s.items) {
+        QAction *action = m.toolItem(item.name);
+        action->setEnabled(item.enabled);
+        // A switch is set quietly: only the user's own choice of it is a command.
+        const QSignalBlocker quiet(item.option ? action : nullptr);
+        action->setChecked(item.checked);
+    }
     applyWalk();
-    const bool selected = available && tools.selection().has_value();
-    m.cut->setEnabled(selected);
-    m.copy->setEnabled(selected);
-    m.deleteRegion->setEnabled(selected);
-    m.selectAll->setEnabled(available);
-    m.paste->setEnabled(available && m_clipboard->offers());
-    m_view->mainDisplay->setCursor(toolCursor(tool));
+    m.cut->setEnabled(s.cut);
+    m.copy->setEnabled(s.copy);
+    m.deleteRegion->setEnabled(s.deleteRegion);
+    m.selectAll->setEnabled(s.selectAll);
+    m.paste->setEnabled(s.paste);
+    m_view->mainDisplay->setCursor(tools.tool().cursor());
     // Only what the overlays covered before and cover now is drawn again.
     const QRect overlay = toolOverlayPixels();
     m_view->mainDisplay->updatePicture(m_toolOverlayShown); // in the picture's pixels, whatever the zoom
@@ -144,23 +126,22 @@ QRect MainWindow::toolOverlayPixels() const
     const auto cells = [](const CellRect &r) { return cellsPixels(r.col, r.row, r.cols, r.rows); };
     if (!tools.toolsAvailable())
         return px;
-    if (tools.preview())
-        px |= cells(tools.preview()->rect());
-    else if (tools.selection())
-        px |= cells(*tools.selection());
-    if (tools.band())
-        px |= cells(*tools.band());
-    if (tools.tool() == Tool::Walk && tools.walk().place())
-        px |= walkCursorPixels(tools.walk().place()->col, tools.walk().place()->row);
+    const ToolMarks marks = tools.marks();
+    if (marks.preview)
+        px |= cells(marks.preview->rect());
+    else if (marks.selection)
+        px |= cells(*marks.selection);
+    if (marks.band)
+        px |= cells(*marks.band);
+    if (marks.walker)
+        px |= walkCursorPixels(marks.walker->col, marks.walker->row);
     return px.adjusted(-2, -2, 2, 2);
 }
 
 void MainWindow::paintToolOverlay(QPainter &painter)
 {
-    const ToolState &tools = m_workspace.tools();
-    if (!tools.toolsAvailable())
-        return;
-    if (const auto &preview = tools.preview()) {
+    const ToolMarks marks = m_workspace.tools().marks();
+    if (const RegionPreview *preview = marks.preview) {
         if (preview->serial != m_previewPictureSerial) {
             const Region &region = preview->region;
             m_previewPicture = regionPreviewPicture(
@@ -168,10 +149,10 @@ void MainWindow::paintToolOverlay(QPainter &painter)
             m_previewPictureSerial = preview->serial;
         }
         paintPreviewPicture(painter, m_previewPicture, preview->col, preview->row);
-    } else if (const auto &selection = tools.selection()) {
+    } else if (const auto &selection = marks.selection) {
         paintSelectionOutline(painter, cellsPixels(selection->col, selection->row, selection->cols, selection->rows));
     }
-    if (const auto &band = tools.band())
+    if (const auto &band = marks.band)
         paintBandOutline(painter, cellsPixels(band->col, band->row, band->cols, band->rows));
 }
 

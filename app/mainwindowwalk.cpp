@@ -1,6 +1,5 @@
 #include "app/mainwindow.h"
 
-#include "app/mainmenu.h"
 #include "app/mapview.h"
 #include "app/walkkeys.h"
 #include "display/regionoverlay.h"
@@ -10,41 +9,26 @@
 #include "ui/mapcanvas.h"
 #include "ui/mapviewport.h"
 
-#include <QAction>
 #include <QPainter>
 #include <QScrollBar>
-#include <QSignalBlocker>
 
-// The walk tool as the window shows it: its keys on the canvas, its trail item, the cursor
+// The walk tool as the window shows it: its keys on the canvas, the cursor
 // over the canvas, the caption reading out the cursor's cell and the view following it.
 
 namespace tess {
 
 void MainWindow::connectWalk()
 {
-    const MainMenu &m = *m_menu;
     MapCanvas *canvas = m_view->mainDisplay;
-    // Chosen from the menu, the tool takes the keys at once.
-    connect(m.walkTool, &QAction::triggered, canvas, [canvas] { canvas->setFocus(Qt::OtherFocusReason); });
-    connect(m.walkTrail, &QAction::triggered, this, [this](bool on) { m_workspace.setTrail(on); });
-    new WalkKeys(canvas, [this] { return m_workspace.tools().tool() == Tool::Walk; },
+    new WalkKeys(canvas, [this](int key) { return m_workspace.tools().tool().takesKey(key); },
                  [this](int key) { return onWalkKey(key); });
     canvas->addOverlay([this](QPainter &painter, const QRect &) { paintWalkOverlay(painter); });
 }
 
 void MainWindow::applyWalk()
 {
-    const MainMenu &m = *m_menu;
     const ToolState &tools = m_workspace.tools();
-    const bool available = tools.toolsAvailable();
-    const bool walking = available && tools.tool() == Tool::Walk;
-    m.walkTool->setEnabled(available);
-    m.walkTool->setChecked(tools.tool() == Tool::Walk);
-    m.walkTrail->setEnabled(available);
-    {
-        const QSignalBlocker quiet(m.walkTrail);
-        m.walkTrail->setChecked(tools.walk().trail());
-    }
+    const bool walking = tools.toolsAvailable() && tools.isTool(WalkTool::Name);
     if (!walking) {
         m_walkInSight.reset();
         return;
@@ -68,7 +52,8 @@ bool MainWindow::onWalkKey(int key)
 {
     if (!m_workspace.walkKey(key))
         return false;
-    keepWalkCursorInSight(); // also for a key that leaves the cursor where it stands
+    if (m_workspace.tools().isTool(WalkTool::Name)) // another tool's keys leave the view be
+        keepWalkCursorInSight(); // also for a key that leaves the cursor where it stands
     return true;
 }
 
@@ -104,15 +89,13 @@ void MainWindow::keepWalkCursorInSight()
 
 void MainWindow::paintWalkOverlay(QPainter &painter)
 {
-    const ToolState &tools = m_workspace.tools();
-    if (!tools.toolsAvailable() || tools.tool() != Tool::Walk)
-        return;
-    const std::optional<WalkPlace> at = tools.walk().place();
+    const ToolMarks marks = m_workspace.tools().marks();
+    const std::optional<WalkPlace> at = marks.walker;
     if (!at)
         return;
-    const int key = int(at->facing) * 2 + (tools.walk().trail() ? 1 : 0);
+    const int key = int(at->facing) * 2 + (marks.trail ? 1 : 0);
     if (key != m_walkPictureKey) {
-        m_walkPicture = walkCursorPicture(int(at->facing), tools.walk().trail());
+        m_walkPicture = walkCursorPicture(int(at->facing), marks.trail);
         m_walkPictureKey = key;
     }
     paintWalkCursor(painter, m_walkPicture, at->col, at->row);

@@ -6,8 +6,8 @@
 
 namespace tess {
 
-WalkKeys::WalkKeys(QObject *canvas, std::function<bool()> on, std::function<bool(int key)> run)
-    : QObject(canvas), m_on(std::move(on)), m_run(std::move(run))
+WalkKeys::WalkKeys(QObject *canvas, std::function<bool(int key)> takes, std::function<bool(int key)> run)
+    : QObject(canvas), m_takes(std::move(takes)), m_run(std::move(run))
 {
     canvas->installEventFilter(this);
 }
@@ -20,7 +20,7 @@ bool WalkKeys::eventFilter(QObject *watched, QEvent *event)
     auto *key = static_cast<QKeyEvent *>(event);
     // The keypad's digits and arrows carry a modifier of their own, and count as plain keys.
     const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if (!plain || !walkActionForKey(key->key()) || !m_on())
+    if (!plain || !m_takes(key->key()))
         return QObject::eventFilter(watched, event);
     if (type == QEvent::ShortcutOverride) {
         event->accept(); // the key comes as a key press to the canvas, not to a shortcut

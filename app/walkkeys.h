@@ -12,14 +12,14 @@ namespace tess {
 class WalkKeys : public QObject {
     Q_OBJECT
 public:
-    // on: whether the walk tool is the tool now; run: the key's command, true when it was used.
-    WalkKeys(QObject *canvas, std::function<bool()> on, std::function<bool(int key)> run);
+    // takes: whether the tool now takes the key; run: the key's command, true when it was used.
+    WalkKeys(QObject *canvas, std::function<bool(int key)> takes, std::function<bool(int key)> run);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    std::function<bool()> m_on;
+    std::function<bool(int)> m_takes;
     std::function<bool(int)> m_run;
 };
 

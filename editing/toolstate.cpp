@@ -1,100 +1,96 @@
 #include "editing/toolstate.h"
 
-#include "editing/fill.h"
 #include "editing/pointer.h"
 #include "editing/regionstep.h"
-
-#include <algorithm>
+#include "editing/selecttool.h"
+#include "editing/toollist.h"
 
 namespace tess {
 
-bool ToolState::toolsAvailable() const
+ToolState::ToolState(const MapTable &table, const AppState &app) : m_scene(table, app), m_tools(makeTools(table, app))
 {
-    return m_table.hasCurrent() && m_app.mode != ModeDoubleView && m_app.mode != ModeNoMap
-        && m_table.current().data.NowFloor <= MaxLevelIndex;
-}
-
-void ToolState::setTool(Tool tool)
-{
-    if (tool != Tool::Pen && !toolsAvailable())
-        return;
-    if (tool != m_tool) {
-        m_selection.reset();
-        m_preview.reset();
-        m_band.reset();
-        m_drag = Drag::None;
+    for (const auto &tool : m_tools) {
+        m_names.push_back(tool->info().name);
+        if (auto *walk = dynamic_cast<WalkTool *>(tool.get()))
+            m_walk = walk;
     }
-    m_tool = tool;
 }
 
-void ToolState::setSelection(const CellRect &rect)
+void ToolState::setTool(std::string_view name)
 {
-    const CellRect clipped = clipTo(rect, slot().data.Tate, slot().data.Yoko);
-    if (clipped.empty())
-        m_selection.reset();
-    else
-        m_selection = clipped;
+    for (size_t i = 0; i < m_tools.size(); ++i)
+        if (name == m_names[i] && m_tools[i]->available(m_scene))
+            choose(i);
+}
+
+void ToolState::choose(size_t index)
+{
+    if (index != m_current) {
+        m_scene.clearMarks();
+        m_tools[m_current]->endDrag();
+    }
+    m_current = index;
+}
+
+ToolMarks ToolState::marks() const
+{
+    if (!toolsAvailable())
+        return {};
+    return tool().marks(m_scene);
 }
 
 void ToolState::startPaste(Region region, int col, int row)
 {
-    setTool(Tool::Select);
-    if (m_tool != Tool::Select || region.empty())
+    setTool(SelectTool::Name);
+    if (!isTool(SelectTool::Name) || region.empty())
         return;
-    m_selection.reset();
-    m_drag = Drag::None;
-    m_preview = RegionPreview{std::move(region), col, row, std::nullopt, ++m_previewSerial};
+    m_scene.selection.reset();
+    m_tools[m_current]->endDrag();
+    m_scene.preview = RegionPreview{std::move(region), col, row, std::nullopt, ++m_scene.previewSerial};
 }
 
 void ToolState::movePreview(int col, int row)
 {
-    if (m_preview) {
-        m_preview->col = col;
-        m_preview->row = row;
+    if (m_scene.preview) {
+        m_scene.preview->col = col;
+        m_scene.preview->row = row;
     }
 }
 
 CellsEdit ToolState::placePreview()
 {
-    if (!m_preview || !toolsAvailable())
+    if (!m_scene.preview || !toolsAvailable())
         return {};
-    const RegionPreview preview = std::move(*m_preview);
-    m_preview.reset();
+    const RegionPreview preview = std::move(*m_scene.preview);
+    m_scene.preview.reset();
     setSelection(preview.rect());
-    CellsEdit edit{pasteEntries(slot(), level(), preview.region, preview.col, preview.row),
-                   pasteNoteChanges(slot(), level(), preview.region, preview.col, preview.row)};
-    edit.selection = SelectionChange{std::nullopt, m_selection}; // a paste waiting had no selection
+    const MapSlot &slot = m_scene.slot();
+    const int level = m_scene.level();
+    CellsEdit edit{pasteEntries(slot, level, preview.region, preview.col, preview.row),
+                   pasteNoteChanges(slot, level, preview.region, preview.col, preview.row)};
+    edit.selection = SelectionChange{std::nullopt, m_scene.selection}; // a paste waiting had no selection
     return edit;
 }
 
 void ToolState::stepApplied(const HistoryStep &step, bool undone)
 {
     const auto *region = dynamic_cast<const RegionStep *>(&step);
-    if (!region || m_drag != Drag::None || m_preview)
+    if (!region || dragging() || m_scene.preview)
         return;
     follow(); // a step of another level has shown it, which ends what was selected there
     const std::optional<CellRect> &rect = region->selection(undone);
-    if (m_tool == Tool::Select && rect && toolsAvailable())
+    if (tool().keepsSelection() && rect && toolsAvailable())
         setSelection(*rect);
     else
-        m_selection.reset();
+        m_scene.selection.reset();
 }
 
-bool ToolState::onMap(int col, int row) const
+ToolOutcome ToolState::pressed(int button, int col, int row)
 {
-    return col >= 0 && row >= 0 && col < slot().data.Yoko && row < slot().data.Tate;
-}
-
-std::pair<int, int> ToolState::clamped(int col, int row) const
-{
-    return {std::clamp(col, 0, std::max(0, slot().data.Yoko - 1)), std::clamp(row, 0, std::max(0, slot().data.Tate - 1))};
-}
-
-CellsEdit ToolState::pressed(int button, int col, int row)
-{
-    if (!toolsAvailable() || m_drag != Drag::None)
+    if (!toolsAvailable() || dragging())
         return {};
-    if (m_preview && !m_preview->from) {
+    // A paste waiting is placed by a left click and dropped by a right one, whatever the tool.
+    if (m_scene.preview && !m_scene.preview->from) {
         if (button == PointerLeft) {
             movePreview(col, row);
             return placePreview();
@@ -103,153 +99,63 @@ CellsEdit ToolState::pressed(int button, int col, int row)
             cancelPreview();
         return {};
     }
-    switch (m_tool) {
-    case Tool::Select:
-        pressSelect(button, col, row);
-        return {};
-    case Tool::Fill:
-        return fill(button, col, row);
-    case Tool::Room:
-        if (!onMap(col, row) || (button != PointerLeft && button != PointerRight))
-            return {};
-        m_drag = button == PointerLeft ? Drag::Room : Drag::RoomClear;
-        m_dragCol = col;
-        m_dragRow = row;
-        m_band = CellRect{col, row, 1, 1};
-        return {};
-    case Tool::Walk:
-        if (button == PointerLeft)
-            m_walk.putAt(col, row);
-        return {};
-    case Tool::Note: // the workspace opens the note of the cell
-    case Tool::Pen:
-        break;
-    }
-    return {};
-}
-
-void ToolState::pressSelect(int button, int col, int row)
-{
-    if (button == PointerRight) {
-        m_selection.reset();
-        return;
-    }
-    if (button != PointerLeft)
-        return;
-    if (m_selection && m_selection->contains(col, row)) {
-        m_drag = Drag::Moving;
-        m_dragCol = col;
-        m_dragRow = row;
-        m_preview = RegionPreview{copyRegion(slot(), level(), *m_selection), m_selection->col, m_selection->row,
-                                  m_selection, ++m_previewSerial};
-        return;
-    }
-    if (!onMap(col, row)) {
-        m_selection.reset(); // a click outside it
-        return;
-    }
-    m_drag = Drag::Selecting;
-    m_dragCol = col;
-    m_dragRow = row;
-    m_selection = CellRect{col, row, 1, 1};
+    return m_tools[m_current]->pressed(m_scene, button, col, row);
 }
 
 void ToolState::moved(int col, int row)
 {
     if (!toolsAvailable())
         return;
-    if (m_preview && !m_preview->from) {
+    if (m_scene.preview && !m_scene.preview->from) {
         movePreview(col, row);
         return;
     }
-    const auto [c, r] = clamped(col, row);
-    switch (m_drag) {
-    case Drag::Selecting:
-        m_selection = spanOf(m_dragCol, m_dragRow, c, r);
-        break;
-    case Drag::Moving:
-        // The region follows the pointer cell by cell, by as many cells as the pointer went.
-        m_preview->col = m_preview->from->col + col - m_dragCol;
-        m_preview->row = m_preview->from->row + row - m_dragRow;
-        break;
-    case Drag::Room:
-    case Drag::RoomClear:
-        m_band = spanOf(m_dragCol, m_dragRow, c, r);
-        break;
-    case Drag::None:
-        break;
-    }
+    m_tools[m_current]->moved(m_scene, col, row);
 }
 
 CellsEdit ToolState::released(int button, int col, int row)
 {
     Q_UNUSED(button);
-    if (m_drag == Drag::None || !toolsAvailable()) {
-        m_drag = Drag::None;
+    Tool &now = *m_tools[m_current];
+    if (!now.dragging() || !toolsAvailable()) {
+        now.endDrag();
         return {};
     }
     moved(col, row);
-    const Drag drag = std::exchange(m_drag, Drag::None);
-    CellsEdit entries;
-    if (drag == Drag::Moving) {
-        const RegionPreview preview = std::move(*m_preview);
-        m_preview.reset();
-        if (preview.rect() == *preview.from)
-            return {};
-        entries = CellsEdit{moveEntries(slot(), level(), *preview.from, preview.col, preview.row),
-                            moveNoteChanges(slot(), level(), *preview.from, preview.col, preview.row)};
-        setSelection(preview.rect());
-        entries.selection = SelectionChange{preview.from, m_selection};
-    } else if (drag == Drag::Room || drag == Drag::RoomClear) {
-        const CellRect rect = *m_band;
-        m_band.reset();
-        entries = drag == Drag::Room ? room(PointerLeft, rect) : clearEntries(slot(), level(), rect);
-    }
-    return entries;
+    return now.released(m_scene, col, row);
 }
 
-std::vector<quint32> ToolState::fill(int button, int col, int row) const
+ToolOutcome ToolState::toolKey(int key)
 {
-    if (!onMap(col, row))
+    if (!toolsAvailable() || dragging() || !tool().takesKey(key))
         return {};
-    const int item = m_app.selectedItem;
-    if (button == PointerRight)
-        return floorFillEntries(slot(), level(), col, row, 0);
-    if (button != PointerLeft)
-        return {};
-    if (item <= WallItemOffset)
-        return floorFillEntries(slot(), level(), col, row, quint8(item));
-    return wallFillEntries(slot(), level(), col, row, quint8(item - WallItemOffset));
+    return m_tools[m_current]->key(m_scene, key);
 }
 
-std::vector<quint32> ToolState::room(int button, const CellRect &rect) const
+void ToolState::setOption(const Tool &tool, bool on)
 {
-    Q_UNUSED(button);
-    const int item = m_app.selectedItem;
-    if (item <= WallItemOffset)
-        return roomFloorEntries(slot(), level(), rect, quint8(item));
-    return roomWallEntries(slot(), level(), rect, quint8(item - WallItemOffset));
+    for (const auto &t : m_tools)
+        if (t.get() == &tool)
+            t->setOption(on);
 }
 
 void ToolState::follow()
 {
     if (!toolsAvailable()) {
-        setTool(Tool::Pen);
+        choose(0);
         m_followedSlot = -1;
         return;
     }
-    const int slotNow = m_table.currentSlot();
-    const int levelNow = level();
+    const int slotNow = m_scene.table.currentSlot();
+    const int levelNow = m_scene.level();
     if (slotNow != m_followedSlot || levelNow != m_followedLevel) {
-        m_selection.reset();
-        m_preview.reset();
-        m_band.reset();
-        m_drag = Drag::None;
+        m_scene.clearMarks();
+        m_tools[m_current]->endDrag();
         m_followedSlot = slotNow;
         m_followedLevel = levelNow;
     }
-    if (m_selection)
-        setSelection(*m_selection);
+    if (m_scene.selection)
+        setSelection(*m_scene.selection);
 }
 
 } // namespace tess

@@ -1,54 +1,47 @@
 #pragma once
 
-#include "editing/region.h"
-#include "editing/regionnotes.h"
-#include "editing/walkcursor.h"
+#include "editing/tool.h"
+#include "editing/walktool.h"
 
-#include <optional>
+#include <memory>
+#include <string_view>
+#include <vector>
 
 namespace tess {
 
-// The tools beside the pen.
-enum class Tool : quint8 { Pen, Select, Fill, Room, Walk, Note };
-
-// A region shown where it would be written: a paste waiting to be placed, or a selection
-// being moved (then from is the rectangle it leaves).
-struct RegionPreview {
-    Region region;
-    int col = 0;
-    int row = 0;
-    std::optional<CellRect> from;
-    int serial = 0; // a new one for each preview started, so that pictures of it can be kept
-
-    CellRect rect() const { return CellRect{col, row, region.cols, region.rows}; }
-};
-
-// What the tools do on the canvas, apart from the pen: the current tool, the selection, the
-// paste or move preview and the room's rubber band, and the edits they make, as the entries
-// they change. One state for all maps; it reads the current map's shown level and writes
-// nothing: the caller turns the entries into one undo step.
+// The tools and the one that is the tool now, with the marks they share over the map (the
+// selection, the paste or move preview and the room's rubber band): pointer events and keys go
+// to the current tool, and its edits come back as the entries they change. One state for all
+// maps; it reads the current map's shown level and writes nothing: the caller turns the
+// entries into one undo step.
 class ToolState {
 public:
-    ToolState(const MapTable &table, const AppState &app) : m_table(table), m_app(app), m_walk(table, app) {}
+    ToolState(const MapTable &table, const AppState &app);
 
     // The other tools act only on a map in the single view.
-    bool toolsAvailable() const;
-    Tool tool() const { return m_tool; }
-    // Another tool clears the selection and the preview; a tool that is not available is
-    // not taken (the pen always is).
-    void setTool(Tool tool);
+    bool toolsAvailable() const { return m_scene.mapReady(); }
+    // Every tool, in the menu's order.
+    const std::vector<std::unique_ptr<Tool>> &all() const { return m_tools; }
+    const Tool &tool() const { return *m_tools[m_current]; }
+    bool isTool(std::string_view name) const { return name == m_names[m_current]; }
+    bool available(const Tool &tool) const { return tool.available(m_scene); }
+    // Another tool clears the selection and the preview; a tool that is not available now, or
+    // a name no tool has, is not taken (the pen always is).
+    void setTool(std::string_view name);
 
     // The walk tool's cursor (a left click with the tool puts it on the cell).
-    const WalkCursor &walk() const { return m_walk; }
-    WalkCursor &walk() { return m_walk; }
+    const WalkCursor &walk() const { return m_walk->walk(); }
+    WalkCursor &walk() { return m_walk->walk(); }
 
-    const std::optional<CellRect> &selection() const { return m_selection; }
-    void setSelection(const CellRect &rect);
-    void clearSelection() { m_selection.reset(); }
-    const std::optional<RegionPreview> &preview() const { return m_preview; }
+    const std::optional<CellRect> &selection() const { return m_scene.selection; }
+    void setSelection(const CellRect &rect) { m_scene.setSelection(rect); }
+    void clearSelection() { m_scene.selection.reset(); }
+    const std::optional<RegionPreview> &preview() const { return m_scene.preview; }
     // The room's rectangle while it is dragged.
-    const std::optional<CellRect> &band() const { return m_band; }
-    bool dragging() const { return m_drag != Drag::None; }
+    const std::optional<CellRect> &band() const { return m_scene.band; }
+    bool dragging() const { return tool().dragging(); }
+    // What the current tool shows over the canvas (nothing while the tools are not available).
+    ToolMarks marks() const;
 
     // Starts a paste of region with its top-left cell at (col, row); the tool becomes 範囲選択.
     void startPaste(Region region, int col, int row);
@@ -56,14 +49,17 @@ public:
     // What the preview's paste changes, the region's notes included; the pasted rectangle
     // (clipped) is the selection after it.
     CellsEdit placePreview();
-    void cancelPreview() { m_preview.reset(); }
+    void cancelPreview() { m_scene.preview.reset(); }
 
     // Pointer events over the canvas, at a cell (negative over the label bands); what an
     // edit changed (empty when none or when it only selects). A moved selection takes the
     // notes of its cells along.
-    CellsEdit pressed(int button, int col, int row);
+    ToolOutcome pressed(int button, int col, int row);
     void moved(int col, int row);
     CellsEdit released(int button, int col, int row);
+    // A plain key the current tool takes over the map (Tool::takesKey).
+    ToolOutcome toolKey(int key);
+    void setOption(const Tool &tool, bool on);
 
     // After the undo (undone) or redo of a step: a step of a selected region leaves the
     // selection on the cells it names while 範囲選択 is the tool, and none under another tool;
@@ -75,29 +71,15 @@ public:
     void follow();
 
 private:
-    enum class Drag : quint8 { None, Selecting, Moving, Room, RoomClear };
+    void choose(size_t index);
 
-    const MapSlot &slot() const { return m_table.current(); }
-    int level() const { return slot().data.NowFloor; }
-    bool onMap(int col, int row) const;
-    std::pair<int, int> clamped(int col, int row) const;
-    std::vector<quint32> fill(int button, int col, int row) const;
-    std::vector<quint32> room(int button, const CellRect &rect) const;
-    void pressSelect(int button, int col, int row);
-
-    const MapTable &m_table;
-    const AppState &m_app;
-    Tool m_tool = Tool::Pen;
-    std::optional<CellRect> m_selection;
-    std::optional<RegionPreview> m_preview;
-    std::optional<CellRect> m_band;
-    Drag m_drag = Drag::None;
-    int m_dragCol = 0;
-    int m_dragRow = 0;
+    ToolScene m_scene;
+    std::vector<std::unique_ptr<Tool>> m_tools;
+    std::vector<std::string_view> m_names; // each tool's ToolInfo::name, asked often
+    size_t m_current = 0;
+    WalkTool *m_walk = nullptr;
     int m_followedSlot = -1;
     int m_followedLevel = -1;
-    int m_previewSerial = 0;
-    WalkCursor m_walk;
 };
 
 } // namespace tess

@@ -7,12 +7,14 @@
 #include "core/texts.h"
 #include "display/regionoverlay.h"
 #include "editing/regiontext.h"
+#include "editing/toolmenustate.h"
 #include "editorfixture.h"
 #include "testsupport.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -107,6 +109,7 @@ private slots:
     void malformedClipboardIsRefused();
     void fillAndRoomAreOneStepEach();
     void toolKeysActOnTheMapAfterAClickOnIt();
+    void toolMenuIsMadeFromTheList();
 };
 
 void TestAppTools::greyedWithoutMapAndInTheDoubleView()
@@ -352,6 +355,36 @@ void TestAppTools::toolKeysActOnTheMapAfterAClickOnIt()
     QTest::keyClick(e.canvasWidget(), Qt::Key_P);
     QVERIFY(e.action("ToolPen")->isChecked());
     QCOMPARE(memo->toPlainText(), QStringLiteral("s"));
+}
+
+// 編集 > ツール holds the list's tools in its order, each with its caption and single key and
+// its switch after it, then the mode-key switch; a tool's key over the map chooses it.
+void TestAppTools::toolMenuIsMadeFromTheList()
+{
+    Editor e;
+    QStringList expected;
+    for (const ToolInfo &info : toolInfos(e.workspace->tools())) {
+        expected << QStringLiteral("%1 %2 %3").arg(QLatin1String(info.name), info.caption,
+                                                   QKeySequence(info.key).toString());
+        if (*info.optionName)
+            expected << QStringLiteral("%1 %2 ").arg(QLatin1String(info.optionName), info.optionCaption);
+    }
+    expected << QStringLiteral("ToolBarModeKeys  ") << QStringLiteral("ToolModeKeys %1 ").arg(texts::modeKeysItem());
+    QStringList got;
+    for (const QAction *item : e.control<QMenu>("Tool")->actions()) {
+        got << QStringLiteral("%1 %2 %3").arg(item->objectName(), item->text(), item->shortcut().toString());
+        QVERIFY2(item->isSeparator() || item->isCheckable(), qPrintable(item->objectName()));
+    }
+    QCOMPARE(got, expected);
+    e.trigger("mnu_new");
+    e.click(Editor::cellPoint(1, 1)); // the map takes the keys
+    for (const ToolInfo &info : toolInfos(e.workspace->tools())) {
+        if (!info.key)
+            continue;
+        QTest::keyClick(e.canvasWidget(), Qt::Key(info.key));
+        QVERIFY2(e.action(info.name)->isChecked(), info.name);
+        QVERIFY2(e.workspace->tools().isTool(info.name), info.name);
+    }
 }
 
 QTEST_MAIN(TestAppTools)

@@ -1,7 +1,10 @@
 // The selection after undo and redo of an edit of a selected region, through the workspace
 // without a window: a move, a paste, a delete and a cut each leave the selection on the cells
 // the step names, on the level the step shows; under another tool there is none.
+#include "editing/filltool.h"
+#include "editing/pentool.h"
 #include "editing/pointer.h"
+#include "editing/selecttool.h"
 #include "fakeeditor.h"
 #include "safety/writejobs.h"
 #include "testsupport.h"
@@ -52,7 +55,7 @@ struct Maps {
         for (int r = 0; r < slot.data.Tate; ++r)
             for (int c = 0; c < slot.data.Yoko; ++c)
                 slot.levels[0].floorGrid[r][c] = quint8(1 + (r + c) % 15);
-        workspace->chooseTool(Tool::Select);
+        workspace->chooseTool(SelectTool::Name);
     }
 
     // A cell's middle, as the canvas hands pointer positions on: pixels × 15.
@@ -160,7 +163,7 @@ void TestWorkspaceSelection::otherToolsAndOtherStepsKeepTheirSelection()
     Maps m;
     m.drag(1, 1, 2, 2);
     m.drag(1, 1, 5, 6);
-    m.workspace->chooseTool(Tool::Pen);
+    m.workspace->chooseTool(PenTool::Name);
     FoundItem found;
     found.col = 7;
     found.row = 7;
@@ -169,12 +172,12 @@ void TestWorkspaceSelection::otherToolsAndOtherStepsKeepTheirSelection()
     m.workspace->undo();
     QCOMPARE(m.selection(), CellRect{});
 
-    m.workspace->chooseTool(Tool::Fill);
+    m.workspace->chooseTool(FillTool::Name);
     m.app.selectedItem = 3;
     m.workspace->canvasPressed(PointerLeft, 0, Maps::x(9), Maps::y(9));
     m.workspace->canvasReleased(PointerLeft, 0, Maps::x(9), Maps::y(9));
     QCOMPARE(m.table->current().levels[0].floorGrid[9][9], quint8(3));
-    m.workspace->chooseTool(Tool::Select);
+    m.workspace->chooseTool(SelectTool::Name);
     m.drag(0, 0, 1, 0);
     m.workspace->undo(); // the fill
     QVERIFY(m.table->current().levels[0].floorGrid[9][9] != 3);

@@ -1,8 +1,8 @@
 #pragma once
 
 // The records the tools' commands hand the window: the pointer's effects, the region text
-// of the clipboard, the walk cursor's place, the level menu's state, the notes' inputs and
-// the find panel's rows.
+// of the clipboard, the walk cursor's place, the level menu's state, the notes' inputs,
+// the find panel's rows and what the tools menu offers.
 
 #include "editing/pointer.h"
 #include "editing/regiontext.h"
@@ -10,3 +10,5 @@
 #include "editing/levelcommands.h"
 #include "editing/noteinput.h"
 #include "editing/notesearch.h"
+#include "editing/tool.h"
+#include "editing/toolmenustate.h"

@@ -142,7 +142,10 @@ public:
     // The tools beside the pen (workspacetools.cpp). Each edit is one undo step of the
     // current map; the clipboard's text is the window's to carry.
     const ToolState &tools() const { return m_tools; }
-    void chooseTool(Tool tool);
+    // The tool of that name (ToolInfo::name), when it is available.
+    void chooseTool(std::string_view name);
+    // The switch of a tool of the list (ToolInfo's option).
+    void setToolOption(const Tool &tool, bool on);
     // The whole shown level, and the tool becomes 範囲選択.
     void selectAll();
     // The selection's region as the clipboard's text (regiontext.h); empty when none.
@@ -152,7 +155,8 @@ public:
     // Starts the paste preview of a clipboard text at a cell; a text that is not a region
     // is refused with a message and changes nothing.
     bool paste(const QByteArray &text, int col, int row);
-    // Escape, Return and the arrow keys (Qt key codes) for the tools; true when used.
+    // Escape, Return and the arrow keys (Qt key codes) for the selection and a paste waiting;
+    // true when used.
     bool toolKey(int key);
     // A press on the palette panel (workspaceview.cpp; twips in the panel): a kind's tile
     // chosen with the left button, the palette drawn again, and the walk tool's trail draws
@@ -174,12 +178,12 @@ public:
     void splitterPressed(double yTw);
     void splitterMoved(double yTw);
 
-    // The walk tool (workspacewalk.cpp). A key of its table (Qt key codes, no modifier) while
-    // it is the tool: true when the tool took it; a key that changes the map is one step.
+    // The walk tool (workspacewalk.cpp). A plain key (Qt key code) that the current tool takes
+    // over the map before any shortcut (Tool::takesKey), as the walk tool the keys of its
+    // table: true when the tool used it; a key that changes the map is one step.
     bool walkKey(int key);
     // Where the cursor starts on a level it has not stood on yet (the top-left visible cell).
     void walkStart(int col, int row);
-    void setTrail(bool on);
 
     // Notes on cells (workspacenotes.cpp). One edit of a cell's note on the shown level of
     // the current map, as one undo step: a note written or changed, or removed (nullopt);
@@ -281,7 +285,7 @@ private:
     ToolState m_tools;
     NoteFinder m_finder; // the find panel's folded texts, kept between searches
     struct ToolsTold {
-        Tool tool = Tool::Pen;
+        const Tool *tool = nullptr;
         bool available = false;
         std::optional<CellRect> selection;
         std::optional<CellRect> preview;

@@ -69,7 +69,7 @@ void Workspace::showFound(const FoundItem &item)
         goToLevel(item.level + 1);
     if (item.kind == FoundItem::Kind::Note && m_tools.toolsAvailable() && !m_tools.dragging()) {
         // Walking, the cursor goes to the cell (its facing kept); otherwise the cell is selected.
-        if (m_tools.tool() == Tool::Walk) {
+        if (m_tools.isTool(WalkTool::Name)) {
             m_tools.walk().putAt(item.col, item.row);
         } else {
             m_tools.cancelPreview();

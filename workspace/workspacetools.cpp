@@ -7,20 +7,27 @@
 #include "core/texts.h"
 #include "editing/regionstep.h"
 #include "editing/regiontext.h"
+#include "editing/selecttool.h"
 
 namespace tess {
 
-void Workspace::chooseTool(Tool tool)
+void Workspace::chooseTool(std::string_view name)
 {
     commitStroke();
-    m_tools.setTool(tool);
+    m_tools.setTool(name);
+    tell();
+}
+
+void Workspace::setToolOption(const Tool &tool, bool on)
+{
+    m_tools.setOption(tool, on);
     tell();
 }
 
 void Workspace::selectAll()
 {
-    m_tools.setTool(Tool::Select);
-    if (m_tools.tool() == Tool::Select && !m_tools.dragging()) {
+    m_tools.setTool(SelectTool::Name);
+    if (m_tools.isTool(SelectTool::Name) && !m_tools.dragging()) {
         m_tools.cancelPreview();
         m_tools.setSelection(CellRect{0, 0, FixedExtent, FixedExtent});
     }
@@ -110,7 +117,7 @@ bool Workspace::toolsTakePointer(int button) const
 {
     if (!m_tools.toolsAvailable() || button == PointerMiddle)
         return false;
-    return m_tools.tool() != Tool::Pen || m_tools.preview();
+    return m_tools.tool().takesPointer() || m_tools.preview();
 }
 
 PointerEffects Workspace::toolPressed(int button, int shift, double xTw, double yTw)
@@ -119,9 +126,10 @@ PointerEffects Workspace::toolPressed(int button, int shift, double xTw, double 
     // The painter keeps the hover cell and the caption; with no button it paints nothing.
     PointerEffects effects = m_painter.moved(0, shift, xTw, yTw);
     const HoverCell cell = hitTest(xTw, yTw);
-    if (m_tools.tool() == Tool::Note)
-        notePressed(button, cell.col, cell.row);
-    applyEntries(m_tools.pressed(button, cell.col, cell.row));
+    const ToolOutcome outcome = m_tools.pressed(button, cell.col, cell.row);
+    if (outcome.note)
+        notePressed(outcome.note->button, outcome.note->col, outcome.note->row);
+    applyEntries(outcome.edit);
     tell();
     walkCaption(effects);
     return effects;
@@ -168,7 +176,7 @@ void Workspace::tellTools()
 {
     m_tools.follow();
     m_tools.walk().noticeSelection();
-    ToolsTold now{m_tools.tool(), m_tools.toolsAvailable(), m_tools.selection(), std::nullopt, m_tools.band(),
+    ToolsTold now{&m_tools.tool(), m_tools.toolsAvailable(), m_tools.selection(), std::nullopt, m_tools.band(),
                   m_tools.walk().place(), m_tools.walk().trail()};
     if (m_tools.preview())
         now.preview = m_tools.preview()->rect();

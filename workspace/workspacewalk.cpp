@@ -6,41 +6,32 @@ namespace tess {
 
 bool Workspace::walkKey(int key)
 {
-    if (!m_tools.toolsAvailable() || m_tools.tool() != Tool::Walk || m_tools.dragging())
+    if (!m_tools.toolsAvailable() || m_tools.dragging() || !m_tools.tool().takesKey(key))
         return false;
-    const std::optional<WalkAction> action = walkActionForKey(key);
-    const std::optional<WalkPlace> at = m_tools.walk().place();
-    if (!action || !at)
+    commitStroke(); // the tool reads the map as it stands
+    const ToolOutcome outcome = m_tools.toolKey(key);
+    if (!outcome.used)
         return false;
-    commitStroke();
-    // The note of the cell the cursor stands on is written through the note's own dialog.
-    if (action->kind == WalkAction::Note) {
-        emit noteEditAsked(at->col, at->row);
+    if (outcome.note) {
+        emit noteEditAsked(outcome.note->col, outcome.note->row);
         return true;
     }
-    m_tools.walk().noticeSelection();
-    applyEntries(m_tools.walk().act(*action));
+    applyEntries(outcome.edit);
     tell();
     return true;
 }
 
 void Workspace::walkStart(int col, int row)
 {
-    if (!m_tools.toolsAvailable() || m_tools.tool() != Tool::Walk)
+    if (!m_tools.toolsAvailable() || !m_tools.isTool(WalkTool::Name))
         return;
     m_tools.walk().start(col, row);
     tell();
 }
 
-void Workspace::setTrail(bool on)
-{
-    m_tools.walk().setTrail(on);
-    tell();
-}
-
 void Workspace::walkCaption(PointerEffects &effects) const
 {
-    if (m_tools.tool() != Tool::Walk || !effects.caption)
+    if (!m_tools.isTool(WalkTool::Name) || !effects.caption)
         return;
     if (const std::optional<WalkPlace> at = m_tools.walk().place())
         effects.caption = hoverCaption(at->col, at->row);
