@@ -2,7 +2,6 @@
 
 #include "core/sidebyside.h"
 #include "core/texts.h"
-#include "files/notesformat.h"
 #include "files/notetext.h"
 #include "files/sidefile.h"
 #include "files/textfile.h"
@@ -436,7 +435,7 @@ NotesFileRead finished(NotesFileParse parsed)
 
 } // namespace
 
-QString notesPathFor(const QString &mapPath) { return mapPath + NotesFormat().suffix(); }
+QString notesPathFor(const QString &mapPath) { return mapPath + notesSuffix(); }
 
 bool hasNotesToWrite(const MapSlot &slot)
 {

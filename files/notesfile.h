@@ -21,7 +21,8 @@ inline constexpr qint64 NotesFileByteLimit = 16 * 1024 * 1024;
 
 using MapNotes = std::array<LevelNotes, LevelCapacity>;
 
-// NAME.map.notes for NAME.map.
+// What a map's path gets at its end to name its notes file, and NAME.map.notes for NAME.map.
+inline QString notesSuffix() { return QStringLiteral(".notes"); }
 QString notesPathFor(const QString &mapPath);
 
 // Whether the slot has a note within its map (levels 0..MaxFloor, its rows and columns).

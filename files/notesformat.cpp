@@ -27,7 +27,7 @@ private:
 
 } // namespace
 
-QString NotesFormat::suffix() const { return QStringLiteral(".notes"); }
+QString NotesFormat::suffix() const { return notesSuffix(); }
 
 std::optional<QByteArray> NotesFormat::bytesOf(const MapSlot &slot) const
 {
