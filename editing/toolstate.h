@@ -29,7 +29,10 @@ struct RegionPreview {
 // nothing: the caller turns the entries into one undo step.
 class ToolState {
 public:
-    ToolState(const MapTable &table, const AppState &app) : m_table(table), m_app(app), m_walk(table, app) {}
+    ToolState(const MapTable &table, const AppState &app, const MapIds &ids = slotsAsIds())
+        : m_table(table), m_app(app), m_walk(table, app, ids)
+    {
+    }
 
     // The other tools act only on a map in the single view.
     bool toolsAvailable() const;
