@@ -22,8 +22,9 @@ public:
     virtual int slotOf(MapId id) const = 0;
 };
 
-// For a part used on its own, without the workspace's records: the map of slot s is map
-// s + 1, and a map that closes takes its id with it.
+// For a part used on its own, without the workspace's records, where no map closes before
+// others: the map of slot s is map s + 1. (After a close the later slots would name other
+// maps' entries; the editor's records re-point them.)
 class SlotsAsIds final : public MapIds {
 public:
     MapId idAt(int slot) const override { return slot >= 0 && slot < MaxOpenMaps ? MapId(slot + 1) : 0; }

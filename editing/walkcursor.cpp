@@ -79,20 +79,23 @@ quint16 facedEdgePlace(int col, int row, Facing facing)
     return entryPlace(GridKind::VWall, row, col);
 }
 
-const WalkCursor::Stored *WalkCursor::stored() const
+MapId WalkCursor::shownMap() const
 {
     if (!m_table.hasCurrent() || m_table.current().data.NowFloor > MaxLevelIndex)
-        return nullptr;
-    const MapPlaces *places = m_places.find(m_ids.idAt(m_table.currentSlot()));
+        return 0;
+    return m_ids.idAt(m_table.currentSlot());
+}
+
+const WalkCursor::Stored *WalkCursor::stored() const
+{
+    const MapPlaces *places = m_places.find(shownMap());
     return places ? &(*places)[m_table.current().data.NowFloor] : nullptr;
 }
 
 // A map's places are made when the cursor first stands on one of its levels.
 WalkCursor::Stored *WalkCursor::stored()
 {
-    if (!m_table.hasCurrent() || m_table.current().data.NowFloor > MaxLevelIndex)
-        return nullptr;
-    const MapId id = m_ids.idAt(m_table.currentSlot());
+    const MapId id = shownMap();
     if (id == 0)
         return nullptr;
     MapPlaces *places = m_places.find(id);

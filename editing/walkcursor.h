@@ -84,6 +84,8 @@ private:
     };
     using MapPlaces = std::array<Stored, LevelCapacity>;
 
+    // The current map while its shown level is one the cursor can stand on; 0 otherwise.
+    MapId shownMap() const;
     const Stored *stored() const;
     Stored *stored();
     bool onMap(int col, int row) const;
