@@ -10,7 +10,6 @@
 #include "testsupport.h"
 #include "workspace/workspace.h"
 
-#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
