@@ -193,7 +193,7 @@ std::vector<quint32> WalkCursor::trailInto(int col, int row, Facing heading) con
     const int level = slot.data.NowFloor;
     const quint16 entered = facedEdgePlace(col, row, turned(heading, 2));
     std::vector<quint32> out;
-    if (slot.floorGrid[level][row][col] != 0) {
+    if (slot.levels[level].floorGrid[row][col] != 0) {
         if (entryAt(slot, level, entered) == m_trailWall)
             change(out, slot, level, entered, 0);
         return out;

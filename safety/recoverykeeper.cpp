@@ -159,7 +159,7 @@ QString RecoveryKeeper::boxTextOf(int slot) const
     if (slot == m_table.currentSlot())
         return m_pane.memoText();
     const MapSlot &s = m_table.mapSlots[slot];
-    return memoToBoxText(s.memo[qMin(int(s.data.NowFloor), MaxLevelIndex)]);
+    return memoToBoxText(s.levels[qMin(int(s.data.NowFloor), MaxLevelIndex)].memo);
 }
 
 bool RecoveryKeeper::memosDiffer(int slot, const Tracked &saved) const
@@ -169,7 +169,7 @@ bool RecoveryKeeper::memosDiffer(int slot, const Tracked &saved) const
     const QString *shown = shownMemo(slot, holder);
     const int levels = qMin(int(s.data.MaxFloor) + 1, LevelCapacity);
     for (int level = 0; level < levels; ++level) {
-        const QString &memo = shown && level == s.data.NowFloor ? *shown : s.memo[level];
+        const QString &memo = shown && level == s.data.NowFloor ? *shown : s.levels[level].memo;
         if (memo != saved.savedMemos[level])
             return true;
     }

@@ -51,9 +51,9 @@ struct Walk {
             entryAt(slot(), 0, quint16(e & 0xFFFF)) = quint8(e >> 24);
         return entries;
     }
-    quint8 &floor(int col, int row) { return slot().floorGrid[0][row][col]; }
-    quint8 &vWall(int col, int row) { return slot().vWallGrid[0][row][col]; } // left edge
-    quint8 &hWall(int col, int row) { return slot().hWallGrid[0][row][col]; } // top edge
+    quint8 &floor(int col, int row) { return slot().levels[0].floorGrid[row][col]; }
+    quint8 &vWall(int col, int row) { return slot().levels[0].vWallGrid[row][col]; } // left edge
+    quint8 &hWall(int col, int row) { return slot().levels[0].hWallGrid[row][col]; } // top edge
     // Every entry of the level over the map and one beyond, to show what did not change.
     QList<int> codes()
     {

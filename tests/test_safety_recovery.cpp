@@ -56,12 +56,12 @@ struct Fixture {
         s.data.Tate = 5;
         s.data.Yoko = 5;
         s.data.MaxFloor = 1;
-        s.memo[0] = QStringLiteral("一階\r\n二行目");
-        s.memo[1] = QStringLiteral("level two");
+        s.levels[0].memo = QStringLiteral("一階\r\n二行目");
+        s.levels[1].memo = QStringLiteral("level two");
         table->mapCount = 1;
         table->currentMap = 1;
         table->mapPath[0] = QStringLiteral("/maps/地下迷宮.map");
-        pane.text = memoToBoxText(s.memo[0]);
+        pane.text = memoToBoxText(s.levels[0].memo);
         keeper = std::make_unique<RecoveryKeeper>(*table, pane, folder(), jobs, maps);
         keeper->mapOpened(0);
     }
@@ -208,7 +208,7 @@ void TestRecovery::copyOnlyWhenChanged()
     Fixture f;
     f.keeper->flush();
     QVERIFY(!QFileInfo::exists(f.folder())); // nothing unsaved: nothing written at all
-    f.slot().floorGrid[1][2][3] = 9;
+    f.slot().levels[1].floorGrid[2][3] = 9;
     f.keeper->flush();
     const ino_t first = f.copyInode();
     QVERIFY(first != 0);
@@ -220,7 +220,7 @@ void TestRecovery::copyOnlyWhenChanged()
     QVERIFY(f.copyInode() != first);
     QCOMPARE(f.index().value(0).shownLevel, 1);
     f.slot().data.NowFloor = 0;
-    f.slot().floorGrid[1][2][3] = 0; // back to what was loaded: the copy goes
+    f.slot().levels[1].floorGrid[2][3] = 0; // back to what was loaded: the copy goes
     f.keeper->flush();
     QVERIFY(QDir(f.folder()).entryList(QDir::Files).filter(".map").isEmpty());
     QVERIFY(!QFileInfo::exists(f.keeper->session().indexPath()));
@@ -234,21 +234,21 @@ void TestRecovery::changeCountDecidesACopy()
     std::optional<quint64> changes = 0;
     f.keeper->setHistoryModified([](int) { return true; });
     f.keeper->setContentChanges([&changes](int) { return changes; });
-    f.slot().floorGrid[0][1][1] = 4;
+    f.slot().levels[0].floorGrid[1][1] = 4;
     f.keeper->flush();
     const auto copied = [&f] {
         const auto back = std::make_unique<MapSlot>();
-        return readMapFileAt(f.copyPath(), *back) == ReadError::None ? back->floorGrid[0][1][1] : quint8(99);
+        return readMapFileAt(f.copyPath(), *back) == ReadError::None ? back->levels[0].floorGrid[1][1] : quint8(99);
     };
     QCOMPARE(copied(), quint8(4));
-    f.slot().floorGrid[0][1][1] = 5; // not counted: no hashing finds it
+    f.slot().levels[0].floorGrid[1][1] = 5; // not counted: no hashing finds it
     f.keeper->flush();
     QCOMPARE(copied(), quint8(4));
     changes = 1;
     f.keeper->flush();
     QCOMPARE(copied(), quint8(5));
     changes.reset(); // a stroke under way
-    f.slot().floorGrid[0][1][1] = 6;
+    f.slot().levels[0].floorGrid[1][1] = 6;
     f.keeper->flush();
     QCOMPARE(copied(), quint8(6));
 }
@@ -292,11 +292,11 @@ void TestRecovery::keptSnapshotCopiesWhatChanged()
         return std::optional(RecoveryKeeper::LevelChanges{h->changes(), h->levelsChangedSince(since)});
     });
     f.slot().data.MaxFloor = 2; // a level no change below names
-    f.slot().memo[2] = QStringLiteral("三階");
-    f.slot().floorGrid[2][2][2] = 3; // what the copy has from the opened map alone
-    f.slot().vWallGrid[2][1][5] = 4;
-    f.slot().hWallGrid[2][5][1] = 5;
-    f.slot().notes[2].insert(noteKey(3, 3), CellNote{QStringLiteral("鍵"), QStringLiteral("opened with it")});
+    f.slot().levels[2].memo = QStringLiteral("三階");
+    f.slot().levels[2].floorGrid[2][2] = 3; // what the copy has from the opened map alone
+    f.slot().levels[2].vWallGrid[1][5] = 4;
+    f.slot().levels[2].hWallGrid[5][1] = 5;
+    f.slot().levels[2].notes.insert(noteKey(3, 3), CellNote{QStringLiteral("鍵"), QStringLiteral("opened with it")});
     QByteArray opened;
     QCOMPARE(mapFileBytes(f.slot(), texts::editorVersion(), opened), WriteError::None);
     ReadFrom file;
@@ -304,16 +304,16 @@ void TestRecovery::keptSnapshotCopiesWhatChanged()
         file = ReadFrom{f.dir.filePath(QStringLiteral("opened.map")), opened.size(), bytesMark(opened)};
         QByteArray onDisk = opened;
         if (source == QStringLiteral("changed")) {
-            f.slot().floorGrid[2][2][2] = 4;
+            f.slot().levels[2].floorGrid[2][2] = 4;
             QCOMPARE(mapFileBytes(f.slot(), texts::editorVersion(), onDisk), WriteError::None);
-            f.slot().floorGrid[2][2][2] = 3;
+            f.slot().levels[2].floorGrid[2][2] = 3;
             QCOMPARE(onDisk.size(), opened.size());
         }
         QCOMPARE(writeFileBytes(file.path, onDisk), WriteError::None);
     }
     f.keeper->mapOpened(0, file);
     const auto stroke = [&](int level, int row, int col, quint8 value) {
-        quint8 &cell = f.slot().floorGrid[level][row][col];
+        quint8 &cell = f.slot().levels[level].floorGrid[row][col];
         const quint8 before = std::exchange(cell, value);
         histories.push(0, StrokeStep::create(level, {StrokeStep::pack(entryPlace(GridKind::Floor, row, col), before, value)}));
     };
@@ -331,31 +331,31 @@ void TestRecovery::keptSnapshotCopiesWhatChanged()
     stroke(1, 2, 2, 7); // the first copy takes the whole map
     QVERIFY(copyIsWhole());
     stroke(1, 3, 3, 8); // a level that is not shown
-    f.slot().memo[1] = QStringLiteral("typed, no step"); // memos change without one
+    f.slot().levels[1].memo = QStringLiteral("typed, no step"); // memos change without one
     QVERIFY(copyIsWhole());
-    applyNoteChanges(f.slot().notes[1], {{noteKey(0, 0), std::nullopt, CellNote{QString(), QStringLiteral("new")}}}, true);
+    applyNoteChanges(f.slot().levels[1].notes, {{noteKey(0, 0), std::nullopt, CellNote{QString(), QStringLiteral("new")}}}, true);
     histories.push(0, std::make_unique<NoteStep>(1, std::vector<NoteChange>{{noteKey(0, 0), std::nullopt, CellNote{QString(), QStringLiteral("new")}}}));
     QVERIFY(copyIsWhole());
     stroke(0, 1, 1, 5);
     stroke(1, 4, 4, 6); // two levels between copies
     QVERIFY(copyIsWhole());
-    f.slot().floorGrid[1][4][4] = 0; // an undo names its step's level, and so does a redo
+    f.slot().levels[1].floorGrid[4][4] = 0; // an undo names its step's level, and so does a redo
     histories.of(0)->stepUndone();
     QVERIFY(copyIsWhole());
-    f.slot().floorGrid[1][4][4] = 6;
+    f.slot().levels[1].floorGrid[4][4] = 6;
     histories.of(0)->stepRedone();
     QVERIFY(copyIsWhole());
     drawing = true;
-    f.slot().floorGrid[0][0][0] = 9; // on the shown level, before its step is made
+    f.slot().levels[0].floorGrid[0][0] = 9; // on the shown level, before its step is made
     QVERIFY(copyIsWhole());
     drawing = false;
     f.slot().data.Tate = 4; // a step of the whole map
-    f.slot().floorGrid[1][0][0] = 3;
+    f.slot().levels[1].floorGrid[0][0] = 3;
     histories.push(0, std::make_unique<EveryLevelStep>());
     QVERIFY(copyIsWhole());
     f.slot().data.NowFloor = 1; // the other level shown and drawn on
-    f.pane.text = memoToBoxText(f.slot().memo[1]);
-    f.slot().floorGrid[1][1][0] = 2;
+    f.pane.text = memoToBoxText(f.slot().levels[1].memo);
+    f.slot().levels[1].floorGrid[1][0] = 2;
     QVERIFY(copyIsWhole());
 }
 
@@ -382,16 +382,16 @@ void TestRecovery::usedPartWritesTheSameFile()
     from->data.MaxFloor = quint8(levels - 1);
     int n = 0;
     for (int level = 0; level < LevelCapacity; ++level) {
-        for (auto &row : from->vWallGrid[level])
+        for (auto &row : from->levels[level].vWallGrid)
             for (auto &v : row)
                 v = quint8(n++ % 36);
-        for (auto &row : from->hWallGrid[level])
+        for (auto &row : from->levels[level].hWallGrid)
             for (auto &v : row)
                 v = quint8(n++ % 35);
-        for (auto &row : from->floorGrid[level])
+        for (auto &row : from->levels[level].floorGrid)
             for (auto &v : row)
                 v = quint8(n++ % 34);
-        from->memo[level] = QStringLiteral("階 %1").arg(level);
+        from->levels[level].memo = QStringLiteral("階 %1").arg(level);
     }
     const auto to = std::make_unique<MapSlot>();
     std::memset(to->floorGrid.data(), 0xEE, sizeof to->floorGrid);
@@ -413,13 +413,13 @@ void TestRecovery::copyHoldsTypedMemoWithoutStoring()
     const QList<RecoveryEntry> index = f.index();
     QCOMPARE(index.size(), 1);
     QCOMPARE(index[0], (RecoveryEntry{index[0].copyFile, "/maps/地下迷宮.map", "地下迷宮", 0, "typed\nnot stored"}));
-    QCOMPARE(f.slot().memo[0], QStringLiteral("一階\r\n二行目"));
+    QCOMPARE(f.slot().levels[0].memo, QStringLiteral("一階\r\n二行目"));
     auto copy = std::make_unique<MapSlot>();
     QCOMPARE(readMapFileAt(f.copyPath(), *copy), ReadError::None);
-    QCOMPARE(copy->memo[0], QStringLiteral("typed\r\nnot stored"));
-    QCOMPARE(copy->memo[1], QStringLiteral("level two"));
+    QCOMPARE(copy->levels[0].memo, QStringLiteral("typed\r\nnot stored"));
+    QCOMPARE(copy->levels[1].memo, QStringLiteral("level two"));
     // What a save of the same state writes, the memo box stored first.
-    f.slot().memo[0] = boxTextToMemo(f.pane.text);
+    f.slot().levels[0].memo = boxTextToMemo(f.pane.text);
     QByteArray saved;
     QCOMPARE(mapFileBytes(f.slot(), QStringLiteral("0.11"), saved), WriteError::None);
     QCOMPARE(*readFileBytes(f.copyPath()), saved);
@@ -451,11 +451,11 @@ void TestRecovery::unsavedWork()
     if (change == "pane")
         f.pane.text += "!";
     if (change == "memo1")
-        f.slot().memo[1] += "!";
+        f.slot().levels[1].memo += "!";
     if (change == "memo0")
-        f.slot().memo[0] += "!";
+        f.slot().levels[0].memo += "!";
     if (change == "wall")
-        f.slot().hWallGrid[0][5][4] = 3;
+        f.slot().levels[0].hWallGrid[5][4] = 3;
     if (change == "name")
         f.slot().data.FloorName[3] = "溶岩";
     if (change == "history")
@@ -476,8 +476,8 @@ void TestRecovery::closedMapLosesCopy()
     f.table->mapPath[1].clear();
     f.table->mapCount = 2;
     f.keeper->mapOpened(1);
-    f.table->mapSlots[1].floorGrid[0][0][0] = 1;
-    f.slot().floorGrid[0][0][0] = 2;
+    f.table->mapSlots[1].levels[0].floorGrid[0][0] = 1;
+    f.slot().levels[0].floorGrid[0][0] = 2;
     f.keeper->flush();
     QCOMPARE(f.index().size(), 2);
     QCOMPARE(f.index()[1].caption, QStringLiteral("NEW"));
@@ -560,17 +560,17 @@ void TestRecovery::troubleOverWhenNoFailingMapNeedsACopy()
     f.table->mapPath[1] = QStringLiteral("/maps/塔.map");
     f.table->mapCount = 2;
     f.keeper->mapOpened(1);
-    f.table->mapSlots[1].floorGrid[0][0][0] = 4;
+    f.table->mapSlots[1].levels[0].floorGrid[0][0] = 4;
     f.pane.text = "unsaved";
     QVERIFY(writeFileBytes(f.folder(), "x") == WriteError::None);
     f.keeper->flush();
     QCOMPARE(noticesOf(*f.keeper).size(), 2);
-    f.slot().memo[0] = boxTextToMemo(f.pane.text);
+    f.slot().levels[0].memo = boxTextToMemo(f.pane.text);
     f.keeper->mapSaved(0);
     f.keeper->flush();
     QCOMPARE(noticesOf(*f.keeper), QStringList{}); // 塔 still has no copy
     QVERIFY(!f.keeper->lastCopyFailed(0));
-    f.table->mapSlots[1].floorGrid[0][0][0] = 0; // back as it was loaded
+    f.table->mapSlots[1].levels[0].floorGrid[0][0] = 0; // back as it was loaded
     f.keeper->flush();
     QCOMPARE(noticesOf(*f.keeper), QStringList{"over"});
 }
@@ -605,7 +605,7 @@ void TestRecovery::oneCopyOfAMapOnItsWay()
     QVERIFY(writeFileBytes(f.dir.filePath("held"), "x") == WriteError::None);
     f.pane.text = "three";
     QVERIFY(keeper.tick());
-    f.slot().memo[0] = boxTextToMemo(f.pane.text);
+    f.slot().levels[0].memo = boxTextToMemo(f.pane.text);
     keeper.mapSaved(0);
     jobs.waitForAll();
     keeper.collect();
@@ -627,8 +627,8 @@ void TestRecovery::questionsSayWhichCopyIsMissing()
     newMap(e.ctx, defaultsFileReader(dir.path()));
     newMap(e.ctx, defaultsFileReader(dir.path()));
     QCOMPARE(int(e.table->mapCount), 2);
-    e.table->mapSlots[0].floorGrid[0][0][0] = 1;
-    e.table->mapSlots[1].floorGrid[0][0][0] = 1;
+    e.table->mapSlots[0].levels[0].floorGrid[0][0] = 1;
+    e.table->mapSlots[1].levels[0].floorGrid[0][0] = 1;
     const RecoverySession &session = safety.keeper().session();
     QVERIFY(QDir().mkpath(session.filePath(session.copyName(1)))); // the first map's copy fails
     safety.keeper().flush();
@@ -658,7 +658,7 @@ void TestRecovery::savedMapLosesCopyAtOnce()
     f.keeper->flush();
     const QString copy = f.copyPath();
     QVERIFY(QFileInfo::exists(copy));
-    f.slot().memo[0] = boxTextToMemo(f.pane.text); // a save stores the box first
+    f.slot().levels[0].memo = boxTextToMemo(f.pane.text); // a save stores the box first
     f.keeper->mapSaved(0);
     f.keeper.reset(); // waits for the worker; no tick has run since the save
     QVERIFY(!QFileInfo::exists(copy));
@@ -669,23 +669,23 @@ void TestRecovery::savedMapLosesCopyAtOnce()
 void TestRecovery::copyKeepsItsNotesBesideIt()
 {
     Fixture f;
-    f.slot().notes[1].insert(noteKey(4, 4), CellNote{QStringLiteral("鍵"), QStringLiteral("二階の隅")});
+    f.slot().levels[1].notes.insert(noteKey(4, 4), CellNote{QStringLiteral("鍵"), QStringLiteral("二階の隅")});
     f.keeper->flush();
     const QString copy = f.copyPath();
     QVERIFY(!copy.isEmpty());
     QCOMPARE(fileBytes(notesPathFor(copy)), notesFileBytes(f.slot()));
-    f.slot().notes[1].insert(noteKey(0, 0), CellNote{QString(), QStringLiteral("もう一つ")});
+    f.slot().levels[1].notes.insert(noteKey(0, 0), CellNote{QString(), QStringLiteral("もう一つ")});
     f.keeper->flush();
     QCOMPARE(fileBytes(notesPathFor(copy)), notesFileBytes(f.slot()));
-    f.slot().notes[1].clear();
-    f.slot().floorGrid[0][0][0] = 3; // still unsaved, now without notes
+    f.slot().levels[1].notes.clear();
+    f.slot().levels[0].floorGrid[0][0] = 3; // still unsaved, now without notes
     f.keeper->flush();
     QVERIFY(QFileInfo::exists(copy));
     QVERIFY(!QFileInfo::exists(notesPathFor(copy)));
-    f.slot().notes[0].insert(noteKey(1, 1), CellNote{QStringLiteral("x"), QString()});
+    f.slot().levels[0].notes.insert(noteKey(1, 1), CellNote{QStringLiteral("x"), QString()});
     f.keeper->flush();
     QVERIFY(QFileInfo::exists(notesPathFor(copy)));
-    f.slot().memo[0] = boxTextToMemo(f.pane.text);
+    f.slot().levels[0].memo = boxTextToMemo(f.pane.text);
     f.keeper->mapSaved(0);
     f.keeper->flush();
     QVERIFY(!QFileInfo::exists(copy));
@@ -724,7 +724,7 @@ void TestRecovery::finishWithoutUnsavedWorkLeavesNothing()
     f.pane.text = "briefly unsaved";
     f.keeper->flush();
     QVERIFY(QFileInfo::exists(f.folder()));
-    f.pane.text = memoToBoxText(f.slot().memo[0]);
+    f.pane.text = memoToBoxText(f.slot().levels[0].memo);
     f.keeper->finish();
     QVERIFY(!QFileInfo::exists(f.folder()));
 }

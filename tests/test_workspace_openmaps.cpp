@@ -91,7 +91,7 @@ struct Maps {
         for (int i = 0; i < given.steps; ++i)
             workspace->insertLevel();
         if (given.memoEdited)
-            table->mapSlots[size_t(slot)].memo[0] += QStringLiteral("edited");
+            table->mapSlots[size_t(slot)].levels[0].memo += QStringLiteral("edited");
         if (given.walk) {
             workspace->chooseTool(Tool::Walk);
             workspace->walkStart(given.walk->col, given.walk->row);
