@@ -78,32 +78,33 @@ void MapHistory::clear()
     m_bytes = 0;
 }
 
+// A map that is in the table has a history from its first use on.
 MapHistory *MapHistories::of(int slot)
 {
-    return slot >= 0 && slot < MaxOpenMaps ? &m_maps[size_t(slot)] : nullptr;
+    const MapId id = m_ids.idAt(slot);
+    if (id == 0)
+        return nullptr;
+    MapHistory *h = m_maps.find(id);
+    return h ? h : &m_maps.fresh(id, m_ids);
 }
 
-const MapHistory *MapHistories::of(int slot) const
-{
-    return slot >= 0 && slot < MaxOpenMaps ? &m_maps[size_t(slot)] : nullptr;
-}
+const MapHistory *MapHistories::of(int slot) const { return m_maps.find(m_ids.idAt(slot)); }
 
 void MapHistories::opened(int slot)
 {
-    if (MapHistory *h = of(slot)) {
+    const MapId id = m_ids.idAt(slot);
+    if (id == 0)
+        return;
+    if (const MapHistory *h = m_maps.find(id))
         m_bytes -= h->bytes();
-        h->clear();
-    }
+    m_maps.fresh(id, m_ids);
 }
 
-void MapHistories::closed(int slot)
+void MapHistories::forget(MapId id)
 {
-    MapHistory *h = of(slot);
-    if (!h)
-        return;
-    m_bytes -= h->bytes();
-    std::move(m_maps.begin() + slot + 1, m_maps.end(), m_maps.begin() + slot);
-    m_maps.back().clear();
+    if (const MapHistory *h = m_maps.find(id))
+        m_bytes -= h->bytes();
+    m_maps.forget(id);
 }
 
 void MapHistories::push(int slot, std::unique_ptr<HistoryStep> step)
@@ -114,21 +115,20 @@ void MapHistories::push(int slot, std::unique_ptr<HistoryStep> step)
     m_bytes += h->push(std::move(step), ++m_sequence);
     while (h->count() > m_stepLimit)
         m_bytes -= h->dropOldest();
-    keepWithinBudget(slot);
+    keepWithinBudget(h);
 }
 
 // The oldest step over all maps goes first, until the histories fit; the step just made
 // stays even when it alone is over the budget.
-void MapHistories::keepWithinBudget(int newest)
+void MapHistories::keepWithinBudget(const MapHistory *newest)
 {
     while (m_bytes > m_byteBudget) {
         MapHistory *oldest = nullptr;
-        for (int slot = 0; slot < MaxOpenMaps; ++slot) {
-            MapHistory &h = m_maps[size_t(slot)];
-            const int keep = slot == newest ? 1 : 0;
+        m_maps.forEach([&](MapId, MapHistory &h) {
+            const int keep = &h == newest ? 1 : 0;
             if (h.count() > keep && (!oldest || h.oldestSequence() < oldest->oldestSequence()))
                 oldest = &h;
-        }
+        });
         if (!oldest)
             return;
         m_bytes -= oldest->dropOldest();

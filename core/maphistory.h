@@ -2,6 +2,8 @@
 
 #include "core/constants.h"
 #include "core/historystep.h"
+#include "core/mapids.h"
+#include "core/permap.h"
 
 #include <array>
 #include <bitset>
@@ -75,30 +77,35 @@ private:
     quint64 m_allChanged = 0;
 };
 
-// The histories of the open maps, one for each slot of the store. Each map has
-// at most stepLimit steps, and all of them together at most byteBudget bytes; past either
-// limit the oldest steps go first (over all maps for the budget), never the step just made.
+// The histories of the open maps, one for each map, kept under its id and found through the
+// slot it lies in now. Each map has at most stepLimit steps, and all of them together at most
+// byteBudget bytes; past either limit the oldest steps go first (over all maps for the
+// budget), never the step just made.
 //
 // Use: opened(slot) when a map joins the table (new or loaded: an empty, clean history),
-// closed(slot) when its map leaves it (later histories move down as the maps do), push()
-// after each edit of the current map, setClean(slot) after a save, isModified(slot) for
-// unsaved changes of the map's grids, levels and settings (memo typing is not a step).
+// forget(id) when its map leaves it, push() after each edit of the current map, setClean(slot)
+// after a save, isModified(slot) for unsaved changes of the map's grids, levels and settings
+// (memo typing is not a step).
 class MapHistories {
 public:
     static constexpr int DefaultStepLimit = 10000;
     static constexpr qsizetype DefaultByteBudget = qsizetype(64) * 1024 * 1024;
 
-    explicit MapHistories(int stepLimit = DefaultStepLimit, qsizetype byteBudget = DefaultByteBudget)
-        : m_stepLimit(stepLimit), m_byteBudget(byteBudget)
+    // ids: which map is in which slot; it outlives the histories.
+    explicit MapHistories(int stepLimit = DefaultStepLimit, qsizetype byteBudget = DefaultByteBudget,
+                          const MapIds &ids = slotsAsIds())
+        : m_ids(ids), m_stepLimit(stepLimit), m_byteBudget(byteBudget)
     {
     }
+    explicit MapHistories(const MapIds &ids) : MapHistories(DefaultStepLimit, DefaultByteBudget, ids) {}
 
-    // Slots count from 0; a slot outside 0..MaxOpenMaps-1 has no history.
+    // Slots count from 0; a slot without a map, or a map not opened here, has no history.
     MapHistory *of(int slot);
     const MapHistory *of(int slot) const;
 
     void opened(int slot);
-    void closed(int slot);
+    // The map has closed: its history goes, the others stay with their maps.
+    void forget(MapId id);
     void push(int slot, std::unique_ptr<HistoryStep> step);
     void setClean(int slot);
     void setUnreachableClean(int slot);
@@ -109,9 +116,10 @@ public:
     qsizetype bytes() const { return m_bytes; }
 
 private:
-    void keepWithinBudget(int newest);
+    void keepWithinBudget(const MapHistory *newest);
 
-    std::array<MapHistory, MaxOpenMaps> m_maps;
+    const MapIds &m_ids;
+    PerMap<MapHistory> m_maps;
     int m_stepLimit;
     qsizetype m_byteBudget;
     qsizetype m_bytes = 0;

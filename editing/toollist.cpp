@@ -9,14 +9,14 @@
 
 namespace tess {
 
-std::vector<std::unique_ptr<Tool>> makeTools(const MapTable &table, const AppState &app)
+std::vector<std::unique_ptr<Tool>> makeTools(const MapTable &table, const AppState &app, const MapIds &ids)
 {
     std::vector<std::unique_ptr<Tool>> tools;
     tools.push_back(std::make_unique<PenTool>());
     tools.push_back(std::make_unique<SelectTool>());
     tools.push_back(std::make_unique<FillTool>());
     tools.push_back(std::make_unique<RoomTool>());
-    tools.push_back(std::make_unique<WalkTool>(table, app));
+    tools.push_back(std::make_unique<WalkTool>(table, app, ids));
     tools.push_back(std::make_unique<NoteTool>());
     return tools;
 }

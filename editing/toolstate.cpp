@@ -7,7 +7,8 @@
 
 namespace tess {
 
-ToolState::ToolState(const MapTable &table, const AppState &app) : m_scene(table, app), m_tools(makeTools(table, app))
+ToolState::ToolState(const MapTable &table, const AppState &app, const MapIds &ids)
+    : m_scene(table, app), m_tools(makeTools(table, app, ids))
 {
     for (const auto &tool : m_tools) {
         m_names.push_back(tool->info().name);

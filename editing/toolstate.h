@@ -16,7 +16,8 @@ namespace tess {
 // entries into one undo step.
 class ToolState {
 public:
-    ToolState(const MapTable &table, const AppState &app);
+    // ids: which map each slot holds, so that the walk cursor's places follow their maps.
+    ToolState(const MapTable &table, const AppState &app, const MapIds &ids = slotsAsIds());
 
     // The other tools act only on a map in the single view.
     bool toolsAvailable() const { return m_scene.mapReady(); }

@@ -79,14 +79,28 @@ quint16 facedEdgePlace(int col, int row, Facing facing)
     return entryPlace(GridKind::VWall, row, col);
 }
 
-const WalkCursor::Stored *WalkCursor::stored() const
+MapId WalkCursor::shownMap() const
 {
     if (!m_table.hasCurrent() || m_table.current().data.NowFloor > MaxLevelIndex)
-        return nullptr;
-    return &m_places[size_t(m_table.currentSlot())][m_table.current().data.NowFloor];
+        return 0;
+    return m_ids.idAt(m_table.currentSlot());
 }
 
-WalkCursor::Stored *WalkCursor::stored() { return const_cast<Stored *>(std::as_const(*this).stored()); }
+const WalkCursor::Stored *WalkCursor::stored() const
+{
+    const MapPlaces *places = m_places.find(shownMap());
+    return places ? &(*places)[m_table.current().data.NowFloor] : nullptr;
+}
+
+// A map's places are made when the cursor first stands on one of its levels.
+WalkCursor::Stored *WalkCursor::stored()
+{
+    const MapId id = shownMap();
+    if (id == 0)
+        return nullptr;
+    MapPlaces *places = m_places.find(id);
+    return &(places ? *places : m_places.fresh(id, m_ids))[m_table.current().data.NowFloor];
+}
 
 std::optional<WalkPlace> WalkCursor::place() const
 {
@@ -218,16 +232,10 @@ std::vector<quint32> WalkCursor::atCursor(const WalkAction &action, const WalkPl
 
 void WalkCursor::mapOpened(int slot)
 {
-    if (slot >= 0 && slot < MaxOpenMaps)
-        m_places[size_t(slot)] = MapPlaces{};
+    if (const MapId id = m_ids.idAt(slot))
+        m_places.fresh(id, m_ids);
 }
 
-void WalkCursor::mapClosed(int slot)
-{
-    if (slot < 0 || slot >= MaxOpenMaps)
-        return;
-    std::move(m_places.begin() + slot + 1, m_places.end(), m_places.begin() + slot);
-    m_places.back() = MapPlaces{};
-}
+void WalkCursor::mapClosed(MapId id) { m_places.forget(id); }
 
 } // namespace tess

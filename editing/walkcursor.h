@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/mapids.h"
 #include "core/mapstore.h"
+#include "core/permap.h"
 
 #include <array>
 #include <optional>
@@ -41,7 +43,11 @@ std::optional<WalkAction> walkActionForKey(int qtKey);
 // current map's shown level and writes nothing: the caller turns the entries into one step.
 class WalkCursor {
 public:
-    WalkCursor(const MapTable &table, const AppState &app) : m_table(table), m_app(app) {}
+    // ids: which map is in which slot; it outlives the cursor.
+    WalkCursor(const MapTable &table, const AppState &app, const MapIds &ids = slotsAsIds())
+        : m_table(table), m_app(app), m_ids(ids)
+    {
+    }
 
     // The cursor on the current map's shown level; none until it has stood there. A map made
     // smaller since keeps it on its last row or column.
@@ -64,10 +70,10 @@ public:
     // changes). A step over the map's border does not happen.
     std::vector<quint32> act(const WalkAction &action);
 
-    // The open maps changed: a map opened in slot starts without cursors; the cursors of the
-    // maps after a closed one move down with their maps.
+    // The open maps changed: a map opened in slot starts without cursors; a closed map's
+    // cursors go, and the other maps keep theirs wherever their slots move.
     void mapOpened(int slot);
-    void mapClosed(int slot);
+    void mapClosed(MapId id);
 
 private:
     struct Stored {
@@ -78,6 +84,8 @@ private:
     };
     using MapPlaces = std::array<Stored, LevelCapacity>;
 
+    // The current map while its shown level is one the cursor can stand on; 0 otherwise.
+    MapId shownMap() const;
     const Stored *stored() const;
     Stored *stored();
     bool onMap(int col, int row) const;
@@ -87,7 +95,8 @@ private:
 
     const MapTable &m_table;
     const AppState &m_app;
-    std::array<MapPlaces, MaxOpenMaps> m_places{};
+    const MapIds &m_ids;
+    PerMap<MapPlaces> m_places;
     bool m_trail = false;
     quint8 m_trailFloor = 1;
     quint8 m_trailWall = 1;

@@ -10,7 +10,7 @@ namespace tess {
 class WalkTool : public Tool {
 public:
     static constexpr const char *Name = "ToolWalk";
-    WalkTool(const MapTable &table, const AppState &app) : m_cursor(table, app) {}
+    WalkTool(const MapTable &table, const AppState &app, const MapIds &ids) : m_cursor(table, app, ids) {}
 
     ToolInfo info() const override
     {

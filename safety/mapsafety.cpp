@@ -8,8 +8,9 @@
 
 namespace tess {
 
-MapSafety::MapSafety(const MapTable &table, const MemoText &pane, const QString &dataDir, WriteJobs &jobs)
-    : m_table(table), m_dataDir(dataDir), m_keeper(table, pane, recoveryFolder(dataDir), jobs),
+MapSafety::MapSafety(const MapTable &table, const MemoText &pane, const QString &dataDir, WriteJobs &jobs,
+                     const MapIds &ids)
+    : m_table(table), m_ids(ids), m_dataDir(dataDir), m_keeper(table, pane, recoveryFolder(dataDir), jobs, ids),
       m_now([] { return QDateTime::currentDateTime(); })
 {
 }
@@ -22,7 +23,8 @@ void MapSafety::mapSaved(int slot)
         keepNewestBackups(m_dataDir, std::exchange(m_kept, std::nullopt)->mapPath);
     m_keeper.mapSaved(slot);
 }
-void MapSafety::mapClosed(int slot) { m_keeper.mapClosed(slot); }
+// Told before the slots are put in order again: the slot still finds the closing map.
+void MapSafety::mapClosed(int slot) { m_keeper.mapClosed(m_ids.idAt(slot)); }
 
 // A map whose last copy failed would not come back after a crash: that comes first.
 QString MapSafety::unsavedLine(int slot)

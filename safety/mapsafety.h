@@ -13,12 +13,15 @@ namespace tess {
 // the second line of questions about losing them, and the backup of a file a save replaces.
 class MapSafety : public MapLifecycle {
 public:
-    // dataDir holds recovery/ and backup/; the copies are written by jobs.
-    MapSafety(const MapTable &table, const MemoText &pane, const QString &dataDir, WriteJobs &jobs);
+    // dataDir holds recovery/ and backup/; the copies are written by jobs; ids tells which map
+    // is in which slot, and outlives the safety.
+    MapSafety(const MapTable &table, const MemoText &pane, const QString &dataDir, WriteJobs &jobs,
+              const MapIds &ids = slotsAsIds());
 
     void mapOpened(int slot) override;
     void mapOpenedFrom(int slot, const ReadFrom &file) override;
     void mapSaved(int slot) override;
+    // Told while the slot still holds the closing map's id.
     void mapClosed(int slot) override;
     QString unsavedLine(int slot) override;
     bool keepPreviousFile(const QString &path) override;
@@ -36,6 +39,7 @@ public:
 
 private:
     const MapTable &m_table;
+    const MapIds &m_ids;
     QString m_dataDir;
     RecoveryKeeper m_keeper;
     std::function<QDateTime()> m_now;

@@ -18,10 +18,15 @@
 
 namespace tess {
 
-RecoveryKeeper::RecoveryKeeper(const MapTable &table, const MemoText &pane, const QString &folder, WriteJobs &jobs)
-    : m_table(table), m_pane(pane), m_session(folder, RecoverySession::newId()), m_jobs(jobs)
+RecoveryKeeper::RecoveryKeeper(const MapTable &table, const MemoText &pane, const QString &folder, WriteJobs &jobs,
+                               const MapIds &ids)
+    : m_table(table), m_pane(pane), m_ids(ids), m_session(folder, RecoverySession::newId()), m_jobs(jobs)
 {
 }
+
+RecoveryKeeper::Tracked *RecoveryKeeper::tracked(int slot) { return m_maps.find(m_ids.idAt(slot)); }
+
+const RecoveryKeeper::Tracked *RecoveryKeeper::tracked(int slot) const { return m_maps.find(m_ids.idAt(slot)); }
 
 // The jobs under way write from this keeper's snapshots and report into it.
 RecoveryKeeper::~RecoveryKeeper() { m_jobs.waitForAll(); }
@@ -41,7 +46,10 @@ void RecoveryKeeper::setChangedLevels(std::function<std::optional<LevelChanges>(
 // The saved content is compared only while no history tells whether the map changed.
 void RecoveryKeeper::markSaved(int slot)
 {
-    Tracked &t = m_maps[slot];
+    Tracked *found = tracked(slot);
+    if (!found)
+        return;
+    Tracked &t = *found;
     for (size_t level = 0; level < t.savedMemos.size(); ++level)
         t.savedMemos[level] = m_table.mapSlots[slot].levels[level].memo;
     if (!m_historyModified)
@@ -79,8 +87,10 @@ void RecoveryKeeper::prepareSnapshot(Tracked &t, const ReadFrom &file)
 
 void RecoveryKeeper::mapOpened(int slot, const ReadFrom &file)
 {
-    Tracked &t = m_maps[slot];
-    t = Tracked{};
+    const MapId map = m_ids.idAt(slot);
+    if (map == 0)
+        return;
+    Tracked &t = m_maps.fresh(map, m_ids);
     t.id = m_nextId++;
     if (m_changedLevels)
         if (const std::optional<LevelChanges> now = m_changedLevels(slot, 0))
@@ -104,21 +114,25 @@ size_t RecoveryKeeper::contentMark(int slot) const
 void RecoveryKeeper::mapSaved(int slot)
 {
     markSaved(slot);
-    removeCopy(m_maps[slot]);
+    if (Tracked *t = tracked(slot))
+        removeCopy(*t);
     m_indexStale = true;
 }
 
-void RecoveryKeeper::mapClosed(int slot)
+void RecoveryKeeper::mapClosed(MapId id)
 {
-    removeCopy(m_maps[slot]);
-    for (int s = slot; s + 1 < MaxOpenMaps; ++s)
-        m_maps[s] = m_maps[s + 1];
-    m_maps[MaxOpenMaps - 1] = Tracked{};
+    if (Tracked *t = m_maps.find(id))
+        removeCopy(*t);
+    m_maps.forget(id);
     // The table is still being put in order: the next tick writes the index.
     m_indexStale = true;
 }
 
-void RecoveryKeeper::markRestored(int slot) { m_maps[slot].restored = true; }
+void RecoveryKeeper::markRestored(int slot)
+{
+    if (Tracked *t = tracked(slot))
+        t->restored = true;
+}
 
 // The memo box's text belongs to the shown level of the current map only.
 const QString *RecoveryKeeper::shownMemo(int slot, QString &holder) const
@@ -137,7 +151,7 @@ QString RecoveryKeeper::boxTextOf(int slot) const
     return memoToBoxText(s.levels[qMin(int(s.data.NowFloor), MaxLevelIndex)].memo);
 }
 
-bool RecoveryKeeper::memosDiffer(int slot) const
+bool RecoveryKeeper::memosDiffer(int slot, const Tracked &saved) const
 {
     const MapSlot &s = m_table.mapSlots[slot];
     QString holder;
@@ -145,7 +159,7 @@ bool RecoveryKeeper::memosDiffer(int slot) const
     const int levels = qMin(int(s.data.MaxFloor) + 1, LevelCapacity);
     for (int level = 0; level < levels; ++level) {
         const QString &memo = shown && level == s.data.NowFloor ? *shown : s.levels[level].memo;
-        if (memo != m_maps[slot].savedMemos[level])
+        if (memo != saved.savedMemos[level])
             return true;
     }
     return false;
@@ -153,7 +167,7 @@ bool RecoveryKeeper::memosDiffer(int slot) const
 
 bool RecoveryKeeper::unsaved(int slot) const
 {
-    if (slot < 0 || slot >= m_table.mapCount || m_maps[slot].id == 0)
+    if (slot < 0 || slot >= m_table.mapCount || !tracked(slot))
         return false;
     return unsavedWith(slot, m_historyModified ? 0 : contentFingerprint(m_table.mapSlots[slot]));
 }
@@ -161,9 +175,9 @@ bool RecoveryKeeper::unsaved(int slot) const
 // content: the map's contentFingerprint, needed only while no history is given.
 bool RecoveryKeeper::unsavedWith(int slot, size_t content) const
 {
-    const Tracked &t = m_maps[slot];
+    const Tracked &t = *tracked(slot);
     const bool history = m_historyModified ? m_historyModified(slot) : content != t.savedContent;
-    return t.restored || history || memosDiffer(slot);
+    return t.restored || history || memosDiffer(slot, t);
 }
 
 QStringList RecoveryKeeper::unsavedCaptions() const
@@ -177,13 +191,13 @@ QStringList RecoveryKeeper::unsavedCaptions() const
 
 void RecoveryKeeper::record(const Outcome &outcome)
 {
-    for (int slot = 0; slot < MaxOpenMaps; ++slot) {
-        Tracked &t = m_maps[slot];
+    m_maps.forEach([&](MapId map, Tracked &t) {
         if (t.id != outcome.id || !t.pending)
-            continue;
+            return;
         t.pending = false;
         if (!t.onDisk)
-            continue; // the map needs no copy any more: its removal follows the write
+            return; // the map needs no copy any more: its removal follows the write
+        const int slot = m_ids.slotOf(map);
         if (outcome.failure == CopyFailure::None) {
             t.copied = outcome.fingerprint;
             t.hasCopied = true;
@@ -193,14 +207,14 @@ void RecoveryKeeper::record(const Outcome &outcome)
         } else {
             noteFailure(slot, outcome.failure);
         }
-    }
+    });
 }
 
 // Logged at the second failure in a row: a single one may be a passing moment. The window
 // is told at the first, so that what it says agrees with the questions about this map.
 void RecoveryKeeper::noteFailure(int slot, CopyFailure failure)
 {
-    Tracked &t = m_maps[slot];
+    Tracked &t = *tracked(slot);
     if (++t.failures == 2)
         qWarning().noquote() << texts::recoveryCopyFailed(m_session.filePath(m_session.copyName(t.id)));
     if (std::exchange(t.failure, failure) == CopyFailure::None)
@@ -221,12 +235,13 @@ QString RecoveryKeeper::failureReason(CopyFailure failure) const
 
 QString RecoveryKeeper::captionOf(int slot) const
 {
-    return slot < m_table.mapCount ? mapTabCaption(m_table.mapPath[slot]) : QString();
+    return slot >= 0 && slot < m_table.mapCount ? mapTabCaption(m_table.mapPath[slot]) : QString();
 }
 
 bool RecoveryKeeper::lastCopyFailed(int slot) const
 {
-    return slot >= 0 && slot < MaxOpenMaps && m_maps[slot].failure != CopyFailure::None;
+    const Tracked *t = tracked(slot);
+    return t && t->failure != CopyFailure::None;
 }
 
 void RecoveryKeeper::takeOutcomes()
@@ -245,12 +260,13 @@ void RecoveryKeeper::takeOutcomes()
     if (claimFailed)
         m_claimAsked = false;
     for (const Prepared &p : prepared)
-        for (Tracked &t : m_maps)
+        m_maps.forEach([&](MapId, Tracked &t) {
             if (t.id == p.id && t.preparing) {
                 t.preparing = false;
                 t.snapshotWhole = p.read;
                 t.snapshotCount = t.openedCount;
             }
+        });
     if (indexFailed) {
         m_indexBytes.reset();
         m_indexStale = true;
@@ -261,7 +277,7 @@ void RecoveryKeeper::takeOutcomes()
 
 void RecoveryKeeper::startCopy(int slot, size_t fingerprint)
 {
-    Tracked &t = m_maps[slot];
+    Tracked &t = *tracked(slot);
     QString holder;
     const QString *shown = shownMemo(slot, holder);
     // The worker writes from its own copy of the map: the store goes on changing meanwhile.
@@ -306,7 +322,7 @@ void RecoveryKeeper::startCopy(int slot, size_t fingerprint)
 // otherwise move about 18 MB within one tick of the window's thread.
 void RecoveryKeeper::refreshSnapshot(int slot)
 {
-    Tracked &t = m_maps[slot];
+    Tracked &t = *tracked(slot);
     const MapSlot &map = m_table.mapSlots[slot];
     const std::optional<LevelChanges> changed = m_changedLevels ? m_changedLevels(slot, t.snapshotCount) : std::nullopt;
     if (!t.snapshotWhole || !changed) {
@@ -324,7 +340,7 @@ void RecoveryKeeper::refreshSnapshot(int slot)
 void RecoveryKeeper::removeCopy(Tracked &t)
 {
     if (std::exchange(t.failure, CopyFailure::None) != CopyFailure::None
-        && std::none_of(m_maps.begin(), m_maps.end(), [](const Tracked &m) { return m.failure != CopyFailure::None; }))
+        && !m_maps.any([](const Tracked &m) { return m.failure != CopyFailure::None; }))
         m_notices.append({CopyNotice::Kind::Over, QString()});
     t.failures = 0;
     if (!t.onDisk)
@@ -344,9 +360,10 @@ bool RecoveryKeeper::startCopies(bool &anythingAsked)
     bool changed = false;
     bool allStarted = true;
     for (int slot = 0; slot < m_table.mapCount; ++slot) {
-        Tracked &t = m_maps[slot];
-        if (t.id == 0)
+        Tracked *found = tracked(slot);
+        if (!found)
             continue;
+        Tracked &t = *found;
         if (t.pending) {
             // One copy of a map at a time: its snapshot is the writer's until it reports.
             allStarted = allStarted && !unsaved(slot);
@@ -376,8 +393,8 @@ QList<RecoveryEntry> RecoveryKeeper::indexEntries() const
 {
     QList<RecoveryEntry> entries;
     for (int slot = 0; slot < m_table.mapCount; ++slot)
-        if (m_maps[slot].onDisk)
-            entries << RecoveryEntry{m_session.copyName(m_maps[slot].id), m_table.mapPath[slot],
+        if (const Tracked *t = tracked(slot); t && t->onDisk)
+            entries << RecoveryEntry{m_session.copyName(t->id), m_table.mapPath[slot],
                                      mapTabCaption(m_table.mapPath[slot]), m_table.mapSlots[slot].data.NowFloor,
                                      boxTextOf(slot)};
     return entries;

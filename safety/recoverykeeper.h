@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/mapids.h"
 #include "core/mapstore.h"
+#include "core/permap.h"
 #include "core/readfrom.h"
 #include "core/memopane.h"
 #include "safety/recoveryindex.h"
@@ -50,8 +52,10 @@ struct CopyNotice {
 // written again at the next tick.
 class RecoveryKeeper {
 public:
-    // The writes go to jobs, which outlives the keeper.
-    RecoveryKeeper(const MapTable &table, const MemoText &pane, const QString &folder, WriteJobs &jobs);
+    // The writes go to jobs, which outlives the keeper, as ids (which map is in which slot)
+    // does.
+    RecoveryKeeper(const MapTable &table, const MemoText &pane, const QString &folder, WriteJobs &jobs,
+                   const MapIds &ids = slotsAsIds());
     ~RecoveryKeeper();
 
     // Whether a map's history is away from its saved state. Unset, the map's content is
@@ -79,7 +83,8 @@ public:
     // no longer holds the bytes the map was read from leaves that copy to take the whole map.
     void mapOpened(int slot, const ReadFrom &file = ReadFrom{});
     void mapSaved(int slot);
-    void mapClosed(int slot);
+    // The map has closed: its copy goes; the other maps keep theirs wherever their slots move.
+    void mapClosed(MapId id);
     // A map brought back from a copy: unsaved until it is saved.
     void markRestored(int slot);
 
@@ -110,7 +115,7 @@ public:
 
 private:
     struct Tracked {
-        quint64 id = 0; // 0 for a slot no map was opened into through the commands
+        quint64 id = 0; // the copy's own number, which names its file
         std::array<QString, LevelCapacity> savedMemos;
         size_t savedContent = 0;
         bool restored = false;
@@ -132,10 +137,12 @@ private:
         CopyFailure failure;
     };
 
+    Tracked *tracked(int slot);
+    const Tracked *tracked(int slot) const;
     void markSaved(int slot);
     size_t contentMark(int slot) const;
     void prepareSnapshot(Tracked &t, const ReadFrom &file);
-    bool memosDiffer(int slot) const;
+    bool memosDiffer(int slot, const Tracked &saved) const;
     bool unsavedWith(int slot, size_t content) const;
     const QString *shownMemo(int slot, QString &holder) const;
     QString boxTextOf(int slot) const;
@@ -155,11 +162,12 @@ private:
 
     const MapTable &m_table;
     const MemoText &m_pane;
+    const MapIds &m_ids;
     RecoverySession m_session;
     std::function<bool(int)> m_historyModified;
     std::function<std::optional<quint64>(int)> m_contentChanges;
     std::function<std::optional<LevelChanges>(int, quint64)> m_changedLevels;
-    std::array<Tracked, MaxOpenMaps> m_maps;
+    PerMap<Tracked> m_maps;
     quint64 m_nextId = 1;
     bool m_indexStale = false;
     // What the index file holds (empty: no index); unknown after a failed write, so that the

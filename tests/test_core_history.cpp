@@ -6,6 +6,7 @@
 #include "core/gridentry.h"
 #include "core/texts.h"
 #include "fakeeditor.h"
+#include "movingslots.h"
 
 #include <QTest>
 
@@ -32,7 +33,10 @@ struct Fixture {
     QStringList log;
     MapHistories histories;
 
-    explicit Fixture(int stepLimit = 100, qsizetype budget = 1 << 20) : histories(stepLimit, budget) {}
+    explicit Fixture(int stepLimit = 100, qsizetype budget = 1 << 20, const MapIds &ids = slotsAsIds())
+        : histories(stepLimit, budget, ids)
+    {
+    }
 
     void push(int map, const QString &name, qsizetype size = 100)
     {
@@ -200,21 +204,24 @@ void HistoryTest::budgetOnUndoneHistoryDropsItWhole()
 
 void HistoryTest::closedMapsMoveDown()
 {
-    Fixture f;
+    testing::MovingSlots maps(3);
+    Fixture f(100, 1 << 20, maps);
     f.push(0, QStringLiteral("a"));
     f.push(1, QStringLiteral("b"));
     f.push(2, QStringLiteral("c"));
     f.histories.setClean(2);
-    f.histories.closed(1);
+    f.histories.forget(maps.close(1));
     QCOMPARE(f.steps(0), QStringLiteral("a"));
     QCOMPARE(f.steps(1), QStringLiteral("c"));
     QVERIFY(!f.histories.isModified(1));
-    QCOMPARE(f.steps(2), QString());
+    QVERIFY(!f.histories.of(2));
     QCOMPARE(f.histories.bytes(), 2 * (100 + MapHistory::SlotBytes));
+    maps.open(2);
     f.histories.opened(2); // a new map in the freed slot starts empty and saved
     QVERIFY(!f.histories.isModified(2));
+    QCOMPARE(f.steps(2), QString());
     f.push(0, QStringLiteral("a2"));
-    f.histories.opened(0); // a slot reused without a close gives its bytes back
+    f.histories.opened(0); // a map opened again in its slot without a close gives its bytes back
     QCOMPARE(f.histories.bytes(), 100 + MapHistory::SlotBytes);
 }
 

@@ -5,6 +5,7 @@
 #include "core/gridentry.h"
 #include "core/strokestep.h"
 #include "editing/walkcursor.h"
+#include "movingslots.h"
 
 #include <QTest>
 
@@ -20,7 +21,8 @@ constexpr int Rows = 5;
 struct Walk {
     std::unique_ptr<MapTable> table = MapTable::create();
     AppState app;
-    WalkCursor cursor{*table, app};
+    testing::MovingSlots maps{2};
+    WalkCursor cursor{*table, app, maps};
 
     Walk()
     {
@@ -328,11 +330,13 @@ void TestEditingWalk::placesAreKeptPerLevelAndMap()
     QCOMPARE(*w.cursor.place(), (WalkPlace{4, 0, Facing::East}));
 
     // The first map closes: the second comes down to slot 0 with its cursor.
-    w.cursor.mapClosed(0);
+    w.cursor.mapClosed(w.maps.close(0));
     QCOMPARE(*w.cursor.place(), (WalkPlace{Cols - 1, Rows - 1, Facing::North}));
     w.table->currentMap = 2; // the slot after it is free now
     QVERIFY(!w.cursor.place());
+    w.maps.open(1);
     w.cursor.start(1, 1);
+    QVERIFY(w.cursor.place());
     w.cursor.mapOpened(1); // a map opened into the slot starts without cursors
     QVERIFY(!w.cursor.place());
 }

@@ -8,6 +8,7 @@
 #include "core/texts.h"
 #include "files/mapfile.h"
 #include "files/notesfile.h"
+#include "movingslots.h"
 #include "safety/recoveryindex.h"
 #include "safety/recoverykeeper.h"
 #include "safety/usedcopy.h"
@@ -46,6 +47,7 @@ struct Fixture {
     std::unique_ptr<MapTable> table = MapTable::create();
     Pane pane;
     testing::JobsAtOnce jobs;
+    testing::MovingSlots maps{MaxOpenMaps};
     std::unique_ptr<RecoveryKeeper> keeper;
 
     Fixture()
@@ -60,7 +62,7 @@ struct Fixture {
         table->currentMap = 1;
         table->mapPath[0] = QStringLiteral("/maps/地下迷宮.map");
         pane.text = memoToBoxText(s.levels[0].memo);
-        keeper = std::make_unique<RecoveryKeeper>(*table, pane, folder(), jobs);
+        keeper = std::make_unique<RecoveryKeeper>(*table, pane, folder(), jobs, maps);
         keeper->mapOpened(0);
     }
     QString folder() const { return dir.filePath("recovery"); }
@@ -485,7 +487,7 @@ void TestRecovery::closedMapLosesCopy()
     // Closing map 1 as the close command does: later slots move down, then the count.
     f.table->mapSlots[0] = f.table->mapSlots[1];
     f.table->mapPath[0].clear();
-    f.keeper->mapClosed(0);
+    f.keeper->mapClosed(f.maps.close(0));
     f.table->mapCount = 1;
     f.keeper->flush();
     QVERIFY(!QFileInfo::exists(firstCopy));

@@ -17,8 +17,26 @@
 namespace tess {
 
 Workspace::Workspace(MapTable &table, AppState &app, const ProgramPlaces &places, WriteJobs &jobs, QObject *parent)
-    : QObject(parent), m_table(table), m_app(app), m_places(places), m_preferences(places.dataDir), m_jobs(jobs), m_painter(table, app), m_tools(table, app)
+    : QObject(parent), m_table(table), m_app(app), m_places(places), m_preferences(places.dataDir), m_jobs(jobs),
+      m_histories(m_maps), m_painter(table, app), m_tools(table, app, m_maps)
 {
+    followRecords();
+}
+
+void Workspace::followRecords()
+{
+    connect(&m_maps, &OpenMaps::mapCreated, this, [this](MapId id) {
+        const int slot = m_maps.slotOf(id);
+        stampFile(*m_maps.at(slot));
+        m_histories.opened(slot); // a new or loaded map starts with an empty history
+        m_tools.walk().mapOpened(slot);
+    });
+    connect(&m_maps, &OpenMaps::mapWillBeDeleted, this, [this](MapId id) {
+        m_histories.forget(id);
+        m_tools.walk().mapClosed(id);
+        if (m_safety)
+            m_safety->keeper().mapClosed(id);
+    });
 }
 
 Workspace::~Workspace() = default;
@@ -26,7 +44,7 @@ Workspace::~Workspace() = default;
 void Workspace::attach(EditorRoutines &routines)
 {
     m_routines = &routines;
-    m_safety = std::make_unique<MapSafety>(m_table, routines.memoPane(), m_places.dataDir, m_jobs);
+    m_safety = std::make_unique<MapSafety>(m_table, routines.memoPane(), m_places.dataDir, m_jobs, m_maps);
     settleInterruptedSaves(m_safety->saveRecordFolder());
     // What a drag under way has painted is unsaved work too: a long stroke is copied while
     // it goes on, before its step is recorded at the release.
@@ -273,9 +291,7 @@ void Workspace::mapOpened(int slot) { mapOpenedFrom(slot, ReadFrom{}); }
 
 void Workspace::mapOpenedFrom(int slot, const ReadFrom &file)
 {
-    stampFile(slot);
-    m_histories.opened(slot); // a new or loaded map starts with an empty history
-    m_tools.walk().mapOpened(slot);
+    m_maps.open(slot);
     m_safety->mapOpenedFrom(slot, file);
     if (!file.path.isEmpty() && file.path == m_table.mapPath[slot])
         rememberRecent(slot); // a copy brought back was not opened from its own file
@@ -285,7 +301,8 @@ void Workspace::mapOpenedFrom(int slot, const ReadFrom &file)
 
 void Workspace::mapSaved(int slot)
 {
-    stampFile(slot);
+    if (OpenMap *map = m_maps.at(slot))
+        stampFile(*map);
     m_histories.setClean(slot);
     m_safety->mapSaved(slot);
     rememberRecent(slot);
@@ -294,11 +311,7 @@ void Workspace::mapSaved(int slot)
 
 void Workspace::mapClosed(int slot)
 {
-    std::move(m_onDisk.begin() + slot + 1, m_onDisk.end(), m_onDisk.begin() + slot);
-    m_onDisk.back() = OnDisk{};
-    m_histories.closed(slot);
-    m_tools.walk().mapClosed(slot);
-    m_safety->mapClosed(slot);
+    m_maps.close(slot);
     m_opened = true;
 }
 
@@ -334,10 +347,11 @@ void Workspace::tell()
         m_told.history = history;
         emit historyChanged(history);
     }
-    for (int slot = 0; slot < MaxOpenMaps; ++slot) {
-        const bool now = slot < m_table.mapCount && unsaved(slot);
-        if (now != m_told.unsaved[size_t(slot)]) {
-            m_told.unsaved[size_t(slot)] = now;
+    for (int slot = 0; slot < m_table.mapCount; ++slot) {
+        OpenMap *map = m_maps.at(slot);
+        const bool now = unsaved(slot);
+        if (map && now != map->toldUnsaved) {
+            map->toldUnsaved = now;
             emit unsavedChanged(slot, now);
         }
     }

@@ -11,6 +11,7 @@
 #include "files/places.h"
 #include "layout/splitterdrag.h"
 #include "shell/preferences.h"
+#include "workspace/openmaps.h"
 
 #include <QImage>
 #include <QList>
@@ -233,8 +234,10 @@ private:
     bool changedOnDisk(int slot, const QString &path) override;
     QString saveRecordFolder() const override;
 
+    // What belongs to each map follows its record as it comes and goes.
+    void followRecords();
     // The map's file as it is on disk now becomes what the map was read from or saved as.
-    void stampFile(int slot);
+    void stampFile(OpenMap &map);
     // Whether the map's file differs from what it was read from or saved as.
     bool fileChanged(int slot) const;
     // The map of slot closed and opened again from its file, when the file reads as a map.
@@ -270,7 +273,6 @@ private:
         int currentSlot = -2;
         int shownLevel = -1;
         HistoryState history{false, false, true}; // never the first state, so it is told once
-        std::array<bool, MaxOpenMaps> unsaved{};
         quint64 changes = 0; // of the current map's history
     };
 
@@ -280,6 +282,7 @@ private:
     Preferences m_preferences;
     WriteJobs &m_jobs;
     EditorRoutines *m_routines = nullptr;
+    OpenMaps m_maps; // before everything that keeps something of a map under its id
     MapHistories m_histories;
     PointerPainter m_painter;
     ToolState m_tools;
@@ -298,12 +301,6 @@ private:
     bool m_doubleView = false;
     SplitterDrag m_splitterDrag;
     Told m_told;
-    // Each open map's file as read or saved here, and as last told changed; by slot.
-    struct OnDisk {
-        std::optional<DiskStamp> known;
-        std::optional<DiskStamp> toldChanged;
-    };
-    std::array<OnDisk, MaxOpenMaps> m_onDisk{};
     bool m_askingReopen = false;
     bool m_opened = false; // a map opened or closed since the last notice
 };

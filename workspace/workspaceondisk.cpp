@@ -11,16 +11,17 @@
 
 namespace tess {
 
-void Workspace::stampFile(int slot)
+void Workspace::stampFile(OpenMap &map)
 {
-    const QString &path = m_table.mapPath[slot];
-    m_onDisk[slot] = OnDisk{path.isEmpty() ? std::nullopt : std::optional<DiskStamp>(stampOf(path)), std::nullopt};
+    const QString &path = m_table.mapPath[size_t(map.slot)];
+    map.known = path.isEmpty() ? std::nullopt : std::optional<DiskStamp>(stampOf(path));
+    map.toldChanged.reset();
 }
 
 bool Workspace::fileChanged(int slot) const
 {
-    const std::optional<DiskStamp> &known = m_onDisk[slot].known;
-    return known && stampOf(m_table.mapPath[slot]) != *known;
+    const OpenMap *map = m_maps.at(slot);
+    return map && map->known && stampOf(m_table.mapPath[slot]) != *map->known;
 }
 
 bool Workspace::changedOnDisk(int slot, const QString &path)
@@ -37,13 +38,13 @@ void Workspace::windowActivated()
         return;
     m_askingReopen = true;
     for (int slot = 0; slot < m_table.mapCount; ++slot) {
-        OnDisk &disk = m_onDisk[slot];
         if (!fileChanged(slot))
             continue;
+        OpenMap &map = *m_maps.at(slot);
         const DiskStamp now = stampOf(m_table.mapPath[slot]);
-        if (disk.toldChanged == now)
+        if (map.toldChanged == now)
             continue;
-        disk.toldChanged = now;
+        map.toldChanged = now;
         QString question = texts::askReopenChanged(QFileInfo(m_table.mapPath[slot]).fileName());
         if (const QString unsaved = m_safety->unsavedLine(slot); !unsaved.isEmpty())
             question += QLatin1Char('\n') + unsaved;
