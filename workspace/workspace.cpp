@@ -11,6 +11,7 @@
 #include "safety/mapsafety.h"
 #include "safety/recoverystart.h"
 #include "shell/session.h"
+#include "workspace/heldroutines.h"
 
 #include <algorithm>
 
@@ -26,7 +27,8 @@ Workspace::~Workspace() = default;
 void Workspace::attach(EditorRoutines &routines)
 {
     m_routines = &routines;
-    m_safety = std::make_unique<MapSafety>(m_table, routines.memoPane(), m_places.dataDir, m_jobs);
+    m_memo = std::make_unique<HeldMemo>(routines.memoPane(), m_holdingMemo);
+    m_safety = std::make_unique<MapSafety>(m_table, *m_memo, m_places.dataDir, m_jobs);
     settleInterruptedSaves(m_safety->saveRecordFolder());
     // What a drag under way has painted is unsaved work too: a long stroke is copied while
     // it goes on, before its step is recorded at the release.
@@ -149,8 +151,16 @@ void Workspace::mapTabReleased(int button)
 
 void Workspace::filesDropped(const QStringList &paths)
 {
-    DocumentContext ctx = context();
-    tess::filesDropped(ctx, paths);
+    EditorRoutines &window = *m_routines;
+    {
+        HeldRoutines held(m_table, window, *m_memo, m_holdingMemo); // what the batch draws, drawn once at its end
+        m_routines = &held;
+        emit dropOpening(int(paths.size()));
+        DocumentContext ctx = context();
+        tess::filesDropped(ctx, paths);
+        m_routines = &window;
+        emit dropOpened();
+    }
     tell();
 }
 

@@ -23,6 +23,7 @@
 namespace tess {
 
 class FileDialogHost;
+class HeldMemo;
 struct WindowSettings;
 class MapSafety;
 struct SettingsEntries;
@@ -216,6 +217,10 @@ signals:
     // The memo pane's height changed and the panes follow it (a drag to the lowest height
     // stores that height but leaves the panes where they are, and tells nothing).
     void memoPaneMoved();
+    // The maps of one drop start opening; of them, only the map current at the end is drawn,
+    // once dropOpened has been told.
+    void dropOpening(int files);
+    void dropOpened();
 
 private:
     // MapLifecycle: what the commands tell of the maps.
@@ -302,6 +307,10 @@ private:
     std::array<OnDisk, MaxOpenMaps> m_onDisk{};
     bool m_askingReopen = false;
     bool m_opened = false; // a map opened or closed since the last notice
+    // The memo pane as the safety layer and a batch of dropped maps see it: held while the
+    // maps of one drop open.
+    std::unique_ptr<HeldMemo> m_memo;
+    bool m_holdingMemo = false;
 };
 
 } // namespace tess
