@@ -72,7 +72,7 @@ MainWindow::MainWindow(Workspace &workspace, QWidget *parent)
     connectMenu();
     connectControls();
     connectZoom();
-    connectDrop();
+    connectRedraws();
     m_keyPreview = new KeyPreview(this);
     m_chordFlips = new ChordFlips(this, [this] { return modeIndicatorKept(); });
     for (QAction *fileCommand : {m_menu->newMap, m_menu->open, m_menu->save})

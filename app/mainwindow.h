@@ -105,7 +105,7 @@ private:
     void connectMenu();
     void connectControls();
     void connectCanvas();
-    void connectDrop();
+    void connectRedraws();
     void startUp();
     void tickClock();
     void openHelp();

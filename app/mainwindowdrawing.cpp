@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/canvaspresenter.h"
+#include "core/canvaschange.h"
 #include "core/twips.h"
 #include "workspace/drawingrules.h"
 #include "ui/imagesurface.h"
@@ -17,16 +18,18 @@ void MainWindow::DrawModeIndicator() { m_canvas->paintModeIndicator(palette().co
 
 void MainWindow::openDroppedFiles(const QStringList &paths) { m_workspace.filesDropped(paths); }
 
-// Of several maps opened at once, only the one current at the end is drawn (the workspace
-// holds the rest back), so the canvas is sized once, for it. Meanwhile the row and column
-// labels are made on a thread of their own, beside the reading of the files.
-void MainWindow::connectDrop()
+// What the workspace tells to redraw. Of several maps opened at once, only the one current
+// at the end is drawn (the workspace holds the rest back), so the canvas is sized once, for
+// it; meanwhile the row and column labels are made on a thread of their own, beside the
+// reading of the files.
+void MainWindow::connectRedraws()
 {
     connect(&m_workspace, &Workspace::dropOpening, this, [this](int files) {
         m_canvas->renderLabelsAside();
         m_canvas->holdBackResizes(files > 1);
     });
     connect(&m_workspace, &Workspace::dropOpened, this, [this] { m_canvas->holdBackResizes(false); });
+    connect(&m_workspace, &Workspace::canvasChanged, this, [this](const CanvasChange &change) { redrawChange(*this, change); });
 }
 
 void MainWindow::changeModeButton(int changeButton)

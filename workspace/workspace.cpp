@@ -1,5 +1,6 @@
 #include "workspace/workspace.h"
 
+#include "core/canvaschange.h"
 #include "core/historycommands.h"
 #include "core/texts.h"
 #include "editing/levelcommands.h"
@@ -56,7 +57,7 @@ void Workspace::attach(EditorRoutines &routines)
     });
 }
 
-DocumentContext Workspace::context() { return DocumentContext{m_table, m_app, *m_routines, this}; }
+DocumentContext Workspace::context() { return DocumentContext{m_table, m_app, *m_routines, this, &m_canvasChange}; }
 
 void Workspace::newMap()
 {
@@ -320,6 +321,8 @@ void Workspace::previousFileStays(const QString &path) { m_safety->previousFileS
 
 void Workspace::tell()
 {
+    if (!m_canvasChange.empty())
+        emit canvasChanged(std::exchange(m_canvasChange, CanvasChange{}));
     if (std::exchange(m_opened, false) || m_told.mapCount != m_table.mapCount) {
         m_told.mapCount = m_table.mapCount;
         emit mapsChanged();

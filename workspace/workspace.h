@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/canvaschange.h"
 #include "core/documentcommands.h"
 #include "core/maphistory.h"
 #include "core/maplifecycle.h"
@@ -221,6 +222,10 @@ signals:
     // once dropOpened has been told.
     void dropOpening(int files);
     void dropOpened();
+    // What an edit beside the specified commands changed on the shown level (an undo or a
+    // redo, a tool's edit, a note, a level command), told before the other notices of its
+    // command; the window redraws it (redrawChange).
+    void canvasChanged(const tess::CanvasChange &change);
 
 private:
     // MapLifecycle: what the commands tell of the maps.
@@ -311,6 +316,7 @@ private:
     // maps of one drop open.
     std::unique_ptr<HeldMemo> m_memo;
     bool m_holdingMemo = false;
+    CanvasChange m_canvasChange; // gathered by the command under way, told by tell()
 };
 
 } // namespace tess
