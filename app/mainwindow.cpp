@@ -1,9 +1,9 @@
 #include "app/mainwindow.h"
 
+#include "app/canvaspresenter.h"
 #include "app/chordflips.h"
 #include "app/filemenu.h"
 #include "app/ghostoverlay.h"
-#include "app/heldmemo.h"
 #include "app/helpwindow.h"
 #include "app/keypreview.h"
 #include "app/levelmenu.h"
@@ -58,7 +58,8 @@ const QString ModeKeysPreference = QStringLiteral("modeKeys");
 
 MainWindow::MainWindow(Workspace &workspace, QWidget *parent)
     : QMainWindow(parent), m_workspace(workspace), m_table(workspace.table()), m_app(workspace.app()),
-      m_places(workspace.places()), m_canvasStyle(canvasStyleFromPalette(palette())), m_layout(designedLayout()),
+      m_places(workspace.places()), m_canvas(std::make_unique<CanvasPresenter>(m_table, m_app, m_places.programDir, canvasStyleFromPalette(palette()))),
+      m_sheets(m_canvas->sheets()), m_layout(designedLayout()),
       m_preferences(workspace.preferences()), m_placement(*this), m_messagePrompts(std::make_unique<MessageBoxPrompts>(this, texts::programTitle())),
       m_prompts(m_messagePrompts.get()), m_endProgram([] { QCoreApplication::exit(0); }),
       m_openDocument([](const QUrl &url) { return QDesktopServices::openUrl(url); })
@@ -72,6 +73,7 @@ MainWindow::MainWindow(Workspace &workspace, QWidget *parent)
     connectMenu();
     connectControls();
     connectZoom();
+    connectRedraws();
     m_keyPreview = new KeyPreview(this);
     m_chordFlips = new ChordFlips(this, [this] { return modeIndicatorKept(); });
     for (QAction *fileCommand : {m_menu->newMap, m_menu->open, m_menu->save})
@@ -99,7 +101,7 @@ MapFileDialog &MainWindow::fileDialog()
                 return m_workspace.fileDialogAccepted(okCaption, nameBox, shownFolder);
             },
             this);
-        renderLabelsAside(); // while the user picks a map
+        m_canvas->renderLabelsAside(); // while the user picks a map
     }
     return *m_fileDialog;
 }
@@ -110,12 +112,12 @@ void MainWindow::createControls()
     m_client->setObjectName(QStringLiteral("client"));
     setCentralWidget(m_client);
     // Stacking: later siblings lie over earlier ones.
-    m_view = std::make_unique<MapView>(m_client, m_canvasStyle.background, this);
+    m_view = std::make_unique<MapView>(m_client, m_canvas->style().background, this);
     m_hBar = new SplitterBar(m_client);
     m_hBar->setObjectName(QStringLiteral("hBar"));
     m_memo = std::make_unique<MemoPanel>(m_client, m_layout);
-    m_heldMemo = std::make_unique<HeldMemo>(*m_memo->txtMemo, m_drawDeferred);
     createLeftColumn(m_client);
+    m_canvas->attach(*m_view, *m_mainPalet, *m_modeButton);
     m_explain = new NameTip(m_client);
     m_client->installEventFilter(this);
     auto *notice = new RecoveryNotice(m_client);
@@ -124,7 +126,7 @@ void MainWindow::createControls()
 
 void MainWindow::createLeftColumn(QWidget *client)
 {
-    m_mainPalet = new ImageSurface(emptyPalette(m_canvasStyle.background), client);
+    m_mainPalet = new ImageSurface(emptyPalette(m_canvas->style().background), client);
     m_mainPalet->setObjectName(QStringLiteral("MainPalet"));
     m_mainPalet->setFont(proportionalGothicFont(9));
     m_mainPalet->setGeometry(pixels(PalettePanelRect));
@@ -189,6 +191,7 @@ void MainWindow::connectMenu()
     }, this);
     m_ghosts = std::make_unique<GhostOverlay>(*m_view->mainDisplay, m_table, m_preferences, m.ghostBelow,
                                               m.ghostAbove);
+    m_canvas->setGhosts(m_ghosts.get());
     connectTools();
     connectNotes();
 }
@@ -285,12 +288,7 @@ void MainWindow::setDocumentOpener(std::function<bool(const QUrl &)> opener)
 
 const QImage &MainWindow::canvasImage() const { return m_view->mainDisplay->image(); }
 const QImage &MainWindow::paletteImage() const { return m_mainPalet->image(); }
-MemoText &MainWindow::memoPane() { return *m_heldMemo; }
-// A message in the middle of opening several maps shows the map that is current by then.
-Prompts &MainWindow::prompts()
-{
-    refreshHeldBack();
-    return *m_prompts;
-}
+MemoText &MainWindow::memoPane() { return *m_memo->txtMemo; }
+Prompts &MainWindow::prompts() { return *m_prompts; }
 
 } // namespace tess

@@ -3,8 +3,6 @@
 #include "app/windowplacement.h"
 #include "core/mapstore.h"
 #include "core/routines.h"
-#include "display/canvasstyle.h"
-#include "display/redrawrecord.h"
 #include "display/tilesheets.h"
 #include "layout/layout.h"
 #include "layout/wheelsteps.h"
@@ -15,18 +13,17 @@
 #include <QTimer>
 #include <QUrl>
 #include <functional>
-#include <future>
 #include <memory>
 
 class QPainter;
 
 namespace tess {
 
+class CanvasPresenter;
 class ChordFlips;
 class ClipboardWatch;
 class CompassLabel;
 class GhostOverlay;
-class HeldMemo;
 class HelpWindow;
 class ImageSurface;
 class KeyPreview;
@@ -73,6 +70,7 @@ public:
     int selectedMapTab() const override;
     void setMapTabCaption(int number, const QString &caption) override;
     void hideMapTabs() override;
+    void showMapTabs() override;
     void hideFileDialog() override;
     MemoText &memoPane() override;
     Prompts &prompts() override;
@@ -107,6 +105,7 @@ private:
     void connectMenu();
     void connectControls();
     void connectCanvas();
+    void connectRedraws();
     void startUp();
     void tickClock();
     void openHelp();
@@ -120,24 +119,15 @@ private:
     void showDoubleView(bool on);
     // The zoom of the editing view (app/mainwindowzoom.cpp).
     void connectZoom();
-    int shownZoom() const;
     void setZoom(int percent, QPoint pointer);
     void setZoomAtCentre(int percent);
     void onZoomTurned(int notches, QPoint pointer);
-    void applyZoomSteps();
     void enableZoomItems();
     void onSaveAllLevels();
     void onSettings();
     MapFileDialog &fileDialog();
     void applyPointerEffects(const PointerEffects &effects);
     void applyHistory(const HistoryState &state);
-    void renderLabelsAside();
-    void drawPendingLevel();
-    // What a drop of several maps held back (app/mainwindowheldback.cpp), done once for the
-    // map current at the end, or before anything is told over the window.
-    void refreshHeldBack();
-    void paintPalette();
-    void paintModeIndicator();
     // The toggles and their indicator as they stand, as a way to put them back.
     std::function<void()> modeIndicatorKept();
     // The tools beside the pen (mainwindowtools.cpp).
@@ -165,25 +155,13 @@ private:
     const AppState &m_app;
     const ProgramPlaces &m_places;
 
-    CanvasStyle m_canvasStyle; // the canvas's colours and label font
-    std::future<void> m_labelsAside; // the label glyphs being rendered (renderLabelsAside)
-    TileSheets m_sheets;       // FloorPalet and WallPalet
-    SheetSources m_sheetSources; // what they were decoded from
-    FullRedrawRecord m_lastRedraw;
-    bool m_drawDeferred = false; // while several maps open: the redraw waits for the last
-    bool m_drawPending = false;
-    struct HeldBack {
-        bool palette = false;
-        bool modeIndicator = false;
-    } m_heldBack; // the other refreshes that wait with the redraw
-    std::unique_ptr<HeldMemo> m_heldMemo; // the memo box, held while maps open at once
-    QImage m_modeSheet; // modeButtonPalet
+    std::unique_ptr<CanvasPresenter> m_canvas; // the level drawn, the palette, the indicator, the zoom
+    TileSheets &m_sheets; // the presenter's FloorPalet and WallPalet
     WindowLayout m_layout;
     bool m_inLayout = false;
     bool m_enlargeAtResize = false; // set while the double view is being laid out
     WheelSteps m_wheel;
     Preferences &m_preferences;
-    int m_zoomPercent = 100; // the step set, kept while the double view shows 100 %
     WindowPlacement m_placement;
     bool m_painted = false;   // the window has been drawn once: copies left behind are offered
     QStringList m_startFiles; // then the maps of the command line are opened

@@ -50,6 +50,7 @@ void MainWindow::selectMapTab(int number) { m_view->selectTab(number); }
 int MainWindow::selectedMapTab() const { return m_view->selectedTab(); }
 void MainWindow::setMapTabCaption(int number, const QString &caption) { m_view->setCaption(number, caption); }
 void MainWindow::hideMapTabs() { m_view->mainTab->hide(); }
+void MainWindow::showMapTabs() { m_view->mainTab->show(); }
 
 void MainWindow::hideFileDialog()
 {

@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 
+#include "app/canvaspresenter.h"
 #include "app/mainmenu.h"
 #include "app/mapview.h"
 #include "app/memopanel.h"
@@ -39,7 +40,7 @@ LayoutInputs MainWindow::layoutInputs() const
         in.map = LayoutMap{d.Tate, d.Yoko, d.Setting[0], d.NowFloor, d.MaxFloor};
     }
     in.doubleView = m_workspace.doubleView();
-    in.zoomPercent = m_zoomPercent;
+    in.zoomPercent = m_canvas->zoomStep();
     return in;
 }
 
@@ -59,7 +60,7 @@ void MainWindow::SetPosition()
 void MainWindow::applyLayout()
 {
     m_lblDir->setVisible(m_layout.compassShown);
-    if (m_view->apply(m_layout, m_enlargeAtResize, shownZoom()))
+    if (m_view->apply(m_layout, m_enlargeAtResize, m_canvas->shownZoom(m_workspace.doubleView())))
         m_enlargeAtResize = false;
     m_hBar->setGeometry(pixels(m_layout.hBar));
     m_hBar->drawTopLine(SplitterLine);
@@ -100,8 +101,8 @@ void MainWindow::onWheelTurned(QPoint angleDelta, bool shift)
 
 void MainWindow::setLargeSteps(int horizontal, int vertical)
 {
-    if (shownZoom() != UnzoomedPercent) {
-        applyZoomSteps(); // the zoomed view's steps, scaled from the same 100 % ones
+    if (m_canvas->shownZoom(m_workspace.doubleView()) != UnzoomedPercent) {
+        m_canvas->applyZoomSteps(m_workspace.doubleView()); // the zoomed view's steps, scaled from the same 100 % ones
         return;
     }
     m_view->hScroll->setPageStep(horizontal);
@@ -114,8 +115,8 @@ void MainWindow::SetView()
     const ViewChange change =
         viewChange(doubleView, m_table.hasCurrent() ? &m_table.current().data : nullptr, m_app.mode);
     enableZoomItems();
-    if (change.steps && !doubleView && m_zoomPercent != UnzoomedPercent) {
-        applyZoomSteps();
+    if (change.steps && !doubleView && m_canvas->zoomStep() != UnzoomedPercent) {
+        m_canvas->applyZoomSteps(m_workspace.doubleView());
     } else if (change.steps) {
         m_view->hScroll->setPageStep(change.steps->horizontalLarge);
         m_view->vScroll->setPageStep(change.steps->verticalLarge);

@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 
+#include "app/canvaspresenter.h"
 #include "app/exportprogress.h"
 #include "app/mainmenu.h"
 #include "app/mapview.h"
@@ -17,7 +18,7 @@ void MainWindow::onSaveAllLevels()
         return;
     }
     const MapSlot &slot = m_table.current();
-    const LevelPictureSource source{slot, m_sheets, m_canvasStyle, m_workspace.doubleView(),
+    const LevelPictureSource source{slot, m_sheets, m_canvas->style(), m_workspace.doubleView(),
                                     m_view->captionOf(m_table.currentMap)};
     ExportProgress progress(this, slot.data.MaxFloor + 1);
     exportLevelPictures(m_app.mode, source, m_places.dataDir, QDateTime::currentDateTime(), progress.callback(),

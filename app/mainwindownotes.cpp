@@ -1,5 +1,7 @@
 #include "app/mainwindow.h"
 
+#include "app/canvaspresenter.h"
+
 #include "app/findpanel.h"
 #include "app/mainmenu.h"
 #include "app/mapview.h"
@@ -120,7 +122,7 @@ void MainWindow::scrollCellIntoView(int col, int row)
     if (!m_table.hasCurrent())
         return;
     // The canvas as shown: twice as large in the double view, else at the zoom step.
-    const int percent = (m_workspace.doubleView() ? 200 : shownZoom());
+    const int percent = (m_workspace.doubleView() ? 200 : m_canvas->zoomStep());
     const auto shownTw = [percent](int pixels) { return pixels * TwipsPerPixel * percent / 100; };
     const int cellTw = shownTw(CellPx);
     const QSize view = m_view->displayBox->size();

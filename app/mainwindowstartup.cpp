@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 
+#include "app/canvaspresenter.h"
 #include "app/helpwindow.h"
 #include "app/mainmenu.h"
 #include "app/mapview.h"
@@ -59,7 +60,7 @@ bool MainWindow::event(QEvent *event)
 
 void MainWindow::startUp()
 {
-    m_modeSheet = readPicture(indicatorSheetPath(m_places.programDir)).convertToFormat(QImage::Format_RGB32);
+    m_canvas->setModeSheet(readPicture(indicatorSheetPath(m_places.programDir)).convertToFormat(QImage::Format_RGB32));
 
     // The platform window exists from here on, so that the frame around the client area is
     // known when the outer geometry is worked out and applied.

@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 
+#include "app/canvaspresenter.h"
 #include "app/chordflips.h"
 #include "app/mainmenu.h"
 #include "app/mapview.h"
@@ -9,7 +10,6 @@
 #include "ui/mapviewport.h"
 
 #include <QAction>
-#include <QScrollBar>
 
 namespace tess {
 
@@ -21,10 +21,10 @@ const QString ZoomKey = QStringLiteral("view/zoom");
 
 void MainWindow::connectZoom()
 {
-    m_zoomPercent = knownZoomStep(m_preferences.value(ZoomKey, UnzoomedPercent).toInt());
+    m_canvas->setZoomStep(knownZoomStep(m_preferences.value(ZoomKey, UnzoomedPercent).toInt()));
     const MainMenu &m = *m_menu;
-    connect(m.zoomIn, &QAction::triggered, this, [this] { setZoomAtCentre(zoomedIn(m_zoomPercent)); });
-    connect(m.zoomOut, &QAction::triggered, this, [this] { setZoomAtCentre(zoomedOut(m_zoomPercent)); });
+    connect(m.zoomIn, &QAction::triggered, this, [this] { setZoomAtCentre(zoomedIn(m_canvas->zoomStep())); });
+    connect(m.zoomOut, &QAction::triggered, this, [this] { setZoomAtCentre(zoomedOut(m_canvas->zoomStep())); });
     connect(m.zoomActual, &QAction::triggered, this, [this] { setZoomAtCentre(UnzoomedPercent); });
     connect(m.zoomFit, &QAction::triggered, this, [this] {
         if (!m_table.hasCurrent())
@@ -38,9 +38,6 @@ void MainWindow::connectZoom()
     enableZoomItems();
 }
 
-// The double view always shows twice the 100 % picture, whatever step is set.
-int MainWindow::shownZoom() const { return m_workspace.doubleView() ? UnzoomedPercent : m_zoomPercent; }
-
 void MainWindow::enableZoomItems()
 {
     const bool enabled = !m_workspace.doubleView();
@@ -53,7 +50,7 @@ void MainWindow::onZoomTurned(int notches, QPoint pointer)
     m_chordFlips->chordRan(); // Ctrl + wheel is the zoom's: the Ctrl key-down's flip is given back
     if (m_workspace.doubleView())
         return;
-    int percent = m_zoomPercent;
+    int percent = m_canvas->zoomStep();
     for (int i = 0; i < std::abs(notches); ++i)
         percent = zoomedByWheel(percent, notches);
     setZoom(percent, pointer);
@@ -69,10 +66,10 @@ void MainWindow::setZoomAtCentre(int percent)
 // lays the canvas out at its new size around it.
 void MainWindow::setZoom(int percent, QPoint pointer)
 {
-    if (m_workspace.doubleView() || percent == m_zoomPercent)
+    if (m_workspace.doubleView() || percent == m_canvas->zoomStep())
         return;
-    const int old = m_zoomPercent;
-    m_zoomPercent = percent;
+    const int old = m_canvas->zoomStep();
+    m_canvas->setZoomStep(percent);
     m_preferences.setValue(ZoomKey, percent); // a preference that cannot be kept only lasts this run
     if (m_inLayout)
         return;
@@ -86,19 +83,7 @@ void MainWindow::setZoom(int percent, QPoint pointer)
         m_layout = layOutWindow(layoutInputs(), m_layout);
     applyLayout();
     m_inLayout = false;
-    applyZoomSteps();
-}
-
-void MainWindow::applyZoomSteps()
-{
-    if (!m_table.hasCurrent())
-        return;
-    const MapData &d = m_table.current().data;
-    const ScrollSteps steps = zoomedViewSteps(shownZoom(), d.Yoko, d.Tate);
-    m_view->hScroll->setPageStep(steps.horizontalLarge);
-    m_view->vScroll->setPageStep(steps.verticalLarge);
-    m_view->hScroll->setSingleStep(steps.small);
-    m_view->vScroll->setSingleStep(steps.small);
+    m_canvas->applyZoomSteps(m_workspace.doubleView());
 }
 
 } // namespace tess

@@ -24,6 +24,10 @@ public:
     // it: a memo shown read-only comes back as it came, and text of plain characters and
     // line breaks comes back unchanged. Empty when only showing it tells.
     static std::optional<QString> givenBackAfterShowing(const QString &text);
+    std::optional<QString> givenBackOnceShown(const QString &text) const override
+    {
+        return givenBackAfterShowing(text);
+    }
 
 protected:
     bool event(QEvent *event) override;

@@ -8,6 +8,8 @@
 
 namespace tess {
 
+struct CanvasChange;
+
 // What a user command works on: the one store and the window's routines.
 struct DocumentContext {
     MapTable &table;
@@ -15,6 +17,9 @@ struct DocumentContext {
     EditorRoutines &routines;
     // Told of maps opened, saved and closed; none in the plain commands of a test.
     MapLifecycle *lifecycle = nullptr;
+    // Where the edits beside the specified commands gather what they changed on the canvas
+    // (steprepaint.h); none, and they redraw at once.
+    CanvasChange *changed = nullptr;
 };
 
 // Fills a new map's record from the defaults file. False when the file cannot be read; the

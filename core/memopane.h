@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 namespace tess {
 
@@ -13,6 +14,9 @@ public:
     virtual ~MemoText() = default;
     virtual QString memoText() const = 0;
     virtual void setMemoText(const QString &text) = 0;
+    // What memoText() gives once text has been shown, where that is known without showing
+    // it; empty when only showing it tells. A pane that keeps text as it came gives it back.
+    virtual std::optional<QString> givenBackOnceShown(const QString &text) const { return text; }
 };
 
 // memo[NowFloor] of the current map <- the box. Does nothing while no map is open.

@@ -44,6 +44,8 @@ public:
     virtual int selectedMapTab() const = 0;
     virtual void setMapTabCaption(int number, const QString &caption) = 0;
     virtual void hideMapTabs() = 0;
+    // Shows the tab strip as DrawLevel does, for a redraw that waits (several maps opening).
+    virtual void showMapTabs() {}
 
     // Hides the file dialog (if shown) and enables the main window, as its Cancel does.
     virtual void hideFileDialog() = 0;

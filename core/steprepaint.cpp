@@ -1,5 +1,7 @@
 #include "core/steprepaint.h"
 
+#include "core/canvaschange.h"
+
 namespace tess {
 
 void repaintCells(DocumentContext &ctx, const std::vector<quint16> &cells)
@@ -13,12 +15,20 @@ void repaintCells(DocumentContext &ctx, const std::vector<quint16> &cells)
         repaintLevel(ctx);
         return;
     }
+    if (ctx.changed) {
+        ctx.changed->addCells(cells);
+        return;
+    }
     for (quint16 cell : cells)
         ctx.routines.DrawAround(cell & 0x7F, cell >> 7);
 }
 
 void repaintLevel(DocumentContext &ctx)
 {
+    if (ctx.changed) {
+        ctx.changed->addLevel(ctx.app.mode == ModeDoubleView);
+        return;
+    }
     ctx.routines.DrawLevel();
     if (ctx.app.mode == ModeDoubleView)
         ctx.routines.SetView();

@@ -1,7 +1,7 @@
 // The memo box held while several maps open: reading the text back gives what the box would
 // give after showing it, and the box shows only the last text, once the hold is released.
-#include "app/heldmemo.h"
 #include "app/memobox.h"
+#include "workspace/heldmemo.h"
 
 #include <QTest>
 

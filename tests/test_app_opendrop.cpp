@@ -195,7 +195,7 @@ private slots:
         oneByOne.prompts.whileShown = [&] { atMessageOneByOne.push_back(seen(oneByOne)); };
         dropped.window->openDroppedFiles(in(dropped, names));
         for (const QString &path : in(oneByOne, names))
-            oneByOne.workspace->filesDropped({path}); // nothing held back
+            oneByOne.workspace->filesDropped({path}); // one map at a time
 
         QCOMPARE(QStringList(dropped.prompts.messages).replaceInStrings(dropped.programDir, QStringLiteral("<dir>")),
                  QStringList(oneByOne.prompts.messages).replaceInStrings(oneByOne.programDir, QStringLiteral("<dir>")));

@@ -1,5 +1,6 @@
 #include "workspace/workspace.h"
 
+#include "core/canvaschange.h"
 #include "core/historycommands.h"
 #include "core/texts.h"
 #include "editing/levelcommands.h"
@@ -11,6 +12,7 @@
 #include "safety/mapsafety.h"
 #include "safety/recoverystart.h"
 #include "shell/session.h"
+#include "workspace/heldroutines.h"
 
 #include <algorithm>
 
@@ -44,7 +46,8 @@ Workspace::~Workspace() = default;
 void Workspace::attach(EditorRoutines &routines)
 {
     m_routines = &routines;
-    m_safety = std::make_unique<MapSafety>(m_table, routines.memoPane(), m_places.dataDir, m_jobs, m_maps);
+    m_memo = std::make_unique<HeldMemo>(routines.memoPane(), m_holdingMemo);
+    m_safety = std::make_unique<MapSafety>(m_table, *m_memo, m_places.dataDir, m_jobs, m_maps);
     settleInterruptedSaves(m_safety->saveRecordFolder());
     // What a drag under way has painted is unsaved work too: a long stroke is copied while
     // it goes on, before its step is recorded at the release.
@@ -72,7 +75,7 @@ void Workspace::attach(EditorRoutines &routines)
     });
 }
 
-DocumentContext Workspace::context() { return DocumentContext{m_table, m_app, *m_routines, this}; }
+DocumentContext Workspace::context() { return DocumentContext{m_table, m_app, *m_routines, this, &m_canvasChange}; }
 
 void Workspace::newMap()
 {
@@ -167,8 +170,16 @@ void Workspace::mapTabReleased(int button)
 
 void Workspace::filesDropped(const QStringList &paths)
 {
-    DocumentContext ctx = context();
-    tess::filesDropped(ctx, paths);
+    EditorRoutines &window = *m_routines;
+    {
+        HeldRoutines held(m_table, window, *m_memo, m_holdingMemo); // what the batch draws, drawn once at its end
+        m_routines = &held;
+        emit dropOpening(int(paths.size()));
+        DocumentContext ctx = context();
+        tess::filesDropped(ctx, paths);
+        m_routines = &window;
+        emit dropOpened();
+    }
     tell();
 }
 
@@ -323,6 +334,8 @@ void Workspace::previousFileStays(const QString &path) { m_safety->previousFileS
 
 void Workspace::tell()
 {
+    if (!m_canvasChange.empty())
+        emit canvasChanged(std::exchange(m_canvasChange, CanvasChange{}));
     if (std::exchange(m_opened, false) || m_told.mapCount != m_table.mapCount) {
         m_told.mapCount = m_table.mapCount;
         emit mapsChanged();

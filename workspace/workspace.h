@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/canvaschange.h"
 #include "core/documentcommands.h"
 #include "core/maphistory.h"
 #include "core/maplifecycle.h"
@@ -24,6 +25,7 @@
 namespace tess {
 
 class FileDialogHost;
+class HeldMemo;
 struct WindowSettings;
 class MapSafety;
 struct SettingsEntries;
@@ -221,6 +223,14 @@ signals:
     // The memo pane's height changed and the panes follow it (a drag to the lowest height
     // stores that height but leaves the panes where they are, and tells nothing).
     void memoPaneMoved();
+    // The maps of one drop start opening; of them, only the map current at the end is drawn,
+    // once dropOpened has been told.
+    void dropOpening(int files);
+    void dropOpened();
+    // What an edit beside the specified commands changed on the shown level (an undo or a
+    // redo, a tool's edit, a note, a level command), told before the other notices of its
+    // command; the window redraws it (redrawChange).
+    void canvasChanged(const tess::CanvasChange &change);
 
 private:
     // MapLifecycle: what the commands tell of the maps.
@@ -303,6 +313,11 @@ private:
     Told m_told;
     bool m_askingReopen = false;
     bool m_opened = false; // a map opened or closed since the last notice
+    // The memo pane as the safety layer and a batch of dropped maps see it: held while the
+    // maps of one drop open.
+    std::unique_ptr<HeldMemo> m_memo;
+    bool m_holdingMemo = false;
+    CanvasChange m_canvasChange; // gathered by the command under way, told by tell()
 };
 
 } // namespace tess

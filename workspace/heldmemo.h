@@ -7,16 +7,14 @@
 
 namespace tess {
 
-class MemoBox;
-
-// The memo box as the store, the commands and the safety layer see it. While several maps
+// The memo pane as the store, the commands and the safety layer see it. While several maps
 // open at once (`holding` is true), each map that opens shows its memo and the next one reads
 // it back into the map before; only the last text would stay in the box. So the text shown is
 // held here, read back from here where the box would give it back unchanged, and goes into
 // the box once, when the hold is released. Otherwise it is the box itself.
 class HeldMemo : public MemoText {
 public:
-    HeldMemo(MemoBox &box, const bool &holding) : m_box(box), m_holding(holding) {}
+    HeldMemo(MemoText &box, const bool &holding) : m_box(box), m_holding(holding) {}
 
     QString memoText() const override;
     void setMemoText(const QString &text) override;
@@ -24,7 +22,7 @@ public:
     void release() const;
 
 private:
-    MemoBox &m_box;
+    MemoText &m_box;
     const bool &m_holding;
     // Reading back text that only the box can answer for shows it there first.
     mutable std::optional<QString> m_held;

@@ -1,6 +1,4 @@
-#include "app/heldmemo.h"
-
-#include "app/memobox.h"
+#include "workspace/heldmemo.h"
 
 #include <utility>
 
@@ -9,7 +7,7 @@ namespace tess {
 QString HeldMemo::memoText() const
 {
     if (m_held) {
-        if (const std::optional<QString> back = MemoBox::givenBackAfterShowing(*m_held))
+        if (const std::optional<QString> back = m_box.givenBackOnceShown(*m_held))
             return *back;
         release();
     }
