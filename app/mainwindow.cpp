@@ -15,8 +15,10 @@
 #include "app/memopanel.h"
 #include "app/recoverynotice.h"
 #include "app/memoview.h"
+#include "app/notespresenter.h"
 #include "app/popupkeys.h"
 #include "app/splitterbar.h"
+#include "app/toolspresenter.h"
 #include "workspace/programshell.h"
 #include "core/constants.h"
 #include "display/stickyrulers.h"
@@ -189,8 +191,8 @@ void MainWindow::connectMenu()
     }, this);
     m_ghosts = std::make_unique<GhostOverlay>(*m_view->mainDisplay, m_table, m_preferences, m.ghostBelow,
                                               m.ghostAbove);
-    connectTools();
-    connectNotes();
+    m_tools = std::make_unique<ToolsPresenter>(*this, m_workspace, m, *m_view, m_sheets);
+    m_notes = std::make_unique<NotesPresenter>(*this, m_workspace, m, *m_view, [this] { return shownZoom(); });
 }
 
 void MainWindow::showDoubleView(bool on)
