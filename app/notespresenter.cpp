@@ -51,7 +51,8 @@ private:
 
 NotesPresenter::NotesPresenter(QWidget &window, Workspace &workspace, const MainMenu &menu, MapView &view,
                                std::function<int()> shownZoom)
-    : m_window(window), m_workspace(workspace), m_view(view), m_shownZoom(std::move(shownZoom))
+    : m_window(window), m_workspace(workspace), m_table(workspace.table()), m_app(workspace.app()), m_view(view),
+      m_shownZoom(std::move(shownZoom))
 {
     connect(&m_workspace, &Workspace::noteEditAsked, this, &NotesPresenter::editNoteAt, Qt::QueuedConnection);
     MapCanvas *canvas = m_view.mainDisplay;
@@ -81,15 +82,13 @@ void NotesPresenter::editNoteAt(int col, int row)
         return;
     if (!m_noteDialog)
         m_noteDialog = new NoteDialog(&m_window);
-    const MapTable &table = m_workspace.table();
-    const int slot = table.currentSlot();
-    const int level = table.current().data.NowFloor;
-    const auto done = [this, &table, slot, level, col, row](const std::optional<CellNote> &note) {
+    const int slot = m_table.currentSlot();
+    const int level = m_table.current().data.NowFloor;
+    m_noteDialog->ask(m_workspace.shownNote(col, row), [this, slot, level, col, row](const std::optional<CellNote> &note) {
         // The dialog is window-modal: the map and level stay, unless a command came by the keys.
-        if (table.hasCurrent() && table.currentSlot() == slot && table.current().data.NowFloor == level)
+        if (m_table.hasCurrent() && m_table.currentSlot() == slot && m_table.current().data.NowFloor == level)
             m_workspace.setNote(col, row, note);
-    };
-    m_noteDialog->ask(m_workspace.shownNote(col, row), done);
+    });
 }
 
 bool NotesPresenter::showNoteTip(const QPoint &widgetPos, const QPoint &globalPos)
@@ -97,7 +96,7 @@ bool NotesPresenter::showNoteTip(const QPoint &widgetPos, const QPoint &globalPo
     MapCanvas *canvas = m_view.mainDisplay;
     // The canvas reports the pointer unzoomed; its tooltip event does not.
     const double toPicture = 100.0 / canvas->zoom();
-    const QString tip = noteTipAt(m_workspace.table(), m_workspace.app(), pixelsToTwips(widgetPos.x() * toPicture),
+    const QString tip = noteTipAt(m_table, m_app, pixelsToTwips(widgetPos.x() * toPicture),
                                   pixelsToTwips(widgetPos.y() * toPicture));
     if (tip.isEmpty())
         return false;
@@ -120,7 +119,7 @@ void NotesPresenter::showFound(int level, int col, int row, FoundItem::Kind kind
 
 void NotesPresenter::scrollCellIntoView(int col, int row)
 {
-    if (!m_workspace.table().hasCurrent())
+    if (!m_table.hasCurrent())
         return;
     // The canvas as shown: twice as large in the double view, else at the zoom step.
     const int percent = (m_workspace.doubleView() ? 200 : m_shownZoom());

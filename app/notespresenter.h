@@ -10,7 +10,9 @@ class QWidget;
 
 namespace tess {
 
+struct AppState;
 class FindPanel;
+struct MapTable;
 class MapView;
 class NoteDialog;
 class Workspace;
@@ -35,6 +37,8 @@ private:
 
     QWidget &m_window;
     Workspace &m_workspace;
+    const MapTable &m_table; // read here; the workspace changes it
+    const AppState &m_app;
     MapView &m_view;
     std::function<int()> m_shownZoom;
     NoteDialog *m_noteDialog = nullptr; // made at its first use
