@@ -15,8 +15,10 @@
 #include "app/memopanel.h"
 #include "app/recoverynotice.h"
 #include "app/memoview.h"
+#include "app/notespresenter.h"
 #include "app/popupkeys.h"
 #include "app/splitterbar.h"
+#include "app/toolspresenter.h"
 #include "workspace/programshell.h"
 #include "core/constants.h"
 #include "display/stickyrulers.h"
@@ -192,8 +194,8 @@ void MainWindow::connectMenu()
     m_ghosts = std::make_unique<GhostOverlay>(*m_view->mainDisplay, m_table, m_preferences, m.ghostBelow,
                                               m.ghostAbove);
     m_canvas->setGhosts(m_ghosts.get());
-    connectTools();
-    connectNotes();
+    m_tools = std::make_unique<ToolsPresenter>(*this, m_workspace, m, *m_view, m_sheets);
+    m_notes = std::make_unique<NotesPresenter>(*this, m_workspace, m, *m_view, [this] { return m_canvas->zoomStep(); });
 }
 
 void MainWindow::showDoubleView(bool on)

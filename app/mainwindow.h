@@ -21,7 +21,6 @@ namespace tess {
 
 class CanvasPresenter;
 class ChordFlips;
-class ClipboardWatch;
 class CompassLabel;
 class GhostOverlay;
 class HelpWindow;
@@ -33,9 +32,9 @@ class MapView;
 class MemoPanel;
 class MessageBoxPrompts;
 class NameTip;
-class NoteDialog;
-class FindPanel;
+class NotesPresenter;
 class SplitterBar;
+class ToolsPresenter;
 struct MainMenu;
 
 // The editor's main window: the map area with its tabs, viewport and scroll bars, the
@@ -84,10 +83,6 @@ public:
     // How help opens its document; the desktop's handler unless replaced.
     void setDocumentOpener(std::function<bool(const QUrl &)> opener);
 
-    // Opens the note dialog of a cell of the shown level (the 注記 tool's click, the walk
-    // tool's key); OK or 削除 is one edit of the map.
-    void editNoteAt(int col, int row);
-
     const QImage &canvasImage() const;
     const QImage &paletteImage() const;
     TileSheets &tileSheets() { return m_sheets; }
@@ -130,25 +125,6 @@ private:
     void applyHistory(const HistoryState &state);
     // The toggles and their indicator as they stand, as a way to put them back.
     std::function<void()> modeIndicatorKept();
-    // The tools beside the pen (mainwindowtools.cpp).
-    void connectTools();
-    void applyTools();
-    void putOnClipboard(const QByteArray &text);
-    void pasteFromClipboard();
-    void paintToolOverlay(QPainter &painter);
-    QRect toolOverlayPixels() const;
-    // The walk tool (mainwindowwalk.cpp): its keys on the canvas, its cursor drawn over it.
-    void connectWalk();
-    void applyWalk();
-    bool onWalkKey(int key);
-    void keepWalkCursorInSight();
-    QPoint topLeftVisibleCell() const;
-    void paintWalkOverlay(QPainter &painter);
-    // Notes on cells (mainwindownotes.cpp): the dialog, the tooltip, the find panel.
-    void connectNotes();
-    bool showNoteTip(const QPoint &widgetPos, const QPoint &globalPos);
-    void showFound(int level, int col, int row, FoundItem::Kind kind);
-    void scrollCellIntoView(int col, int row);
 
     Workspace &m_workspace;
     const MapTable &m_table; // the window reads the store; the workspace changes it
@@ -185,16 +161,9 @@ private:
     NameTip *m_explain = nullptr;
     std::unique_ptr<MainMenu> m_menu;
     std::unique_ptr<GhostOverlay> m_ghosts; // the adjacent levels shown faintly
-    QRect m_toolOverlayShown; // where the tools' overlays were last drawn
-    ClipboardWatch *m_clipboard = nullptr; // whether the system clipboard holds a region of ours
-    QImage m_previewPicture;  // the preview under way, drawn once
-    int m_previewPictureSerial = 0;
-    QImage m_walkPicture; // the cursor's arrow as last drawn, and for which facing and trail
-    int m_walkPictureKey = -1;
-    std::optional<WalkPlace> m_walkInSight; // where the view last brought the cursor into sight
-    NoteDialog *m_noteDialog = nullptr; // made at its first use
-    FindPanel *m_findPanel = nullptr;   // made at its first use
     HelpWindow *m_helpWindow = nullptr; // made when a browser first fails to open the help
+    std::unique_ptr<ToolsPresenter> m_tools; // the tools over the map, in the menu and on the clipboard
+    std::unique_ptr<NotesPresenter> m_notes; // the notes' dialog, tooltip and find panel
 };
 
 } // namespace tess

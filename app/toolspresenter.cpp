@@ -1,32 +1,45 @@
-#include "app/mainwindow.h"
+#include "app/toolspresenter.h"
 
 #include "app/clipboardwatch.h"
 #include "app/mainmenu.h"
 #include "app/mapview.h"
 #include "display/regionoverlay.h"
+#include "display/tilesheets.h"
 #include "display/walkoverlay.h"
-#include "workspace/tooltypes.h"
 #include "ui/mapcanvas.h"
 #include "ui/mapviewport.h"
+#include "workspace/tooltypes.h"
+#include "workspace/workspace.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
 #include <QShortcut>
 #include <QSignalBlocker>
 
-// The tools beside the pen as the window shows them: the tools menu and the region items of
-// the edit menu, the system clipboard, the pointer's shape and the overlays over the canvas.
-
 namespace tess {
 
-void MainWindow::connectTools()
+ToolsPresenter::ToolsPresenter(QWidget &window, Workspace &workspace, const MainMenu &menu, MapView &view,
+                               const TileSheets &sheets)
+    : m_workspace(workspace), m_menu(menu), m_view(view), m_sheets(sheets), m_walk(window, workspace, view)
 {
-    const MainMenu &m = *m_menu;
-    MapCanvas *canvas = m_view->mainDisplay;
+    connectItems();
+    // Asking the clipboard may wait for the program that owns it: the watch asks off this
+    // thread, once per change of its contents, never on each move of a selection or preview.
+    m_clipboard = new ClipboardWatch(RegionMimeType, &window);
+    connect(m_clipboard, &ClipboardWatch::changed, this, &ToolsPresenter::apply);
+    apply();
+    connect(&m_workspace, &Workspace::toolsChanged, this, &ToolsPresenter::apply);
+    m_view.mainDisplay->addOverlay([this](QPainter &painter, const QRect &) { paintOverlay(painter); });
+    m_walk.connectCanvas();
+}
+
+void ToolsPresenter::connectItems()
+{
+    const MainMenu &m = m_menu;
+    MapCanvas *canvas = m_view.mainDisplay;
     canvas->setFocusPolicy(Qt::ClickFocus);
     // A click on the map gives it the keys, so that the edit commands act on the map.
     connect(canvas, &MapCanvas::pointerPressed, canvas, [canvas] { canvas->setFocus(Qt::MouseFocusReason); });
@@ -48,25 +61,17 @@ void MainWindow::connectTools()
     connect(m.cut, &QAction::triggered, this, [this] { putOnClipboard(m_workspace.cutSelection()); });
     connect(m.deleteRegion, &QAction::triggered, &m_workspace, &Workspace::deleteSelection);
     connect(m.selectAll, &QAction::triggered, &m_workspace, &Workspace::selectAll);
-    connect(m.paste, &QAction::triggered, this, &MainWindow::pasteFromClipboard);
+    connect(m.paste, &QAction::triggered, this, &ToolsPresenter::pasteFromClipboard);
     for (int key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,
                     Qt::Key_Down}) {
         auto *shortcut = new QShortcut(QKeySequence(key), canvas, nullptr, nullptr, Qt::WidgetShortcut);
         connect(shortcut, &QShortcut::activated, this, [this, key] { m_workspace.toolKey(key); });
     }
-    // Asking the clipboard may wait for the program that owns it: the watch asks off this
-    // thread, once per change of its contents, never on each move of a selection or preview.
-    m_clipboard = new ClipboardWatch(RegionMimeType, this);
-    connect(m_clipboard, &ClipboardWatch::changed, this, &MainWindow::applyTools);
-    applyTools();
-    connect(&m_workspace, &Workspace::toolsChanged, this, &MainWindow::applyTools);
-    canvas->addOverlay([this](QPainter &painter, const QRect &) { paintToolOverlay(painter); });
-    connectWalk();
 }
 
-void MainWindow::applyTools()
+void ToolsPresenter::apply()
 {
-    const MainMenu &m = *m_menu;
+    const MainMenu &m = m_menu;
     const ToolState &tools = m_workspace.tools();
     const ToolMenuState s = toolMenuState(tools, m_clipboard->offers());
     for (const ToolMenuItem &item : s.items) {
@@ -76,21 +81,21 @@ void MainWindow::applyTools()
         const QSignalBlocker quiet(item.option ? action : nullptr);
         action->setChecked(item.checked);
     }
-    applyWalk();
+    m_walk.apply();
     m.cut->setEnabled(s.cut);
     m.copy->setEnabled(s.copy);
     m.deleteRegion->setEnabled(s.deleteRegion);
     m.selectAll->setEnabled(s.selectAll);
     m.paste->setEnabled(s.paste);
-    m_view->mainDisplay->setCursor(tools.tool().cursor());
+    m_view.mainDisplay->setCursor(tools.tool().cursor());
     // Only what the overlays covered before and cover now is drawn again.
-    const QRect overlay = toolOverlayPixels();
-    m_view->mainDisplay->updatePicture(m_toolOverlayShown); // in the picture's pixels, whatever the zoom
-    m_view->mainDisplay->updatePicture(overlay);
-    m_toolOverlayShown = overlay;
+    const QRect overlay = overlayPixels();
+    m_view.mainDisplay->updatePicture(m_overlayShown); // in the picture's pixels, whatever the zoom
+    m_view.mainDisplay->updatePicture(overlay);
+    m_overlayShown = overlay;
 }
 
-void MainWindow::putOnClipboard(const QByteArray &text)
+void ToolsPresenter::putOnClipboard(const QByteArray &text)
 {
     const std::optional<Region> region = readRegionText(text);
     if (!region)
@@ -101,16 +106,16 @@ void MainWindow::putOnClipboard(const QByteArray &text)
     QApplication::clipboard()->setMimeData(data);
 }
 
-void MainWindow::pasteFromClipboard()
+void ToolsPresenter::pasteFromClipboard()
 {
     // The preview's top-left cell is the cell under the pointer when the paste was asked
     // for, or else the top-left visible cell; the widget shows the picture at the zoom, the
     // cells count in its pixels.
-    MapCanvas *canvas = m_view->mainDisplay;
+    MapCanvas *canvas = m_view.mainDisplay;
     const double toPicture = 100.0 / canvas->zoom();
     QPointF at = QPointF(canvas->mapFromGlobal(QCursor::pos())) * toPicture;
     if (!canvas->rect().contains(canvas->mapFromGlobal(QCursor::pos())))
-        at = QPointF(canvas->mapFrom(m_view->displayBox, QPoint(0, 0))) * toPicture + QPointF(MarginPx, MarginPx);
+        at = QPointF(canvas->mapFrom(m_view.displayBox, QPoint(0, 0))) * toPicture + QPointF(MarginPx, MarginPx);
     const int col = std::max(0, int(at.x() - MarginPx) / CellPx);
     const int row = std::max(0, int(at.y() - MarginPx) / CellPx);
     // An owner that offered a region and then gave nothing gets the damaged region's message.
@@ -119,7 +124,7 @@ void MainWindow::pasteFromClipboard()
     });
 }
 
-QRect MainWindow::toolOverlayPixels() const
+QRect ToolsPresenter::overlayPixels() const
 {
     const ToolState &tools = m_workspace.tools();
     QRect px;
@@ -138,7 +143,7 @@ QRect MainWindow::toolOverlayPixels() const
     return px.adjusted(-2, -2, 2, 2);
 }
 
-void MainWindow::paintToolOverlay(QPainter &painter)
+void ToolsPresenter::paintOverlay(QPainter &painter)
 {
     const ToolMarks marks = m_workspace.tools().marks();
     if (const RegionPreview *preview = marks.preview) {

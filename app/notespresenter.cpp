@@ -1,25 +1,22 @@
-#include "app/mainwindow.h"
-
-#include "app/canvaspresenter.h"
+#include "app/notespresenter.h"
 
 #include "app/findpanel.h"
 #include "app/mainmenu.h"
 #include "app/mapview.h"
 #include "app/notedialog.h"
+#include "core/mapstore.h"
 #include "layout/scrollinto.h"
 #include "workspace/tooltypes.h"
 #include "ui/mapcanvas.h"
 #include "ui/mapviewport.h"
 #include "ui/pointercodes.h"
+#include "workspace/workspace.h"
 
 #include <QAction>
 #include <QScrollBar>
 #include <QHelpEvent>
 #include <QTextDocument>
 #include <QToolTip>
-
-// Notes on cells as the window shows them: the 注記 tool's dialog, the canvas's tooltip and the
-// find panel.
 
 namespace tess {
 
@@ -52,16 +49,19 @@ private:
 
 } // namespace
 
-void MainWindow::connectNotes()
+NotesPresenter::NotesPresenter(QWidget &window, Workspace &workspace, const MainMenu &menu, MapView &view,
+                               std::function<int()> shownZoom)
+    : m_window(window), m_workspace(workspace), m_table(workspace.table()), m_app(workspace.app()), m_view(view),
+      m_shownZoom(std::move(shownZoom))
 {
-    connect(&m_workspace, &Workspace::noteEditAsked, this, &MainWindow::editNoteAt, Qt::QueuedConnection);
-    MapCanvas *canvas = m_view->mainDisplay;
+    connect(&m_workspace, &Workspace::noteEditAsked, this, &NotesPresenter::editNoteAt, Qt::QueuedConnection);
+    MapCanvas *canvas = m_view.mainDisplay;
     canvas->installEventFilter(
         new TipFilter(canvas, [this](const QPoint &at, const QPoint &global) { return showNoteTip(at, global); }));
-    connect(m_menu->find, &QAction::triggered, this, [this] {
+    connect(menu.find, &QAction::triggered, this, [this] {
         if (!m_findPanel)
             m_findPanel = new FindPanel(
-                this, [this](const QString &text) { return m_workspace.findInMap(text); },
+                &m_window, [this](const QString &text) { return m_workspace.findInMap(text); },
                 [this](const FoundItem &item) { showFound(item.level, item.col, item.row, item.kind); });
         m_findPanel->showPanel();
     });
@@ -76,12 +76,12 @@ void MainWindow::connectNotes()
     connect(&m_workspace, &Workspace::mapsChanged, this, refresh);
 }
 
-void MainWindow::editNoteAt(int col, int row)
+void NotesPresenter::editNoteAt(int col, int row)
 {
     if (!m_workspace.tools().toolsAvailable())
         return;
     if (!m_noteDialog)
-        m_noteDialog = new NoteDialog(this);
+        m_noteDialog = new NoteDialog(&m_window);
     const int slot = m_table.currentSlot();
     const int level = m_table.current().data.NowFloor;
     m_noteDialog->ask(m_workspace.shownNote(col, row), [this, slot, level, col, row](const std::optional<CellNote> &note) {
@@ -91,9 +91,9 @@ void MainWindow::editNoteAt(int col, int row)
     });
 }
 
-bool MainWindow::showNoteTip(const QPoint &widgetPos, const QPoint &globalPos)
+bool NotesPresenter::showNoteTip(const QPoint &widgetPos, const QPoint &globalPos)
 {
-    MapCanvas *canvas = m_view->mainDisplay;
+    MapCanvas *canvas = m_view.mainDisplay;
     // The canvas reports the pointer unzoomed; its tooltip event does not.
     const double toPicture = 100.0 / canvas->zoom();
     const QString tip = noteTipAt(m_table, m_app, pixelsToTwips(widgetPos.x() * toPicture),
@@ -105,7 +105,7 @@ bool MainWindow::showNoteTip(const QPoint &widgetPos, const QPoint &globalPos)
     return true;
 }
 
-void MainWindow::showFound(int level, int col, int row, FoundItem::Kind kind)
+void NotesPresenter::showFound(int level, int col, int row, FoundItem::Kind kind)
 {
     FoundItem item;
     item.kind = kind;
@@ -117,17 +117,17 @@ void MainWindow::showFound(int level, int col, int row, FoundItem::Kind kind)
         scrollCellIntoView(col, row);
 }
 
-void MainWindow::scrollCellIntoView(int col, int row)
+void NotesPresenter::scrollCellIntoView(int col, int row)
 {
     if (!m_table.hasCurrent())
         return;
     // The canvas as shown: twice as large in the double view, else at the zoom step.
-    const int percent = (m_workspace.doubleView() ? 200 : m_canvas->zoomStep());
+    const int percent = (m_workspace.doubleView() ? 200 : m_shownZoom());
     const auto shownTw = [percent](int pixels) { return pixels * TwipsPerPixel * percent / 100; };
     const int cellTw = shownTw(CellPx);
-    const QSize view = m_view->displayBox->size();
-    QScrollBar *h = m_view->hScroll;
-    QScrollBar *v = m_view->vScroll;
+    const QSize view = m_view.displayBox->size();
+    QScrollBar *h = m_view.hScroll;
+    QScrollBar *v = m_view.vScroll;
     const int viewWidth = (view.width() - (v->isHidden() ? 0 : v->width())) * TwipsPerPixel;
     const int viewHeight = (view.height() - (h->isHidden() ? 0 : h->height())) * TwipsPerPixel;
     // Each bar that moves runs the layout pass through its change event.
