@@ -5,6 +5,7 @@
 #include "core/texts.h"
 #include "files/notesfile.h"
 #include "files/notetext.h"
+#include "testsupport.h"
 
 #include <QTest>
 
@@ -15,14 +16,6 @@ namespace {
 // Written: the writer spells the text so. Read: a spelling the writer never makes, which
 // both readers still take. Refused: no field is spelt so.
 enum class Spelling { Written, Read, Refused };
-
-QString units(std::initializer_list<char16_t> list)
-{
-    QString s;
-    for (char16_t u : list)
-        s += QChar(u);
-    return s;
-}
 
 QByteArray header() { return QByteArray(NotesFileHeader) + "\r\n"; }
 
