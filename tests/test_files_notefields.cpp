@@ -120,10 +120,10 @@ void NoteFieldsTest::bothReadersAgree()
     }
     QCOMPARE(unescaped, std::optional<QString>(text));
     QCOMPARE(asMarker.problem, QString());
-    QCOMPARE(asMarker.notes[0].value(noteKey(0, 0)), (CellNote{text, QStringLiteral("x")}));
-    QCOMPARE(asMarker.notes[0].value(noteKey(2, 0)), (CellNote{text, QStringLiteral("y")}));
+    QCOMPARE(asMarker.levels[0].notes.value(noteKey(0, 0)), (CellNote{text, QStringLiteral("x")}));
+    QCOMPARE(asMarker.levels[0].notes.value(noteKey(2, 0)), (CellNote{text, QStringLiteral("y")}));
     QCOMPARE(asText.problem, QString());
-    QCOMPARE(asText.notes[0].value(noteKey(1, 0)), (CellNote{QStringLiteral("m"), text}));
+    QCOMPARE(asText.levels[0].notes.value(noteKey(1, 0)), (CellNote{QStringLiteral("m"), text}));
     if (spelling == Spelling::Read) {
         QVERIFY(escapeNoteField(text) != field);
         return;
