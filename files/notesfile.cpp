@@ -2,6 +2,7 @@
 
 #include "core/sidebyside.h"
 #include "core/texts.h"
+#include "files/noteescape.h"
 #include "files/notetext.h"
 #include "files/sidefile.h"
 #include "files/textfile.h"
@@ -48,49 +49,6 @@ struct NoteLine {
 };
 
 enum class LineFault { None, BadUtf8, BadLine };
-
-int hexDigit(uchar c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
-// One escape after its backslash at p (notetext.h); the bytes it took, or 0 when it is none.
-int escapeAt(const uchar *p, const uchar *end, char16_t &unit)
-{
-    switch (*p) {
-    case '\\':
-    case ',':
-        unit = *p;
-        return 1;
-    case 'n':
-        unit = '\n';
-        return 1;
-    case 'r':
-        unit = '\r';
-        return 1;
-    case 'u': {
-        if (end - p < 5)
-            return 0;
-        int value = 0;
-        for (int k = 1; k <= 4; ++k) {
-            const int digit = hexDigit(p[k]);
-            if (digit < 0)
-                return 0;
-            value = value * 16 + digit;
-        }
-        unit = char16_t(value);
-        return 5;
-    }
-    default:
-        return 0;
-    }
-}
 
 // One UTF-8 sequence of more than one byte at p into UTF-16; the bytes it took, or 0 when
 // it is not a well-formed one (an overlong form, a surrogate, beyond U+10FFFF, cut short).
@@ -144,7 +102,7 @@ LineFault decodeField(QByteArrayView field, QString &out)
     const uchar *end = p + field.size();
     while (p < end) {
         const uchar b = *p;
-        if (b >= 0x20 && b < 0x80 && b != '\\' && b != ',') {
+        if (noteescape::plainAscii(b)) {
             *to++ = b; // the plain characters first, the commonest in any field
             ++p;
         } else if ((b & 0xF0) == 0xE0 && end - p > 2 && (p[1] & 0xC0) == 0x80 && (p[2] & 0xC0) == 0x80) {
@@ -161,13 +119,13 @@ LineFault decodeField(QByteArrayView field, QString &out)
             p += taken;
         } else if (b == '\\') {
             char16_t unit = 0;
-            const int taken = ++p < end ? escapeAt(p, end, unit) : 0;
+            const int taken = noteescape::escapeAt(++p, end, unit);
             if (taken == 0)
                 return LineFault::BadLine;
             *to++ = unit;
             p += taken;
-        } else if (b == ',' || b == '\r' || b == '\n') {
-            return LineFault::BadLine;
+        } else if (!noteescape::standsForItself(b)) {
+            return LineFault::BadLine; // a bare comma or line break
         } else {
             *to++ = b;
             ++p;

@@ -12,7 +12,8 @@ namespace tess {
 //   half of a surrogate pair that has no other half, which UTF-8 cannot carry.
 // Read back, a field gives exactly the characters it was written from.
 QString escapeNoteField(const QString &field);
-// The characters of a field, or nothing for a backslash not followed by one of the above.
+// The characters of a field, or nothing for a backslash not followed by one of the above or
+// for a bare comma, CR or LF, which no field holds (noteescape.h holds the rules).
 std::optional<QString> unescapeNoteField(QStringView field);
 
 // The fields of a line split at each comma that no backslash stands before.

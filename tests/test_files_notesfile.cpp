@@ -26,14 +26,6 @@ std::unique_ptr<MapSlot> mapOf(int rows, int cols, int levels)
     return slot;
 }
 
-QString units(std::initializer_list<char16_t> list)
-{
-    QString s;
-    for (char16_t u : list)
-        s += QChar(u);
-    return s;
-}
-
 QByteArray header() { return QByteArray(NotesFileHeader) + "\r\n"; }
 
 } // namespace

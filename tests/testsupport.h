@@ -55,4 +55,13 @@ inline void fillLevel(MapSlot &slot, int level, quint8 v)
         row.fill(v);
 }
 
+// A string of exactly these UTF-16 code units, lone surrogate halves and NULs too.
+inline QString units(std::initializer_list<char16_t> list)
+{
+    QString s;
+    for (char16_t u : list)
+        s += QChar(u);
+    return s;
+}
+
 } // namespace tess
