@@ -26,6 +26,18 @@ int largeStepFor(int cells)
     return int(roundHalfEven(cells / 4.0));
 }
 
+void showChangedSettings(DocumentContext &ctx)
+{
+    EditorRoutines &r = ctx.routines;
+    const MapData &map = ctx.table.current().data;
+    r.SetPalet();
+    r.SetPosition();
+    r.DrawLevel();
+    r.setLargeSteps(largeStepFor(map.Yoko), largeStepFor(map.Tate));
+    if (ctx.app.mode == ModeDoubleView)
+        r.SetView();
+}
+
 void newMap(DocumentContext &ctx, const DefaultsReader &readDefaults)
 {
     MapTable &table = ctx.table;

@@ -64,4 +64,10 @@ bool showCurrentMap(DocumentContext &ctx);
 // Large steps of the two scroll bars for a map: a quarter of its size, halves to even.
 int largeStepFor(int cells);
 
+// The map shown again after its settings changed, once its sheets were loaded: SetPalet,
+// SetPosition, DrawLevel and the large steps of its size, then SetView while the double view
+// is on, so that the doubled picture and its steps are those of the new size, as switching
+// maps or levels would show them.
+void showChangedSettings(DocumentContext &ctx);
+
 } // namespace tess

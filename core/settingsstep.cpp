@@ -39,16 +39,10 @@ void SettingsStep::apply(DocumentContext &ctx, const MapData &record)
     map.NowFloor = nowFloor;
     map.MaxFloor = maxFloor;
 
-    EditorRoutines &r = ctx.routines;
-    const bool sheets = r.InitSetting();
-    r.SetPalet();
-    r.SetPosition();
-    r.DrawLevel();
-    r.setLargeSteps(largeStepFor(map.Yoko), largeStepFor(map.Tate));
-    if (ctx.app.mode == ModeDoubleView)
-        r.SetView();
+    const bool sheets = ctx.routines.InitSetting();
+    showChangedSettings(ctx);
     if (!sheets)
-        r.prompts().message(texts::sheetsUnreadable(map.WallFileName, map.FloorFileName));
+        ctx.routines.prompts().message(texts::sheetsUnreadable(map.WallFileName, map.FloorFileName));
 }
 
 qsizetype SettingsStep::bytes() const

@@ -106,14 +106,7 @@ bool applySettings(DocumentContext &ctx, const SettingsEntries &entries)
 
     if (!r.InitSetting())
         return fail();
-    r.SetPalet();
-    r.SetPosition();
-    r.DrawLevel();
-    r.setLargeSteps(largeStepFor(map.Yoko), largeStepFor(map.Tate));
-    // In the double view the new size is shown doubled, with the double view's steps, as
-    // switching maps or levels would show it.
-    if (ctx.app.mode == ModeDoubleView)
-        r.SetView();
+    showChangedSettings(ctx);
     return true;
 }
 
