@@ -31,7 +31,7 @@ enum LevelButton : int { LevelDownFive = 0, LevelDown = 1, LevelUp = 2, LevelUpF
 // File > New: a map from the defaults file in the lowest free slot, made current with a tab
 // "NEW". The defaults are read before anything changes, so a missing or bad file leaves
 // the table, the tabs and the memo pane as they were.
-void newMap(DocumentContext &ctx, const DefaultsReader &readDefaults);
+void newMap(DocumentContext &ctx, const DefaultsReader &loadDefaults);
 
 // Edit > Clear map: empties the shown level after a question. The memo pane keeps its text.
 // True when the level was cleared.
@@ -50,11 +50,11 @@ void changeLevel(DocumentContext &ctx, int buttonIndex);
 // The new shown level for a button, as (NowFloor, MaxFloor); true in added when ">" adds a
 // level. Pure, so the navigation rules are tested on their own.
 struct LevelMove {
-    int nowFloor;
-    int maxFloor;
+    int shownLevel;
+    int topLevel;
     bool added;
 };
-LevelMove levelMove(int nowFloor, int maxFloor, int buttonIndex);
+LevelMove levelMove(int shownLevel, int topLevel, int buttonIndex);
 
 // The showing steps after a switch or a close that leaves maps open: InitSetting, SetPalet,
 // SetPosition, DrawLevel, ShowMemoPane, SetView. False when the sheets did not load (the

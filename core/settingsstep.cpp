@@ -33,11 +33,11 @@ void SettingsStep::apply(DocumentContext &ctx, const MapData &record)
     if (!ctx.table.hasCurrent())
         return;
     MapData &map = ctx.table.current().data;
-    const quint8 nowFloor = map.NowFloor;
-    const quint8 maxFloor = map.MaxFloor;
+    const quint8 shownLevel = map.NowFloor;
+    const quint8 topLevel = map.MaxFloor;
     map = record;
-    map.NowFloor = nowFloor;
-    map.MaxFloor = maxFloor;
+    map.NowFloor = shownLevel;
+    map.MaxFloor = topLevel;
 
     const bool sheets = ctx.routines.InitSetting();
     showChangedSettings(ctx);

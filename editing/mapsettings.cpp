@@ -35,9 +35,9 @@ bool mapSizeAccepted(double value)
     return value >= MinMapSize && value <= MaxMapSize; // false for NaN as well
 }
 
-Qt::CheckState checkStateOf(quint8 setting)
+Qt::CheckState checkStateOf(quint8 stored)
 {
-    switch (setting) {
+    switch (stored) {
     case 0:
         return Qt::Unchecked;
     case 1:

@@ -150,13 +150,13 @@ private:
 
     ReadError readLevel(int level)
     {
-        const int tate = m_slot.data.Tate;
-        const int yoko = m_slot.data.Yoko;
-        if (const ReadError e = readRows(m_slot.vWallGrid[level], tate, yoko + 1); e != ReadError::None)
+        const int rows = m_slot.data.Tate;
+        const int cols = m_slot.data.Yoko;
+        if (const ReadError e = readRows(m_slot.vWallGrid[level], rows, cols + 1); e != ReadError::None)
             return e;
-        if (const ReadError e = readRows(m_slot.hWallGrid[level], tate + 1, yoko); e != ReadError::None)
+        if (const ReadError e = readRows(m_slot.hWallGrid[level], rows + 1, cols); e != ReadError::None)
             return e;
-        if (const ReadError e = readRows(m_slot.floorGrid[level], tate, yoko); e != ReadError::None)
+        if (const ReadError e = readRows(m_slot.floorGrid[level], rows, cols); e != ReadError::None)
             return e;
         return readMemo(level);
     }

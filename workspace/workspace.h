@@ -62,7 +62,7 @@ public:
     void newMap();
     void save(FileDialogHost &dialog);
     void saveAs(FileDialogHost &dialog);
-    void clearLevel();
+    void clearShownLevel();
     void levelButton(int index);
     // The level menu (editing/levelcommands.h): direction +1 up, -1 down; number from 1;
     // targetSlot a slot of another open map.
