@@ -50,11 +50,11 @@ struct Scene {
         for (int r = 0; r <= Extent; ++r) {
             for (int c = 0; c <= Extent; ++c) {
                 if (r < Extent && c < Extent)
-                    map.floorGrid[0][r][c] = quint8((r + c) % 16);
+                    map.levels[0].floorGrid[r][c] = quint8((r + c) % 16);
                 if (r < Extent)
-                    map.vWallGrid[0][r][c] = quint8(1 + (r + c) % 16);
+                    map.levels[0].vWallGrid[r][c] = quint8(1 + (r + c) % 16);
                 if (c < Extent)
-                    map.hWallGrid[0][r][c] = quint8(1 + (r * 3 + c) % 16);
+                    map.levels[0].hWallGrid[r][c] = quint8(1 + (r * 3 + c) % 16);
             }
         }
         app.mode = ModeEdit;
@@ -153,8 +153,8 @@ double historyBytesPerCell(int clearEvery, bool wander)
             const MapSlot &slot = s.table->current();
             for (int r = 0; r <= Extent; ++r)
                 for (int c = 0; c <= Extent; ++c)
-                    set += (r < Extent && c < Extent && slot.floorGrid[0][r][c]) + (r < Extent && slot.vWallGrid[0][r][c])
-                        + (c < Extent && slot.hWallGrid[0][r][c]);
+                    set += (r < Extent && c < Extent && slot.levels[0].floorGrid[r][c]) + (r < Extent && slot.levels[0].vWallGrid[r][c])
+                        + (c < Extent && slot.levels[0].hWallGrid[r][c]);
             changed += set;
             clearLevelCommand(s.ctx, s.histories);
             continue;

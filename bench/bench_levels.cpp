@@ -92,11 +92,11 @@ struct Scene {
             for (int r = 0; r <= Extent; ++r) {
                 for (int c = 0; c <= Extent; ++c) {
                     if (r < Extent && c < Extent)
-                        map.floorGrid[level][r][c] = quint8((r + c + level) % 16);
+                        map.levels[level].floorGrid[r][c] = quint8((r + c + level) % 16);
                     if (r < Extent)
-                        map.vWallGrid[level][r][c] = quint8(1 + (r + c + level) % 16);
+                        map.levels[level].vWallGrid[r][c] = quint8(1 + (r + c + level) % 16);
                     if (c < Extent)
-                        map.hWallGrid[level][r][c] = quint8(1 + (r * 3 + c + level) % 16);
+                        map.levels[level].hWallGrid[r][c] = quint8(1 + (r * 3 + c + level) % 16);
                 }
             }
         }

@@ -19,7 +19,7 @@ void CellsStep::apply(DocumentContext &ctx, bool forward)
 {
     if (!ctx.table.hasCurrent())
         return;
-    applyNoteChanges(ctx.table.current().notes[m_level], m_notes, forward);
+    applyNoteChanges(ctx.table.current().levels[m_level].notes, m_notes, forward);
     if (m_stroke)
         forward ? m_stroke->redo(ctx) : m_stroke->undo(ctx);
     repaintNoteCells(ctx, m_notes);

@@ -55,7 +55,7 @@ void NoteStep::apply(DocumentContext &ctx, bool forward) const
 {
     if (!ctx.table.hasCurrent())
         return;
-    applyNoteChanges(ctx.table.current().notes[m_level], m_changes, forward);
+    applyNoteChanges(ctx.table.current().levels[m_level].notes, m_changes, forward);
     repaintNoteCells(ctx, m_changes);
 }
 

@@ -144,7 +144,7 @@ private:
         }
         if (!any)
             return ReadError::MissingMemo;
-        m_slot.memo[level] = std::move(memo);
+        m_slot.levels[level].memo = std::move(memo);
         return ReadError::None;
     }
 
@@ -152,11 +152,11 @@ private:
     {
         const int rows = m_slot.data.Tate;
         const int cols = m_slot.data.Yoko;
-        if (const ReadError e = readRows(m_slot.vWallGrid[level], rows, cols + 1); e != ReadError::None)
+        if (const ReadError e = readRows(m_slot.levels[level].vWallGrid, rows, cols + 1); e != ReadError::None)
             return e;
-        if (const ReadError e = readRows(m_slot.hWallGrid[level], rows + 1, cols); e != ReadError::None)
+        if (const ReadError e = readRows(m_slot.levels[level].hWallGrid, rows + 1, cols); e != ReadError::None)
             return e;
-        if (const ReadError e = readRows(m_slot.floorGrid[level], rows, cols); e != ReadError::None)
+        if (const ReadError e = readRows(m_slot.levels[level].floorGrid, rows, cols); e != ReadError::None)
             return e;
         return readMemo(level);
     }

@@ -98,11 +98,11 @@ WriteError appendLevel(QByteArray &out, const MapSlot &slot, int level, const Le
 {
     const int rows = slot.data.Tate;
     const int cols = slot.data.Yoko;
-    if (!appendRows(out, slot.vWallGrid[level], rows, cols + 1)
-        || !appendRows(out, slot.hWallGrid[level], rows + 1, cols)
-        || !appendRows(out, slot.floorGrid[level], rows, cols))
+    if (!appendRows(out, slot.levels[level].vWallGrid, rows, cols + 1)
+        || !appendRows(out, slot.levels[level].hWallGrid, rows + 1, cols)
+        || !appendRows(out, slot.levels[level].floorGrid, rows, cols))
         return WriteError::Unencodable; // a code with no character in the file format
-    return appendMemo(out, shown && shown->level == level ? shown->memo : slot.memo[level], level, fault);
+    return appendMemo(out, shown && shown->level == level ? shown->memo : slot.levels[level].memo, level, fault);
 }
 
 WriteError slotBytes(const MapSlot &slot, const QString &version, QByteArray &out, const LevelMemo *shown,

@@ -19,14 +19,14 @@ bool sameInExtent(const MapSlot &a, const MapSlot &b)
     for (int level = 0; level <= a.data.MaxFloor; ++level) {
         for (int r = 0; r < rows; ++r)
             for (int c = 0; c <= cols; ++c)
-                if (a.vWallGrid[level][r][c] != b.vWallGrid[level][r][c]
-                    || (c < cols && a.floorGrid[level][r][c] != b.floorGrid[level][r][c]))
+                if (a.levels[level].vWallGrid[r][c] != b.levels[level].vWallGrid[r][c]
+                    || (c < cols && a.levels[level].floorGrid[r][c] != b.levels[level].floorGrid[r][c]))
                     return false;
         for (int r = 0; r <= rows; ++r)
             for (int c = 0; c < cols; ++c)
-                if (a.hWallGrid[level][r][c] != b.hWallGrid[level][r][c])
+                if (a.levels[level].hWallGrid[r][c] != b.levels[level].hWallGrid[r][c])
                     return false;
-        if (a.memo[level] != b.memo[level])
+        if (a.levels[level].memo != b.levels[level].memo)
             return false;
     }
     return true;

@@ -64,8 +64,8 @@ struct Editor : testing::EditorWindow {
             d.FloorName[i] = QStringLiteral("床%1").arg(i);
             d.WallName[i] = QStringLiteral("壁%1").arg(i);
         }
-        t.mapSlots[0].vWallGrid[0][0][0] = 1;
-        t.mapSlots[0].floorGrid[0][1][1] = 3;
+        t.mapSlots[0].levels[0].vWallGrid[0][0] = 1;
+        t.mapSlots[0].levels[0].floorGrid[1][1] = 3;
         EditorRoutines &r = *window;
         QVERIFY(r.InitSetting());
         r.SetPosition();

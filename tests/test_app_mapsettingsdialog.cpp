@@ -539,13 +539,13 @@ void MapSettingsDialogTest::shrinkAndGrowKeepsTheCells()
     MapSlot &slot = f.table->current();
     for (int r = 0; r < 21; ++r)
         for (int c = 0; c < 31; ++c) {
-            slot.floorGrid[0][r][c] = quint8(1 + (r + c) % 15);
-            slot.vWallGrid[0][r][c] = quint8(1 + c % 16);
-            slot.hWallGrid[0][r][c] = quint8(1 + r % 16);
+            slot.levels[0].floorGrid[r][c] = quint8(1 + (r + c) % 15);
+            slot.levels[0].vWallGrid[r][c] = quint8(1 + c % 16);
+            slot.levels[0].hWallGrid[r][c] = quint8(1 + r % 16);
         }
-    const auto floors = slot.floorGrid[0];
-    const auto vWalls = slot.vWallGrid[0];
-    const auto hWalls = slot.hWallGrid[0];
+    const auto floors = slot.levels[0].floorGrid;
+    const auto vWalls = slot.levels[0].vWallGrid;
+    const auto hWalls = slot.levels[0].hWallGrid;
     for (const char *width : {"10", "30"}) {
         f.form.open();
         f.setSize(width, "20");
@@ -553,9 +553,9 @@ void MapSettingsDialogTest::shrinkAndGrowKeepsTheCells()
         QVERIFY(f.closed());
     }
     QCOMPARE(f.map().Yoko, quint8(30));
-    QVERIFY(slot.floorGrid[0] == floors);
-    QVERIFY(slot.vWallGrid[0] == vWalls);
-    QVERIFY(slot.hWallGrid[0] == hWalls);
+    QVERIFY(slot.levels[0].floorGrid == floors);
+    QVERIFY(slot.levels[0].vWallGrid == vWalls);
+    QVERIFY(slot.levels[0].hWallGrid == hWalls);
 }
 
 QTEST_MAIN(MapSettingsDialogTest)

@@ -146,13 +146,13 @@ void TestVersion1Reader::exampleRows()
     const int at = HeaderItems + (grid == "h" ? 0 : grid == "v" ? size + 1 : 2 * size + 1);
     items[at] = row;
     auto map = std::make_unique<ConvertedMap>();
-    map->hWallGrid[0][0].fill(99);
-    map->vWallGrid[0][0].fill(99);
-    map->floorGrid[0][0].fill(99);
+    map->levels[0].hWallGrid[0].fill(99);
+    map->levels[0].vWallGrid[0].fill(99);
+    map->levels[0].floorGrid[0].fill(99);
     QCOMPARE(readVersion1(bytesOf(items), *map), ReadError::None);
-    const quint8 *cells = grid == "h" ? map->hWallGrid[0][0].data()
-        : grid == "v"                 ? map->vWallGrid[0][0].data()
-                                      : map->floorGrid[0][0].data();
+    const quint8 *cells = grid == "h" ? map->levels[0].hWallGrid[0].data()
+        : grid == "v"                 ? map->levels[0].vWallGrid[0].data()
+                                      : map->levels[0].floorGrid[0].data();
     QCOMPARE(codesOf(cells, grid == "v" ? size + 1 : size), expected);
 }
 
@@ -172,16 +172,16 @@ void TestVersion1Reader::readsLevelsInOrder()
     QCOMPARE(map->data.Yoko, quint8(1));
     QCOMPARE(map->data.MaxFloor, quint8(1));
     QCOMPARE(map->data.NowFloor, quint8(1));
-    QCOMPARE(codesOf(map->hWallGrid[0][0].data(), 1) + "|" + codesOf(map->hWallGrid[0][1].data(), 1),
+    QCOMPARE(codesOf(map->levels[0].hWallGrid[0].data(), 1) + "|" + codesOf(map->levels[0].hWallGrid[1].data(), 1),
              QStringLiteral("4|5"));
-    QCOMPARE(codesOf(map->vWallGrid[0][0].data(), 2), QStringLiteral("7,6"));
-    QCOMPARE(int(map->floorGrid[0][0][0]), 9);
-    QCOMPARE(map->memo[0], QStringLiteral("一階, 入口"));
-    QCOMPARE(codesOf(map->hWallGrid[1][0].data(), 1) + "|" + codesOf(map->hWallGrid[1][1].data(), 1),
+    QCOMPARE(codesOf(map->levels[0].vWallGrid[0].data(), 2), QStringLiteral("7,6"));
+    QCOMPARE(int(map->levels[0].floorGrid[0][0]), 9);
+    QCOMPARE(map->levels[0].memo, QStringLiteral("一階, 入口"));
+    QCOMPARE(codesOf(map->levels[1].hWallGrid[0].data(), 1) + "|" + codesOf(map->levels[1].hWallGrid[1].data(), 1),
              QStringLiteral("1|2"));
-    QCOMPARE(codesOf(map->vWallGrid[1][0].data(), 2), QStringLiteral("8,0"));
-    QCOMPARE(int(map->floorGrid[1][0][0]), 5);
-    QCOMPARE(map->memo[1], QStringLiteral("二階"));
+    QCOMPARE(codesOf(map->levels[1].vWallGrid[0].data(), 2), QStringLiteral("8,0"));
+    QCOMPARE(int(map->levels[1].floorGrid[0][0]), 5);
+    QCOMPARE(map->levels[1].memo, QStringLiteral("二階"));
 }
 
 void TestVersion1Reader::headerValues_data()
@@ -214,7 +214,7 @@ void TestVersion1Reader::headerValues()
     QCOMPARE(readVersion1(bytesOf(file.items(topLevel + 1)), *map), ReadError::None);
     QCOMPARE(int(map->data.MaxFloor), topLevel);
     QCOMPARE(int(map->data.NowFloor), shownLevel);
-    QCOMPARE(map->memo[topLevel], QStringLiteral("memo %1").arg(topLevel));
+    QCOMPARE(map->levels[topLevel].memo, QStringLiteral("memo %1").arg(topLevel));
 }
 
 void TestVersion1Reader::bounds_data()
@@ -243,13 +243,13 @@ void TestVersion1Reader::bounds()
     const int lastRead = std::min(levels, ConvertedLevelLimit) - 1;
     if (size <= ConvertedSizeLimit) {
         // Every level up to the bounds is read, the last one included.
-        QCOMPARE(map->memo[lastRead], QStringLiteral("memo %1").arg(lastRead));
-        QCOMPARE(int(map->floorGrid[lastRead][size - 1][size - 1]), 7);
-        QCOMPARE(int(map->vWallGrid[lastRead][size - 1][size]), 7);
-        QCOMPARE(int(map->hWallGrid[lastRead][size][size - 1]), 6);
+        QCOMPARE(map->levels[lastRead].memo, QStringLiteral("memo %1").arg(lastRead));
+        QCOMPARE(int(map->levels[lastRead].floorGrid[size - 1][size - 1]), 7);
+        QCOMPARE(int(map->levels[lastRead].vWallGrid[size - 1][size]), 7);
+        QCOMPARE(int(map->levels[lastRead].hWallGrid[size][size - 1]), 6);
     } else {
         // Nothing is stored from the rows of a map too large to hold.
-        QCOMPARE(int(map->hWallGrid[0][0][0]), 0);
+        QCOMPARE(int(map->levels[0].hWallGrid[0][0]), 0);
     }
 }
 
@@ -263,8 +263,8 @@ void TestVersion1Reader::sizeZero()
     auto map = std::make_unique<ConvertedMap>();
     QCOMPARE(readVersion1(bytesOf(items), *map), ReadError::None);
     QCOMPARE(map->data.Tate, quint8(0));
-    QCOMPARE(map->memo[0], QStringLiteral("memo 0"));
-    QCOMPARE(map->memo[1], QStringLiteral("memo 1"));
+    QCOMPARE(map->levels[0].memo, QStringLiteral("memo 0"));
+    QCOMPARE(map->levels[1].memo, QStringLiteral("memo 1"));
     items.removeLast();
     QCOMPARE(readVersion1(bytesOf(items), *map), ReadError::EndOfFile);
 }
@@ -279,8 +279,8 @@ void TestVersion1Reader::unquotedCommaShiftsItems()
     items << QString() << QStringLiteral("first, second") << QStringLiteral("Q") << QStringLiteral("memo 1");
     auto map = std::make_unique<ConvertedMap>();
     QCOMPARE(readVersion1(bytesOf(items), *map), ReadError::None);
-    QCOMPARE(map->memo[0], QStringLiteral("first"));
-    QCOMPARE(map->memo[1], QStringLiteral("Q"));
+    QCOMPARE(map->levels[0].memo, QStringLiteral("first"));
+    QCOMPARE(map->levels[1].memo, QStringLiteral("Q"));
 }
 
 // Only the size, counters, cells within the size of levels 0..MaxFloor and their memos are
@@ -295,18 +295,18 @@ void TestVersion1Reader::writesOnlyWhatTheFileGives()
     for (auto &level : map->floorGrid)
         for (auto &row : level)
             row.fill(55);
-    map->memo[2] = QStringLiteral("level 2 stays");
+    map->levels[2].memo = QStringLiteral("level 2 stays");
     Version1 file;
     file.fill = u'x';
     QCOMPARE(readVersion1(bytesOf(file.items(2)), *map), ReadError::None);
     QCOMPARE(map->data.FloorName[0], QStringLiteral("残る"));
     QCOMPARE(map->data.FloorFileName, QStringLiteral("sheet.bmp"));
     QCOMPARE(int(map->data.Setting[3]), 42);
-    QCOMPARE(codesOf(map->floorGrid[1][2].data(), 4), QStringLiteral("0,0,0,55"));
-    QCOMPARE(int(map->floorGrid[1][3][0]), 55);
-    QCOMPARE(int(map->floorGrid[2][0][0]), 55);
-    QCOMPARE(map->memo[1], QStringLiteral("memo 1"));
-    QCOMPARE(map->memo[2], QStringLiteral("level 2 stays"));
+    QCOMPARE(codesOf(map->levels[1].floorGrid[2].data(), 4), QStringLiteral("0,0,0,55"));
+    QCOMPARE(int(map->levels[1].floorGrid[3][0]), 55);
+    QCOMPARE(int(map->levels[2].floorGrid[0][0]), 55);
+    QCOMPARE(map->levels[1].memo, QStringLiteral("memo 1"));
+    QCOMPARE(map->levels[2].memo, QStringLiteral("level 2 stays"));
 }
 
 void TestVersion1Reader::failures_data()
@@ -346,7 +346,7 @@ void TestVersion1Reader::failures()
     QFETCH(ReadError, error);
     auto map = std::make_unique<ConvertedMap>();
     QCOMPARE(readVersion1(bytes, *map), error);
-    QVERIFY(map->memo[2].isEmpty()); // never beyond the levels the file names
+    QVERIFY(map->levels[2].memo.isEmpty()); // never beyond the levels the file names
 }
 
 // The reader says what the bytes it refused look like, for the message to say why.

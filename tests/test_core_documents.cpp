@@ -20,9 +20,9 @@ bool levelIsEmpty(const MapSlot &slot, int level)
 {
     for (int r = 0; r < FixedExtent; ++r)
         for (int c = 0; c < FixedExtent; ++c)
-            if (slot.floorGrid[level][r][c] || slot.vWallGrid[level][r][c] || slot.hWallGrid[level][r][c])
+            if (slot.levels[level].floorGrid[r][c] || slot.levels[level].vWallGrid[r][c] || slot.levels[level].hWallGrid[r][c])
                 return false;
-    return slot.vWallGrid[level][0][FixedExtent] == 0 && slot.hWallGrid[level][FixedExtent][0] == 0;
+    return slot.levels[level].vWallGrid[0][FixedExtent] == 0 && slot.levels[level].hWallGrid[FixedExtent][0] == 0;
 }
 
 // Map number `number` (1-based) with recognisable levels, memos, sheets and path.
@@ -38,7 +38,7 @@ void putMap(Editor &e, int number, quint8 topLevel, quint8 shownLevel)
     s.data.WallFileName = QStringLiteral("wall%1.bmp").arg(number);
     for (int level = 0; level <= topLevel; ++level) {
         fillLevel(s, level, quint8(number * 10 + level % 10));
-        s.memo[level] = QStringLiteral("map %1 level %2\r\nsecond line").arg(number).arg(level);
+        s.levels[level].memo = QStringLiteral("map %1 level %2\r\nsecond line").arg(number).arg(level);
     }
     e.table->mapPath[number - 1] = QStringLiteral("/maps/m%1.map").arg(number);
 }
@@ -188,7 +188,7 @@ void TestDocuments::newMapStoresPaneIntoPreviousMap()
     e.window.pane = QStringLiteral("edited\nin the box");
     newMap(e.ctx, goodDefaults());
     QCOMPARE(e.window.log.first(), Store);
-    QCOMPARE(e.table->mapSlots[0].memo[1], QStringLiteral("edited\r\nin the box"));
+    QCOMPARE(e.table->mapSlots[0].levels[1].memo, QStringLiteral("edited\r\nin the box"));
     QCOMPARE(e.table->currentMap, quint8(3));
     QCOMPARE(e.window.tabs, (QStringList{"m1", "m2", "NEW"}));
     QCOMPARE(e.window.selectedTab, 3);
@@ -204,7 +204,7 @@ void TestDocuments::newMapRefusesSeventhMap()
     QCOMPARE(e.window.log, QStringList{msg(QStringLiteral("6つ以上のマップを開くことはできません"))});
     QCOMPARE(e.table->mapCount, quint8(6));
     QCOMPARE(e.table->currentMap, quint8(4));
-    QCOMPARE(e.table->mapSlots[3].memo[1], QStringLiteral("map 4 level 1\r\nsecond line"));
+    QCOMPARE(e.table->mapSlots[3].levels[1].memo, QStringLiteral("map 4 level 1\r\nsecond line"));
 }
 
 void TestDocuments::newMapWithUnreadableDefaultsChangesNothing()
@@ -222,7 +222,7 @@ void TestDocuments::newMapWithUnreadableDefaultsChangesNothing()
     QCOMPARE(e.table->mapCount, quint8(2));
     QCOMPARE(e.table->currentMap, quint8(2));
     QCOMPARE(e.table->mapSlots[2].data, slotBefore);
-    QCOMPARE(e.table->mapSlots[1].memo[1], QStringLiteral("map 2 level 1\r\nsecond line"));
+    QCOMPARE(e.table->mapSlots[1].levels[1].memo, QStringLiteral("map 2 level 1\r\nsecond line"));
     QCOMPARE(e.window.tabs.size(), 2);
     QCOMPARE(e.app.mode, qint32(ModeEdgeLock));
 
@@ -290,10 +290,10 @@ void TestDocuments::clearLevelEmptiesShownLevelOnly()
     QCOMPARE(e.window.log, (QStringList{ask(texts::askClearLevel()), "DrawLevel"}));
     const MapSlot &s = e.table->mapSlots[0];
     QVERIFY(levelIsEmpty(s, 2));
-    QCOMPARE(s.memo[2], QString());
+    QCOMPARE(s.levels[2].memo, QString());
     QVERIFY(!levelIsEmpty(s, 1));
     QVERIFY(!levelIsEmpty(s, 3));
-    QCOMPARE(s.memo[3], QStringLiteral("map 1 level 3\r\nsecond line"));
+    QCOMPARE(s.levels[3].memo, QStringLiteral("map 1 level 3\r\nsecond line"));
     QCOMPARE(s.data, before);
     QCOMPARE(e.window.pane, QStringLiteral("still shown"));
 }
@@ -329,7 +329,7 @@ void TestDocuments::levelMoves()
     QFETCH(int, newMax);
     Editor e;
     openMaps(e, 2, 2, quint8(max), quint8(now));
-    e.table->mapSlots[1].memo[now] = QStringLiteral("old");
+    e.table->mapSlots[1].levels[now].memo = QStringLiteral("old");
     e.window.pane = QStringLiteral("typed");
 
     changeLevel(e.ctx, button);
@@ -339,8 +339,8 @@ void TestDocuments::levelMoves()
     QCOMPARE(int(s.data.MaxFloor), newMax);
     QCOMPARE(e.window.log, (QStringList{Store, "SetPosition", "DrawLevel", Show, "SetView"}));
     if (newNow != now)
-        QCOMPARE(s.memo[now], QStringLiteral("typed"));
-    QCOMPARE(e.window.pane, memoToBoxText(s.memo[newNow]));
+        QCOMPARE(s.levels[now].memo, QStringLiteral("typed"));
+    QCOMPARE(e.window.pane, memoToBoxText(s.levels[newNow].memo));
     QCOMPARE(int(e.table->mapSlots[0].data.NowFloor), now); // the other map keeps its level
 }
 
@@ -350,12 +350,12 @@ void TestDocuments::addedLevelIsEmptyOverOldContent()
     openMaps(e, 1, 1, 98, 98);
     MapSlot &s = e.table->mapSlots[0];
     fillLevel(s, 99, 9); // a level of a map that lived in this slot before
-    s.memo[99] = QStringLiteral("someone else's memo");
+    s.levels[99].memo = QStringLiteral("someone else's memo");
     changeLevel(e.ctx, LevelUp);
     QCOMPARE(s.data.MaxFloor, quint8(99));
     QCOMPARE(s.data.NowFloor, quint8(99));
     QVERIFY(levelIsEmpty(s, 99));
-    QCOMPARE(s.memo[99], QString());
+    QCOMPARE(s.levels[99].memo, QString());
     QCOMPARE(e.window.pane, QString());
 }
 
@@ -466,7 +466,7 @@ void TestDocuments::switchShowsSelectedMap()
     QCOMPARE(e.window.log,
              (QStringList{Store, "InitSetting", "SetPalet", "SetPosition", "DrawLevel", Show, "SetView"}));
     QCOMPARE(e.table->currentMap, quint8(1));
-    QCOMPARE(e.table->mapSlots[2].memo[1], QStringLiteral("edited map 3"));
+    QCOMPARE(e.table->mapSlots[2].levels[1].memo, QStringLiteral("edited map 3"));
     QCOMPARE(e.window.pane, QStringLiteral("map 1 level 1\nsecond line"));
     QCOMPARE(e.window.wallSheet, QStringLiteral("wall1.bmp"));
 }
@@ -545,8 +545,8 @@ void TestDocuments::memoMoments()
         if (entry == Store || entry == Show)
             seen << entry;
     QCOMPARE(seen, moments);
-    QCOMPARE(e.table->mapSlots[0].memo[1], QStringLiteral("map 1 level 1\r\nsecond line"));
-    QCOMPARE(e.table->mapSlots[1].memo[1], memoOfMap2);
+    QCOMPARE(e.table->mapSlots[0].levels[1].memo, QStringLiteral("map 1 level 1\r\nsecond line"));
+    QCOMPARE(e.table->mapSlots[1].levels[1].memo, memoOfMap2);
     QCOMPARE(e.window.pane, paneAfter);
 }
 

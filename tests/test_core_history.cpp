@@ -243,8 +243,8 @@ struct OpenMap : testing::Editor {
         slot.data.Yoko = 5;
         slot.data.MaxFloor = 2;
         slot.data.NowFloor = 2;
-        slot.memo[0] = QStringLiteral("一階");
-        slot.memo[2] = QStringLiteral("三階");
+        slot.levels[0].memo = QStringLiteral("一階");
+        slot.levels[2].memo = QStringLiteral("三階");
         window.pane = QStringLiteral("三階、書きかけ");
         app.mode = ModeEdit;
     }
@@ -322,7 +322,7 @@ void HistoryTest::undoOnAnotherLevelShowsItFirst()
         slot.data.NowFloor = 2;
         m.window.pane = QStringLiteral("三階、書きかけ");
     } else {
-        slot.floorGrid[0][1][2] = 7;
+        slot.levels[0].floorGrid[1][2] = 7;
     }
     m.window.log.clear();
     if (redo)
@@ -331,9 +331,9 @@ void HistoryTest::undoOnAnotherLevelShowsItFirst()
         undoMapEdit(m.ctx, m.histories);
     QCOMPARE(m.window.log, QStringList({"store", "SetPosition", "DrawLevel", "show", "SetView", "DrawLevel"}));
     QCOMPARE(slot.data.NowFloor, quint8(0));
-    QCOMPARE(slot.memo[2], QStringLiteral("三階、書きかけ"));
+    QCOMPARE(slot.levels[2].memo, QStringLiteral("三階、書きかけ"));
     QCOMPARE(m.window.pane, QStringLiteral("一階"));
-    QCOMPARE(slot.floorGrid[0][1][2], quint8(redo ? 7 : 0));
+    QCOMPARE(slot.levels[0].floorGrid[1][2], quint8(redo ? 7 : 0));
 }
 
 // Old sheets that no longer load: the record is restored all the same, the map redrawn with

@@ -33,7 +33,7 @@ void makeMap(MapTable &t, int slot, quint8 seed, quint8 topLevel)
         s.data.Setting[i] = quint8(seed + i);
     for (int level = 0; level <= topLevel; ++level) {
         fillLevel(s, level, quint8(seed * 10 + level));
-        s.memo[level] = QStringLiteral("memo %1 of map %2\r\nline 2").arg(level).arg(seed);
+        s.levels[level].memo = QStringLiteral("memo %1 of map %2\r\nline 2").arg(level).arg(seed);
     }
     t.mapPath[slot] = QStringLiteral("/maps/map%1.map").arg(seed);
 }
@@ -59,10 +59,10 @@ void TestStore::startsEmpty()
     QCOMPARE(table->currentMap, 0);
     QVERIFY(!table->hasCurrent());
     const MapSlot &last = table->mapSlots[MaxOpenMaps - 1];
-    QCOMPARE(last.floorGrid[MaxLevelIndex][100][100], 0);
-    QCOMPARE(last.vWallGrid[MaxLevelIndex][100][101], 0);
-    QCOMPARE(last.hWallGrid[MaxLevelIndex][101][100], 0);
-    QVERIFY(last.memo[MaxLevelIndex].isEmpty());
+    QCOMPARE(last.levels[MaxLevelIndex].floorGrid[100][100], 0);
+    QCOMPARE(last.levels[MaxLevelIndex].vWallGrid[100][101], 0);
+    QCOMPARE(last.levels[MaxLevelIndex].hWallGrid[101][100], 0);
+    QVERIFY(last.levels[MaxLevelIndex].memo.isEmpty());
 }
 
 void TestStore::clearLevelCoversFixedExtentOfSmallMap()
@@ -75,27 +75,27 @@ void TestStore::clearLevelCoversFixedExtentOfSmallMap()
     s.data.Yoko = 5;
     fillLevel(s, 2, 9);
     fillLevel(s, 3, 4);
-    s.memo[2] = QStringLiteral("old");
+    s.levels[2].memo = QStringLiteral("old");
 
     ClearLevel(*table, 2);
 
     for (int r = 0; r < 100; ++r)
         for (int c = 0; c < 100; ++c)
-            QVERIFY(s.floorGrid[2][r][c] == 0);
+            QVERIFY(s.levels[2].floorGrid[r][c] == 0);
     for (int r = 0; r < 100; ++r)
         for (int c = 0; c <= 100; ++c)
-            QVERIFY(s.vWallGrid[2][r][c] == 0);
+            QVERIFY(s.levels[2].vWallGrid[r][c] == 0);
     for (int r = 0; r <= 100; ++r)
         for (int c = 0; c < 100; ++c)
-            QVERIFY(s.hWallGrid[2][r][c] == 0);
-    QVERIFY(s.memo[2].isEmpty());
+            QVERIFY(s.levels[2].hWallGrid[r][c] == 0);
+    QVERIFY(s.levels[2].memo.isEmpty());
     // Beyond the fixed extent and on other levels nothing changes.
-    QCOMPARE(s.floorGrid[2][100][100], 9);
-    QCOMPARE(s.vWallGrid[2][100][101], 9);
-    QCOMPARE(s.hWallGrid[2][101][0], 9);
-    QCOMPARE(s.floorGrid[3][0][0], 4);
+    QCOMPARE(s.levels[2].floorGrid[100][100], 9);
+    QCOMPARE(s.levels[2].vWallGrid[100][101], 9);
+    QCOMPARE(s.levels[2].hWallGrid[101][0], 9);
+    QCOMPARE(s.levels[3].floorGrid[0][0], 4);
     // Other slots are untouched.
-    QCOMPARE(table->mapSlots[1].floorGrid[2][0][0], 0);
+    QCOMPARE(table->mapSlots[1].levels[2].floorGrid[0][0], 0);
 }
 
 void TestStore::removeFirstOfThreeMovesEverything()
@@ -118,17 +118,17 @@ void TestStore::removeFirstOfThreeMovesEverything()
     QCOMPARE(table->mapPath[0], QStringLiteral("/maps/map2.map"));
     QCOMPARE(table->mapPath[1], QStringLiteral("/maps/map3.map"));
     for (int level = 0; level <= 2; ++level) {
-        QCOMPARE(table->mapSlots[0].floorGrid[level][7][99], quint8(20 + level));
-        QCOMPARE(table->mapSlots[0].vWallGrid[level][99][100], quint8(20 + level));
-        QCOMPARE(table->mapSlots[0].hWallGrid[level][100][99], quint8(20 + level));
-        QCOMPARE(table->mapSlots[0].memo[level], QStringLiteral("memo %1 of map 2\r\nline 2").arg(level));
+        QCOMPARE(table->mapSlots[0].levels[level].floorGrid[7][99], quint8(20 + level));
+        QCOMPARE(table->mapSlots[0].levels[level].vWallGrid[99][100], quint8(20 + level));
+        QCOMPARE(table->mapSlots[0].levels[level].hWallGrid[100][99], quint8(20 + level));
+        QCOMPARE(table->mapSlots[0].levels[level].memo, QStringLiteral("memo %1 of map 2\r\nline 2").arg(level));
     }
     // Levels above the moved map's top keep what the slot held.
-    QCOMPARE(table->mapSlots[0].floorGrid[3][0][0], quint8(13));
-    QCOMPARE(table->mapSlots[0].memo[4], QStringLiteral("memo 4 of map 1\r\nline 2"));
+    QCOMPARE(table->mapSlots[0].levels[3].floorGrid[0][0], quint8(13));
+    QCOMPARE(table->mapSlots[0].levels[4].memo, QStringLiteral("memo 4 of map 1\r\nline 2"));
     for (int level = 0; level <= 5; ++level) {
-        QCOMPARE(table->mapSlots[1].floorGrid[level][50][50], quint8(30 + level));
-        QCOMPARE(table->mapSlots[1].memo[level], QStringLiteral("memo %1 of map 3\r\nline 2").arg(level));
+        QCOMPARE(table->mapSlots[1].levels[level].floorGrid[50][50], quint8(30 + level));
+        QCOMPARE(table->mapSlots[1].levels[level].memo, QStringLiteral("memo %1 of map 3\r\nline 2").arg(level));
     }
     // The old last slot keeps its copy of the last map.
     QCOMPARE(table->mapSlots[2].data, former3);
@@ -146,7 +146,7 @@ void TestStore::removeLastCopiesNothing()
     RemoveMapSlot(*table, 2);
     QCOMPARE(table->mapSlots[0].data, before1);
     QCOMPARE(table->mapSlots[1].data, before2);
-    QCOMPARE(table->mapSlots[0].floorGrid[1][0][0], quint8(11));
+    QCOMPARE(table->mapSlots[0].levels[1].floorGrid[0][0], quint8(11));
     QCOMPARE(table->mapPath[0], QStringLiteral("/maps/map1.map"));
 }
 
@@ -172,8 +172,8 @@ void TestStore::memoPaneRoundTrip()
     FakePane pane;
     pane.text = boxText;
     StoreMemoPane(*table, pane);
-    QCOMPARE(table->mapSlots[1].memo[7], stored);
-    QVERIFY(table->mapSlots[0].memo[7].isEmpty());
+    QCOMPARE(table->mapSlots[1].levels[7].memo, stored);
+    QVERIFY(table->mapSlots[0].levels[7].memo.isEmpty());
     pane.text = QStringLiteral("something else");
     ShowMemoPane(*table, pane);
     QCOMPARE(pane.text, boxText);
@@ -187,7 +187,7 @@ void TestStore::memoRoutinesNeedCurrentMap()
     StoreMemoPane(*table, pane);
     ShowMemoPane(*table, pane);
     QCOMPARE(pane.text, QStringLiteral("typed with no map"));
-    QVERIFY(table->mapSlots[0].memo[0].isEmpty());
+    QVERIFY(table->mapSlots[0].levels[0].memo.isEmpty());
 }
 
 QTEST_APPLESS_MAIN(TestStore)

@@ -7,7 +7,7 @@ using namespace tess;
 
 namespace {
 
-constexpr int Level = 2;
+constexpr int ShownLevel = 2;
 
 // Canvas twips of the point (u, v) inside cell (col, row).
 double atX(int col, int u) { return MarginTw + col * CellTw + u; }
@@ -26,7 +26,7 @@ struct Canvas {
         d.Tate = 14;
         d.Yoko = 10;
         d.MaxFloor = 3;
-        d.NowFloor = Level;
+        d.NowFloor = ShownLevel;
         app.mode = mode;
     }
     MapSlot &slot() { return table->mapSlots[0]; }
@@ -40,11 +40,11 @@ struct Canvas {
     void fill(quint8 v)
     {
         for (int level = 0; level <= 3; ++level) {
-            for (auto &row : slot().floorGrid[level])
+            for (auto &row : slot().levels[level].floorGrid)
                 row.fill(v);
-            for (auto &row : slot().vWallGrid[level])
+            for (auto &row : slot().levels[level].vWallGrid)
                 row.fill(v);
-            for (auto &row : slot().hWallGrid[level])
+            for (auto &row : slot().levels[level].hWallGrid)
                 row.fill(v);
         }
     }
@@ -55,16 +55,16 @@ QStringList differences(const MapSlot &before, const MapSlot &after)
 {
     QStringList out;
     for (int level = 0; level < 4; ++level) {
-        const QString at = level == Level ? QString() : QStringLiteral("L%1 ").arg(level);
+        const QString at = level == ShownLevel ? QString() : QStringLiteral("L%1 ").arg(level);
         for (int r = 0; r < RowCapacity + 1; ++r)
             for (int c = 0; c < ColCapacity + 1; ++c) {
                 if (r < RowCapacity && c < ColCapacity
-                    && before.floorGrid[level][r][c] != after.floorGrid[level][r][c])
-                    out << at + QStringLiteral("f %1 %2 %3").arg(r).arg(c).arg(after.floorGrid[level][r][c]);
-                if (r < RowCapacity && before.vWallGrid[level][r][c] != after.vWallGrid[level][r][c])
-                    out << at + QStringLiteral("v %1 %2 %3").arg(r).arg(c).arg(after.vWallGrid[level][r][c]);
-                if (c < ColCapacity && before.hWallGrid[level][r][c] != after.hWallGrid[level][r][c])
-                    out << at + QStringLiteral("h %1 %2 %3").arg(r).arg(c).arg(after.hWallGrid[level][r][c]);
+                    && before.levels[level].floorGrid[r][c] != after.levels[level].floorGrid[r][c])
+                    out << at + QStringLiteral("f %1 %2 %3").arg(r).arg(c).arg(after.levels[level].floorGrid[r][c]);
+                if (r < RowCapacity && before.levels[level].vWallGrid[r][c] != after.levels[level].vWallGrid[r][c])
+                    out << at + QStringLiteral("v %1 %2 %3").arg(r).arg(c).arg(after.levels[level].vWallGrid[r][c]);
+                if (c < ColCapacity && before.levels[level].hWallGrid[r][c] != after.levels[level].hWallGrid[r][c])
+                    out << at + QStringLiteral("h %1 %2 %3").arg(r).arg(c).arg(after.levels[level].hWallGrid[r][c]);
             }
     }
     return out;
@@ -267,7 +267,7 @@ void TestPointer::dragLeavesAndReentersMap()
     QVERIFY(back.redrawCell);
     QCOMPARE(back.drawCol, 1);
     QCOMPARE(back.drawRow, 1);
-    QCOMPARE(canvas.slot().floorGrid[Level][1][1], quint8(6));
+    QCOMPARE(canvas.slot().levels[ShownLevel].floorGrid[1][1], quint8(6));
 }
 
 void TestPointer::releaseEndsDragWhateverButton()
@@ -282,7 +282,7 @@ void TestPointer::releaseEndsDragWhateverButton()
         canvas.app.mode = ModeEdit;
         const PointerEffects fx = canvas.moveTo(atX(2, 120), atY(2, 120), PointerLeft);
         QVERIFY(!fx.redrawCell);
-        QCOMPARE(canvas.slot().floorGrid[Level][2][2], quint8(0));
+        QCOMPARE(canvas.slot().levels[ShownLevel].floorGrid[2][2], quint8(0));
     }
 }
 
@@ -292,8 +292,8 @@ void TestPointer::pressWithoutMoveUsesItsOwnPosition()
     canvas.app.selectedItem = 9;
     canvas.moveTo(atX(0, 120), atY(0, 120));
     const PointerEffects fx = canvas.pointer.pressed(PointerLeft, 0, atX(3, 120), atY(4, 120));
-    QCOMPARE(canvas.slot().floorGrid[Level][4][3], quint8(9));
-    QCOMPARE(canvas.slot().floorGrid[Level][0][0], quint8(0));
+    QCOMPARE(canvas.slot().levels[ShownLevel].floorGrid[4][3], quint8(9));
+    QCOMPARE(canvas.slot().levels[ShownLevel].floorGrid[0][0], quint8(0));
     QCOMPARE(fx.drawCol, 3);
     QCOMPARE(fx.drawRow, 4);
 }
@@ -341,7 +341,7 @@ void TestPointer::middleTwiceReturns()
     QVERIFY(!canvas.pointer.dragging());
     canvas.press(PointerMiddle, atX(1, 120), atY(1, 120));
     QCOMPARE(int(canvas.app.selectedItem), 7);
-    QCOMPARE(canvas.slot().floorGrid[Level][1][1], quint8(0));
+    QCOMPARE(canvas.slot().levels[ShownLevel].floorGrid[1][1], quint8(0));
 }
 
 void TestPointer::viewingModesChangeNothing_data()

@@ -31,9 +31,9 @@ std::unique_ptr<MapSlot> levelledMap(int rows, int cols, int topLevel)
     for (int level = 0; level <= topLevel; ++level) {
         for (int r = 0; r < rows; ++r) {
             for (int c = 0; c < cols; ++c) {
-                slot->floorGrid[level][r][c] = quint8((r * 7 + c * 3 + level) % 16);
-                slot->vWallGrid[level][r][c] = quint8((r + c + level) % 3 == 0 ? 1 + level % 16 : 0);
-                slot->hWallGrid[level][r][c] = quint8((r * c + level) % 4 == 0 ? 16 - level % 16 : 0);
+                slot->levels[level].floorGrid[r][c] = quint8((r * 7 + c * 3 + level) % 16);
+                slot->levels[level].vWallGrid[r][c] = quint8((r + c + level) % 3 == 0 ? 1 + level % 16 : 0);
+                slot->levels[level].hWallGrid[r][c] = quint8((r * c + level) % 4 == 0 ? 16 - level % 16 : 0);
             }
         }
     }

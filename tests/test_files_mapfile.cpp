@@ -27,15 +27,15 @@ QString firstDifference(const MapSlot &a, const MapSlot &b)
         const QString at = QStringLiteral(" level %1 row %2 col %3");
         for (int r = 0; r <= rows; ++r)
             for (int c = 0; c <= cols; ++c) {
-                if (r < rows && c < cols && a.floorGrid[level][r][c] != b.floorGrid[level][r][c])
+                if (r < rows && c < cols && a.levels[level].floorGrid[r][c] != b.levels[level].floorGrid[r][c])
                     return QStringLiteral("floor") + at.arg(level).arg(r).arg(c);
-                if (r < rows && a.vWallGrid[level][r][c] != b.vWallGrid[level][r][c])
+                if (r < rows && a.levels[level].vWallGrid[r][c] != b.levels[level].vWallGrid[r][c])
                     return QStringLiteral("vWall") + at.arg(level).arg(r).arg(c);
-                if (c < cols && a.hWallGrid[level][r][c] != b.hWallGrid[level][r][c])
+                if (c < cols && a.levels[level].hWallGrid[r][c] != b.levels[level].hWallGrid[r][c])
                     return QStringLiteral("hWall") + at.arg(level).arg(r).arg(c);
             }
-        if (a.memo[level] != b.memo[level])
-            return QStringLiteral("memo of level %1: %2 / %3").arg(level).arg(a.memo[level], b.memo[level]);
+        if (a.levels[level].memo != b.levels[level].memo)
+            return QStringLiteral("memo of level %1: %2 / %3").arg(level).arg(a.levels[level].memo, b.levels[level].memo);
     }
     return {};
 }
@@ -48,13 +48,13 @@ void fillAllCodes(MapSlot &slot)
         int n = level * 7;
         for (int r = 0; r < rows; ++r)
             for (int c = 0; c <= cols; ++c)
-                slot.vWallGrid[level][r][c] = quint8(n++ % 36);
+                slot.levels[level].vWallGrid[r][c] = quint8(n++ % 36);
         for (int r = 0; r <= rows; ++r)
             for (int c = 0; c < cols; ++c)
-                slot.hWallGrid[level][r][c] = quint8(n++ % 36);
+                slot.levels[level].hWallGrid[r][c] = quint8(n++ % 36);
         for (int r = 0; r < rows; ++r)
             for (int c = 0; c < cols; ++c)
-                slot.floorGrid[level][r][c] = quint8(n++ % 36);
+                slot.levels[level].floorGrid[r][c] = quint8(n++ % 36);
     }
 }
 
@@ -94,23 +94,23 @@ void fillGoldenMap(MapSlot &slot)
     map.WallName[1] = QStringLiteral("扉");
     map.WallName[19] = QStringLiteral("隠し扉");
     for (int r = 0; r < 5; ++r) {
-        slot.vWallGrid[0][r][0] = slot.vWallGrid[0][r][5] = 1;
+        slot.levels[0].vWallGrid[r][0] = slot.levels[0].vWallGrid[r][5] = 1;
         for (int c = 0; c < 5; ++c)
-            slot.floorGrid[0][r][c] = quint8(r * 5 + c);
+            slot.levels[0].floorGrid[r][c] = quint8(r * 5 + c);
     }
-    slot.vWallGrid[0][2][1] = 2;
-    slot.vWallGrid[0][4][5] = 35;
-    slot.floorGrid[0][4][4] = 35;
+    slot.levels[0].vWallGrid[2][1] = 2;
+    slot.levels[0].vWallGrid[4][5] = 35;
+    slot.levels[0].floorGrid[4][4] = 35;
     for (int c = 0; c < 5; ++c)
-        slot.hWallGrid[0][0][c] = slot.hWallGrid[0][5][c] = 1;
-    slot.hWallGrid[0][2][2] = 2;
-    slot.hWallGrid[0][5][4] = 35;
-    slot.memo[0] = QStringLiteral("一階の入口\r\n～ここから～");
+        slot.levels[0].hWallGrid[0][c] = slot.levels[0].hWallGrid[5][c] = 1;
+    slot.levels[0].hWallGrid[2][2] = 2;
+    slot.levels[0].hWallGrid[5][4] = 35;
+    slot.levels[0].memo = QStringLiteral("一階の入口\r\n～ここから～");
     for (int r : {0, 4})
-        slot.vWallGrid[1][r][0] = slot.vWallGrid[1][r][5] = 2;
+        slot.levels[1].vWallGrid[r][0] = slot.levels[1].vWallGrid[r][5] = 2;
     for (int c = 0; c < 5; ++c)
-        slot.hWallGrid[1][0][c] = slot.hWallGrid[1][5][c] = 2;
-    slot.floorGrid[1][2][2] = 9;
+        slot.levels[1].hWallGrid[0][c] = slot.levels[1].hWallGrid[5][c] = 2;
+    slot.levels[1].floorGrid[2][2] = 9;
 }
 
 } // namespace
@@ -167,7 +167,7 @@ void TestMapFileWriter::roundTrip()
         QStringLiteral("制御\x1a\x1c\x7f\r\nplain \x1a\x1c\x7f"),
     };
     for (int i = 0; i < memos.size(); ++i)
-        slot->memo[i] = memos[i];
+        slot->levels[i].memo = memos[i];
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("round.map"));
@@ -199,7 +199,7 @@ void TestMapFileWriter::lineCountAndEnds()
     setRecord(slot->data, rows, cols, levels);
     fillAllCodes(*slot);
     for (int level = 0; level < levels; ++level)
-        slot->memo[level] = QStringLiteral("%1階").arg(level + 1);
+        slot->levels[level].memo = QStringLiteral("%1階").arg(level + 1);
     QByteArray bytes;
     QCOMPARE(mapFileBytes(*slot, QStringLiteral("0.11"), bytes), WriteError::None);
     QCOMPARE(lineCount(bytes), 57 + levels * (3 * rows + 4));
@@ -240,13 +240,13 @@ void TestMapFileWriter::refusesWhatCannotBeWritten()
     const QString key = what.section(QLatin1Char('='), 0, 0);
     const QString value = what.section(QLatin1Char('='), 1);
     if (key == QLatin1String("memo"))
-        slot->memo[2] = value; // the last level, so nothing after it could hide the fault
+        slot->levels[2].memo = value; // the last level, so nothing after it could hide the fault
     else if (key == QLatin1String("name"))
         slot->data.WallName[7] = value;
     else if (key == QLatin1String("floor"))
-        slot->floorGrid[1][4][5] = quint8(value.toInt());
+        slot->levels[1].floorGrid[4][5] = quint8(value.toInt());
     else if (key == QLatin1String("wall"))
-        slot->hWallGrid[2][5][0] = quint8(value.toInt());
+        slot->levels[2].hWallGrid[5][0] = quint8(value.toInt());
     else if (key == QLatin1String("rows"))
         slot->data.Tate = quint8(value.toInt());
     else if (key == QLatin1String("cols"))
@@ -289,10 +289,10 @@ void TestMapFileWriter::failedSaveKeepsOldFile()
         path = dir.filePath(QStringLiteral("folder.map"));
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.map")));
     } else if (how == QLatin1String("marker")) {
-        slot->memo[1] = QStringLiteral("</MEMO>");
+        slot->levels[1].memo = QStringLiteral("</MEMO>");
         expected = WriteError::MemoMarker;
     } else if (how == QLatin1String("unencodable")) {
-        slot->memo[0] = QStringLiteral("naïve");
+        slot->levels[0].memo = QStringLiteral("naïve");
         expected = WriteError::Unencodable;
     } else if (how == QLatin1String("read-only")) {
         QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);

@@ -113,10 +113,10 @@ void TestMapFileReader::rowCharacters()
     QStringList lines = mapLines(1, cols, 1);
     lines[FirstGridLine + 3] = row;
     auto slot = std::make_unique<MapSlot>();
-    slot->floorGrid[0][0].fill(7);
+    slot->levels[0].floorGrid[0].fill(7);
     QCOMPARE(readMapFile(bytesOf(lines), *slot), ReadError::None);
-    QCOMPARE(codesOf(slot->floorGrid[0][0].data(), cols), expected);
-    QCOMPARE(slot->memo[0], QStringLiteral("m0"));
+    QCOMPARE(codesOf(slot->levels[0].floorGrid[0].data(), cols), expected);
+    QCOMPARE(slot->levels[0].memo, QStringLiteral("m0"));
 }
 
 // A comma ends a row item: the rest of the line is the next row.
@@ -127,9 +127,9 @@ void TestMapFileReader::commaEndsRowItem()
     lines.removeAt(FirstGridLine + 1);
     auto slot = std::make_unique<MapSlot>();
     QCOMPARE(readMapFile(bytesOf(lines), *slot), ReadError::None);
-    QCOMPARE(codesOf(slot->vWallGrid[0][0].data(), 4), QStringLiteral("1,1,1,1"));
-    QCOMPARE(codesOf(slot->vWallGrid[0][1].data(), 4), QStringLiteral("2,2,2,2"));
-    QCOMPARE(slot->memo[0], QStringLiteral("m0"));
+    QCOMPARE(codesOf(slot->levels[0].vWallGrid[0].data(), 4), QStringLiteral("1,1,1,1"));
+    QCOMPARE(codesOf(slot->levels[0].vWallGrid[1].data(), 4), QStringLiteral("2,2,2,2"));
+    QCOMPARE(slot->levels[0].memo, QStringLiteral("m0"));
 }
 
 void TestMapFileReader::headerValues_data()
@@ -161,8 +161,8 @@ void TestMapFileReader::headerValues()
     QCOMPARE(int(slot->data.NowFloor), shownLevel);
     QCOMPARE(slot->data.Tate, quint8(3));
     QCOMPARE(slot->data.FloorName[0], QStringLiteral("床"));
-    QCOMPARE(slot->floorGrid[1][2][3], quint8(1));
-    QCOMPARE(slot->memo[1], QStringLiteral("m1"));
+    QCOMPARE(slot->levels[1].floorGrid[2][3], quint8(1));
+    QCOMPARE(slot->levels[1].memo, QStringLiteral("m1"));
 }
 
 void TestMapFileReader::sizesAtCapacity_data()
@@ -194,14 +194,14 @@ void TestMapFileReader::sizesAtCapacity()
     }
     const int top = levels - 1;
     QCOMPARE(int(slot->data.MaxFloor), top);
-    QCOMPARE(slot->memo[top], QStringLiteral("m%1").arg(top));
+    QCOMPARE(slot->levels[top].memo, QStringLiteral("m%1").arg(top));
     const quint8 code = quint8(top % 10);
     if (rows > 0)
-        QCOMPARE(slot->vWallGrid[top][rows - 1][cols], code);
+        QCOMPARE(slot->levels[top].vWallGrid[rows - 1][cols], code);
     if (cols > 0)
-        QCOMPARE(slot->hWallGrid[top][rows][cols - 1], code);
+        QCOMPARE(slot->levels[top].hWallGrid[rows][cols - 1], code);
     if (rows > 0 && cols > 0)
-        QCOMPARE(slot->floorGrid[top][rows - 1][cols - 1], code);
+        QCOMPARE(slot->levels[top].floorGrid[rows - 1][cols - 1], code);
 }
 
 // A memo line that is exactly the end marker ends the memo; the lines after it are then
@@ -213,7 +213,7 @@ void TestMapFileReader::memoEndsAtFirstMarker()
     one.insert(one.size() - 1, QStringLiteral("after"));
     auto slot = std::make_unique<MapSlot>();
     QCOMPARE(readMapFile(bytesOf(one), *slot), ReadError::None);
-    QCOMPARE(slot->memo[0], QStringLiteral("m0"));
+    QCOMPARE(slot->levels[0].memo, QStringLiteral("m0"));
 
     // With a second level the two stray lines become its first rows, and every later line
     // moves down by two: its last floor rows end up in its memo.
@@ -222,9 +222,9 @@ void TestMapFileReader::memoEndsAtFirstMarker()
     two.insert(firstMemoEnd, QStringLiteral("</MEMO>"));
     two.insert(firstMemoEnd + 1, QStringLiteral("ZZZ"));
     QCOMPARE(readMapFile(bytesOf(two), *slot), ReadError::None);
-    QCOMPARE(slot->memo[0], QStringLiteral("m0"));
-    QCOMPARE(codesOf(slot->vWallGrid[1][0].data(), 3), QStringLiteral("35,35,35"));
-    QCOMPARE(slot->memo[1], QStringLiteral("11\r\n<MEMO>\r\nm1"));
+    QCOMPARE(slot->levels[0].memo, QStringLiteral("m0"));
+    QCOMPARE(codesOf(slot->levels[1].vWallGrid[0].data(), 3), QStringLiteral("35,35,35"));
+    QCOMPARE(slot->levels[1].memo, QStringLiteral("11\r\n<MEMO>\r\nm1"));
 }
 
 void TestMapFileReader::failures_data()

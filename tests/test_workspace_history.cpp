@@ -73,12 +73,12 @@ QByteArray stateOf(const MapSlot &slot)
     for (int level = 0; level <= TopLevel + 1; ++level) {
         for (int r = 0; r <= Watched; ++r) {
             for (int c = 0; c <= Watched; ++c) {
-                s += char(slot.floorGrid[level][r][c]);
-                s += char(slot.vWallGrid[level][r][c]);
-                s += char(slot.hWallGrid[level][r][c]);
+                s += char(slot.levels[level].floorGrid[r][c]);
+                s += char(slot.levels[level].vWallGrid[r][c]);
+                s += char(slot.levels[level].hWallGrid[r][c]);
             }
         }
-        s += slot.memo[level].toUtf8() + '\0';
+        s += slot.levels[level].memo.toUtf8() + '\0';
     }
     MapData data = slot.data;
     data.NowFloor = 0;
@@ -109,15 +109,15 @@ public:
                 for (int c = 0; c <= Watched; ++c) {
                     // Some content everywhere, above the top level too: adding a level
                     // clears old contents that undo must give back.
-                    slot.floorGrid[level][r][c] = quint8(m_random.bounded(16));
-                    slot.vWallGrid[level][r][c] = quint8(m_random.bounded(3) == 0 ? m_random.bounded(17) : 0);
-                    slot.hWallGrid[level][r][c] = quint8(m_random.bounded(3) == 0 ? m_random.bounded(17) : 0);
+                    slot.levels[level].floorGrid[r][c] = quint8(m_random.bounded(16));
+                    slot.levels[level].vWallGrid[r][c] = quint8(m_random.bounded(3) == 0 ? m_random.bounded(17) : 0);
+                    slot.levels[level].hWallGrid[r][c] = quint8(m_random.bounded(3) == 0 ? m_random.bounded(17) : 0);
                 }
             }
-            slot.memo[level] = QStringLiteral("階%1\r\nメモ").arg(level);
+            slot.levels[level].memo = QStringLiteral("階%1\r\nメモ").arg(level);
         }
         m_app.mode = ModeEdit;
-        m_window.pane = memoToBoxText(slot.memo[0]);
+        m_window.pane = memoToBoxText(slot.levels[0].memo);
         m_window.SetPosition();
         m_window.DrawLevel();
         m_window.brokenSheets = {QStringLiteral("broken.bmp")};
