@@ -139,7 +139,7 @@ MainMenu::MainMenu(QMenuBar *bar, const std::vector<ToolInfo> &tools)
     addFileItems(file);
 
     QMenu *edit = dropDown(bar, "Edt", QStringLiteral("編集(&E)"));
-    clearLevel = command(edit, "EdtClear", QStringLiteral("マップを初期化(&C)"));
+    clearShownLevel = command(edit, "EdtClear", QStringLiteral("マップを初期化(&C)"));
     separator(edit, "EdtBar1");
     undo = command(edit, "EdtUndo", texts::undoMenu(), QKeySequence(Qt::CTRL | Qt::Key_Z));
     redo = command(edit, "EdtRedo", texts::redoMenu(), QKeySequence(Qt::CTRL | Qt::Key_Y));

@@ -25,7 +25,7 @@ struct MainMenu {
     QAction *exit = nullptr;
     QAction *close = nullptr; // 閉じる: the current map, as a right click on its tab closes it
     QMenu *recent = nullptr;  // 最近使ったファイル: filled by the window from the workspace
-    QAction *clearLevel = nullptr;
+    QAction *clearShownLevel = nullptr;
     QAction *undo = nullptr;
     QAction *redo = nullptr;
     QAction *viewDouble = nullptr;

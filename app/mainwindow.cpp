@@ -159,7 +159,7 @@ void MainWindow::connectMenu()
     });
     connect(m.saveAllLevels, &QAction::triggered, this, &MainWindow::onSaveAllLevels);
     connect(m.exit, &QAction::triggered, this, [this] { close(); });
-    connect(m.clearLevel, &QAction::triggered, &m_workspace, &Workspace::clearLevel);
+    connect(m.clearShownLevel, &QAction::triggered, &m_workspace, &Workspace::clearShownLevel);
     connect(m.undo, &QAction::triggered, &m_workspace, &Workspace::undo);
     connect(m.redo, &QAction::triggered, &m_workspace, &Workspace::redo);
     connect(&m_workspace, &Workspace::historyChanged, this, &MainWindow::applyHistory);

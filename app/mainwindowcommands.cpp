@@ -34,7 +34,7 @@ void MainWindow::applyPointerEffects(const PointerEffects &effects)
         setWindowTitle(*effects.caption);
     if (effects.redrawPalette)
         SetPalet();
-    if (effects.drawAround)
+    if (effects.redrawCell)
         DrawAround(effects.drawCol, effects.drawRow);
 }
 

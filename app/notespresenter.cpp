@@ -124,7 +124,7 @@ void NotesPresenter::scrollCellIntoView(int col, int row)
     // The canvas as shown: twice as large in the double view, else at the zoom step.
     const int percent = (m_workspace.doubleView() ? 200 : m_shownZoom());
     const auto shownTw = [percent](int pixels) { return pixels * TwipsPerPixel * percent / 100; };
-    const int cellTw = shownTw(CellPx);
+    const int shownCellTw = shownTw(CellPx);
     const QSize view = m_view.displayBox->size();
     QScrollBar *h = m_view.hScroll;
     QScrollBar *v = m_view.vScroll;
@@ -132,9 +132,9 @@ void NotesPresenter::scrollCellIntoView(int col, int row)
     const int viewHeight = (view.height() - (h->isHidden() ? 0 : h->height())) * TwipsPerPixel;
     // Each bar that moves runs the layout pass through its change event.
     if (!h->isHidden())
-        h->setValue(positionShowing(h->value(), h->maximum(), shownTw(MarginPx + col * CellPx), cellTw, viewWidth));
+        h->setValue(centredPositionShowing(h->value(), h->maximum(), shownTw(MarginPx + col * CellPx), shownCellTw, viewWidth));
     if (!v->isHidden())
-        v->setValue(positionShowing(v->value(), v->maximum(), shownTw(MarginPx + row * CellPx), cellTw, viewHeight));
+        v->setValue(centredPositionShowing(v->value(), v->maximum(), shownTw(MarginPx + row * CellPx), shownCellTw, viewHeight));
 }
 
 } // namespace tess

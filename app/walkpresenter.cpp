@@ -83,9 +83,9 @@ void WalkPresenter::keepCursorInSight()
         const int width = m_view.displayBox->width() - (v->isHidden() ? 0 : v->width());
         const int height = m_view.displayBox->height() - (h->isHidden() ? 0 : h->height());
         if (!h->isHidden())
-            h->setValue(positionShowing(h->value(), cell.left(), cell.right() + 1, band, width, CellPx));
+            h->setValue(nearestPositionShowing(h->value(), cell.left(), cell.right() + 1, band, width, CellPx));
         if (!v->isHidden())
-            v->setValue(positionShowing(v->value(), cell.top(), cell.bottom() + 1, band, height, CellPx));
+            v->setValue(nearestPositionShowing(v->value(), cell.top(), cell.bottom() + 1, band, height, CellPx));
     }
 }
 

@@ -112,7 +112,7 @@ struct Scene {
         for (int c = 0; c < Extent; ++c) {
             const double x = (MarginPx + c * CellPx + 8) * TwipsPerPixel;
             const PointerEffects e = c == 0 ? painter.pressed(PointerLeft, 0, x, y) : painter.moved(PointerLeft, 0, x, y);
-            if (e.drawAround)
+            if (e.redrawCell)
                 window.DrawAround(e.drawCol, e.drawRow);
         }
         recordStroke(histories, *table, painter.released(PointerLeft, 0, 0, 0));

@@ -1,7 +1,5 @@
 #include "core/cellsstep.h"
 
-#include "core/steprepaint.h"
-
 namespace tess {
 
 CellsStep::CellsStep(int level, const std::vector<quint32> &entries, std::vector<NoteChange> notes)
@@ -24,11 +22,7 @@ void CellsStep::apply(DocumentContext &ctx, bool forward)
     applyNoteChanges(ctx.table.current().levels[m_level].notes, m_notes, forward);
     if (m_stroke)
         forward ? m_stroke->redo(ctx) : m_stroke->undo(ctx);
-    std::vector<quint16> cells;
-    cells.reserve(m_notes.size());
-    for (const NoteChange &change : m_notes)
-        cells.push_back(quint16(noteRow(change.key) << 7 | noteCol(change.key)));
-    repaintCells(ctx, cells);
+    repaintNoteCells(ctx, m_notes);
 }
 
 } // namespace tess

@@ -38,7 +38,7 @@ inline constexpr int DesignedClientHeightTw = 7155;
 inline constexpr int DesignedPaneHeightTw = 1500;
 
 // Editor modes (AppState::mode). 0 until start-up sets ModeNoMap.
-enum Mode : qint32 {
+enum EditorMode : qint32 {
     ModeNoMap = 1,
     ModeEdit = 2,
     ModeDoubleView = 3,

@@ -26,7 +26,19 @@ int largeStepFor(int cells)
     return int(roundHalfEven(cells / 4.0));
 }
 
-void newMap(DocumentContext &ctx, const DefaultsReader &readDefaults)
+void showChangedSettings(DocumentContext &ctx)
+{
+    EditorRoutines &r = ctx.routines;
+    const MapData &map = ctx.table.current().data;
+    r.SetPalet();
+    r.SetPosition();
+    r.DrawLevel();
+    r.setLargeSteps(largeStepFor(map.Yoko), largeStepFor(map.Tate));
+    if (ctx.app.mode == ModeDoubleView)
+        r.SetView();
+}
+
+void newMap(DocumentContext &ctx, const DefaultsReader &loadDefaults)
 {
     MapTable &table = ctx.table;
     EditorRoutines &r = ctx.routines;
@@ -36,7 +48,7 @@ void newMap(DocumentContext &ctx, const DefaultsReader &readDefaults)
     }
     // The defaults come first: when they cannot be read nothing has changed yet.
     MapData staged;
-    if (!readDefaults || !readDefaults(staged)) {
+    if (!loadDefaults || !loadDefaults(staged)) {
         r.prompts().message(texts::defaultsUnreadable());
         return;
     }
@@ -164,29 +176,29 @@ void mapTabReleased(DocumentContext &ctx, int button)
         switchToSelectedMap(ctx);
 }
 
-LevelMove levelMove(int nowFloor, int maxFloor, int buttonIndex)
+LevelMove levelMove(int shownLevel, int topLevel, int buttonIndex)
 {
-    LevelMove m{nowFloor, maxFloor, false};
+    LevelMove m{shownLevel, topLevel, false};
     switch (buttonIndex) {
     case LevelDownFive:
-        m.nowFloor = nowFloor - 5 > 0 ? nowFloor - 5 : 0;
+        m.shownLevel = shownLevel - 5 > 0 ? shownLevel - 5 : 0;
         break;
     case LevelDown:
-        if (nowFloor > 0)
-            m.nowFloor = nowFloor - 1;
+        if (shownLevel > 0)
+            m.shownLevel = shownLevel - 1;
         break;
     case LevelUp:
-        if (nowFloor < maxFloor) {
-            m.nowFloor = nowFloor + 1;
-        } else if (maxFloor < MaxLevelIndex - 1 && nowFloor < MaxLevelIndex) {
+        if (shownLevel < topLevel) {
+            m.shownLevel = shownLevel + 1;
+        } else if (topLevel < MaxLevelIndex - 1 && shownLevel < MaxLevelIndex) {
             // A file may carry NowFloor above MaxFloor; the shown level never leaves the slot.
-            m.nowFloor = nowFloor + 1;
-            m.maxFloor = maxFloor + 1;
+            m.shownLevel = shownLevel + 1;
+            m.topLevel = topLevel + 1;
             m.added = true;
         }
         break;
     case LevelUpFive:
-        m.nowFloor = nowFloor + 5 < maxFloor ? nowFloor + 5 : maxFloor;
+        m.shownLevel = shownLevel + 5 < topLevel ? shownLevel + 5 : topLevel;
         break;
     default:
         break;
@@ -203,8 +215,8 @@ void changeLevel(DocumentContext &ctx, int buttonIndex)
     StoreMemoPane(table, r.memoPane());
     MapData &map = table.current().data;
     const LevelMove m = levelMove(map.NowFloor, map.MaxFloor, buttonIndex);
-    map.NowFloor = quint8(m.nowFloor);
-    map.MaxFloor = quint8(m.maxFloor);
+    map.NowFloor = quint8(m.shownLevel);
+    map.MaxFloor = quint8(m.topLevel);
     if (m.added)
         ClearLevel(table, map.MaxFloor);
     r.SetPosition();

@@ -36,7 +36,7 @@ enum LevelButton : int { LevelDownFive = 0, LevelDown = 1, LevelUp = 2, LevelUpF
 // File > New: a map from the defaults file in the lowest free slot, made current with a tab
 // "NEW". The defaults are read before anything changes, so a missing or bad file leaves
 // the table, the tabs and the memo pane as they were.
-void newMap(DocumentContext &ctx, const DefaultsReader &readDefaults);
+void newMap(DocumentContext &ctx, const DefaultsReader &loadDefaults);
 
 // Edit > Clear map: empties the shown level after a question. The memo pane keeps its text.
 // True when the level was cleared.
@@ -57,11 +57,11 @@ void changeLevel(DocumentContext &ctx, int buttonIndex);
 // The new shown level for a button, as (NowFloor, MaxFloor); true in added when ">" adds a
 // level. Pure, so the navigation rules are tested on their own.
 struct LevelMove {
-    int nowFloor;
-    int maxFloor;
+    int shownLevel;
+    int topLevel;
     bool added;
 };
-LevelMove levelMove(int nowFloor, int maxFloor, int buttonIndex);
+LevelMove levelMove(int shownLevel, int topLevel, int buttonIndex);
 
 // The showing steps after a switch or a close that leaves maps open: InitSetting, SetPalet,
 // SetPosition, DrawLevel, ShowMemoPane, SetView. False when the sheets did not load (the
@@ -70,5 +70,11 @@ bool showCurrentMap(DocumentContext &ctx);
 
 // Large steps of the two scroll bars for a map: a quarter of its size, halves to even.
 int largeStepFor(int cells);
+
+// The map shown again after its settings changed, once its sheets were loaded: SetPalet,
+// SetPosition, DrawLevel and the large steps of its size, then SetView while the double view
+// is on, so that the doubled picture and its steps are those of the new size, as switching
+// maps or levels would show them.
+void showChangedSettings(DocumentContext &ctx);
 
 } // namespace tess

@@ -97,10 +97,10 @@ void changeLevel(DocumentContext &ctx, MapHistories &histories, int buttonIndex)
         changeLevel(ctx, buttonIndex);
         return;
     }
-    LevelContents before = LevelContents::take(slot, move.maxFloor);
+    LevelContents before = LevelContents::take(slot, move.topLevel);
     changeLevel(ctx, buttonIndex);
     histories.push(ctx.table.currentSlot(),
-                   std::make_unique<AddLevelStep>(shown, move.nowFloor, move.maxFloor, std::move(before)));
+                   std::make_unique<AddLevelStep>(shown, move.shownLevel, move.topLevel, std::move(before)));
 }
 
 void recordSettings(MapHistories &histories, const MapTable &table, const MapData &before)

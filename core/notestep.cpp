@@ -37,6 +37,15 @@ qsizetype noteChangeBytes(const std::vector<NoteChange> &changes)
     return total;
 }
 
+void repaintNoteCells(DocumentContext &ctx, const std::vector<NoteChange> &changes)
+{
+    std::vector<quint16> cells;
+    cells.reserve(changes.size());
+    for (const NoteChange &change : changes)
+        cells.push_back(quint16(noteRow(change.key) << 7 | noteCol(change.key)));
+    repaintCells(ctx, cells);
+}
+
 qsizetype NoteStep::bytes() const
 {
     return qsizetype(sizeof(*this)) + BlockBytes + noteChangeBytes(m_changes);
@@ -47,11 +56,7 @@ void NoteStep::apply(DocumentContext &ctx, bool forward) const
     if (!ctx.table.hasCurrent())
         return;
     applyNoteChanges(ctx.table.current().levels[m_level].notes, m_changes, forward);
-    std::vector<quint16> cells;
-    cells.reserve(m_changes.size());
-    for (const NoteChange &change : m_changes)
-        cells.push_back(quint16(noteRow(change.key) << 7 | noteCol(change.key)));
-    repaintCells(ctx, cells);
+    repaintNoteCells(ctx, m_changes);
 }
 
 } // namespace tess

@@ -19,6 +19,8 @@ struct NoteChange {
 void applyNoteChanges(LevelNotes &notes, const std::vector<NoteChange> &changes, bool forward);
 // What the changes hold on the heap, their texts included.
 qsizetype noteChangeBytes(const std::vector<NoteChange> &changes);
+// Redraws each cell whose note the changes touched, as an undone or redone step does.
+void repaintNoteCells(DocumentContext &ctx, const std::vector<NoteChange> &changes);
 
 // An edit of the notes of one level of the current map (a note written, changed or removed):
 // each cell it touched with its note before and after.

@@ -33,22 +33,16 @@ void SettingsStep::apply(DocumentContext &ctx, const MapData &record)
     if (!ctx.table.hasCurrent())
         return;
     MapData &map = ctx.table.current().data;
-    const quint8 nowFloor = map.NowFloor;
-    const quint8 maxFloor = map.MaxFloor;
+    const quint8 shownLevel = map.NowFloor;
+    const quint8 topLevel = map.MaxFloor;
     map = record;
-    map.NowFloor = nowFloor;
-    map.MaxFloor = maxFloor;
+    map.NowFloor = shownLevel;
+    map.MaxFloor = topLevel;
 
-    EditorRoutines &r = ctx.routines;
-    const bool sheets = r.InitSetting();
-    r.SetPalet();
-    r.SetPosition();
-    r.DrawLevel();
-    r.setLargeSteps(largeStepFor(map.Yoko), largeStepFor(map.Tate));
-    if (ctx.app.mode == ModeDoubleView)
-        r.SetView();
+    const bool sheets = ctx.routines.InitSetting();
+    showChangedSettings(ctx);
     if (!sheets)
-        r.prompts().message(texts::sheetsUnreadable(map.WallFileName, map.FloorFileName));
+        ctx.routines.prompts().message(texts::sheetsUnreadable(map.WallFileName, map.FloorFileName));
 }
 
 qsizetype SettingsStep::bytes() const

@@ -35,9 +35,9 @@ bool mapSizeAccepted(double value)
     return value >= MinMapSize && value <= MaxMapSize; // false for NaN as well
 }
 
-Qt::CheckState checkStateOf(quint8 setting)
+Qt::CheckState checkStateOf(quint8 stored)
 {
-    switch (setting) {
+    switch (stored) {
     case 0:
         return Qt::Unchecked;
     case 1:
@@ -106,14 +106,7 @@ bool applySettings(DocumentContext &ctx, const SettingsEntries &entries)
 
     if (!r.InitSetting())
         return fail();
-    r.SetPalet();
-    r.SetPosition();
-    r.DrawLevel();
-    r.setLargeSteps(largeStepFor(map.Yoko), largeStepFor(map.Tate));
-    // In the double view the new size is shown doubled, with the double view's steps, as
-    // switching maps or levels would show it.
-    if (ctx.app.mode == ModeDoubleView)
-        r.SetView();
+    showChangedSettings(ctx);
     return true;
 }
 

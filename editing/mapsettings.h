@@ -22,7 +22,7 @@ bool mapSizeAccepted(double value);
 
 // Setting(0) as chkSetting(0) shows it: 0 clear, 1 ticked, 2 greyed. Any other stored value
 // hides the compass just as 2 does, so it shows greyed too.
-Qt::CheckState checkStateOf(quint8 setting);
+Qt::CheckState checkStateOf(quint8 stored);
 // What OK stores for the box's state: 0, 1 or 2. A greyed box keeps a stored value above 2,
 // so a map whose Setting1 the box cannot show exactly comes back from the dialog unchanged.
 quint8 settingOf(Qt::CheckState state, quint8 stored);

@@ -98,7 +98,7 @@ void PointerPainter::press(int button, PointerEffects &effects)
     if (!m_dragging)
         m_dragEdge = m_hover.edge;
     write(button);
-    effects.drawAround = true;
+    effects.redrawCell = true;
     effects.drawCol = m_hover.col;
     effects.drawRow = m_hover.row;
     m_dragging = true;

@@ -35,7 +35,7 @@ struct PointerEffects {
     bool hideTooltip = false;
     std::optional<QString> caption;
     bool redrawPalette = false;
-    bool drawAround = false;
+    bool redrawCell = false;
     int drawCol = 0;
     int drawRow = 0;
 };

@@ -150,13 +150,13 @@ private:
 
     ReadError readLevel(int level)
     {
-        const int tate = m_slot.data.Tate;
-        const int yoko = m_slot.data.Yoko;
-        if (const ReadError e = readRows(m_slot.levels[level].vWallGrid, tate, yoko + 1); e != ReadError::None)
+        const int rows = m_slot.data.Tate;
+        const int cols = m_slot.data.Yoko;
+        if (const ReadError e = readRows(m_slot.levels[level].vWallGrid, rows, cols + 1); e != ReadError::None)
             return e;
-        if (const ReadError e = readRows(m_slot.levels[level].hWallGrid, tate + 1, yoko); e != ReadError::None)
+        if (const ReadError e = readRows(m_slot.levels[level].hWallGrid, rows + 1, cols); e != ReadError::None)
             return e;
-        if (const ReadError e = readRows(m_slot.levels[level].floorGrid, tate, yoko); e != ReadError::None)
+        if (const ReadError e = readRows(m_slot.levels[level].floorGrid, rows, cols); e != ReadError::None)
             return e;
         return readMemo(level);
     }

@@ -96,11 +96,11 @@ WriteError appendMemo(QByteArray &out, const QString &memo, int level, TextFault
 
 WriteError appendLevel(QByteArray &out, const MapSlot &slot, int level, const LevelMemo *shown, TextFault *fault)
 {
-    const int tate = slot.data.Tate;
-    const int yoko = slot.data.Yoko;
-    if (!appendRows(out, slot.levels[level].vWallGrid, tate, yoko + 1)
-        || !appendRows(out, slot.levels[level].hWallGrid, tate + 1, yoko)
-        || !appendRows(out, slot.levels[level].floorGrid, tate, yoko))
+    const int rows = slot.data.Tate;
+    const int cols = slot.data.Yoko;
+    if (!appendRows(out, slot.levels[level].vWallGrid, rows, cols + 1)
+        || !appendRows(out, slot.levels[level].hWallGrid, rows + 1, cols)
+        || !appendRows(out, slot.levels[level].floorGrid, rows, cols))
         return WriteError::Unencodable; // a code with no character in the file format
     return appendMemo(out, shown && shown->level == level ? shown->memo : slot.levels[level].memo, level, fault);
 }

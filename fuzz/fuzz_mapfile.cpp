@@ -15,15 +15,15 @@ bool sameInExtent(const MapSlot &a, const MapSlot &b)
 {
     if (!(a.data == b.data))
         return false;
-    const int tate = a.data.Tate, yoko = a.data.Yoko;
+    const int rows = a.data.Tate, cols = a.data.Yoko;
     for (int level = 0; level <= a.data.MaxFloor; ++level) {
-        for (int r = 0; r < tate; ++r)
-            for (int c = 0; c <= yoko; ++c)
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c <= cols; ++c)
                 if (a.levels[level].vWallGrid[r][c] != b.levels[level].vWallGrid[r][c]
-                    || (c < yoko && a.levels[level].floorGrid[r][c] != b.levels[level].floorGrid[r][c]))
+                    || (c < cols && a.levels[level].floorGrid[r][c] != b.levels[level].floorGrid[r][c]))
                     return false;
-        for (int r = 0; r <= tate; ++r)
-            for (int c = 0; c < yoko; ++c)
+        for (int r = 0; r <= rows; ++r)
+            for (int c = 0; c < cols; ++c)
                 if (a.levels[level].hWallGrid[r][c] != b.levels[level].hWallGrid[r][c])
                     return false;
         if (a.levels[level].memo != b.levels[level].memo)

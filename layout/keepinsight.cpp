@@ -8,7 +8,7 @@ int unitsCovering(int pixels, int unitPx) { return (pixels + unitPx - 1) / unitP
 
 } // namespace
 
-int positionShowing(int position, int start, int end, int low, int high, int unitPx)
+int nearestPositionShowing(int position, int start, int end, int low, int high, int unitPx)
 {
     if (unitPx <= 0)
         return position;

@@ -7,6 +7,6 @@ namespace tess {
 // the viewport from low to high, moving as few units of unitPx pixels as it can. A span
 // already inside keeps the position; a span longer than the part shows its start. The bar
 // keeps the result within its range.
-int positionShowing(int position, int start, int end, int low, int high, int unitPx);
+int nearestPositionShowing(int position, int start, int end, int low, int high, int unitPx);
 
 } // namespace tess

@@ -70,9 +70,9 @@ int layOutBar(ScrollBarLayout &bar, int canvasLength, int viewLength, int otherB
 
 } // namespace
 
-QString levelText(int nowFloor, int maxFloor)
+QString levelText(int shownLevel, int topLevel)
 {
-    return QString::number(nowFloor + 1) + QLatin1Char('/') + QString::number(maxFloor + 1);
+    return QString::number(shownLevel + 1) + QLatin1Char('/') + QString::number(topLevel + 1);
 }
 
 WindowLayout designedLayout()
@@ -131,7 +131,7 @@ void layOutBottomPane(const LayoutInputs &in, WindowLayout &l)
 
     if (!in.map)
         return;
-    l.levelText = levelText(in.map->nowFloor, in.map->maxFloor);
+    l.levelText = levelText(in.map->shownLevel, in.map->topLevel);
 }
 
 WindowLayout layOutWindow(const LayoutInputs &in, WindowLayout l)
@@ -157,8 +157,8 @@ WindowLayout layOutWindow(const LayoutInputs &in, WindowLayout l)
     if (in.map) {
         // The zoomed canvas is as long as its picture on screen; the bars count its cells.
         const int zoom = in.doubleView ? 100 : in.zoomPercent;
-        l.mainDisplay.width = f * (2 * MarginTw + in.map->yoko * CellTw) * zoom / 100;
-        l.mainDisplay.height = f * (2 * MarginTw + in.map->tate * CellTw) * zoom / 100;
+        l.mainDisplay.width = f * (2 * MarginTw + in.map->cols * CellTw) * zoom / 100;
+        l.mainDisplay.height = f * (2 * MarginTw + in.map->rows * CellTw) * zoom / 100;
     }
 
     const TwipsRect &view = l.displayBox;

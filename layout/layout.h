@@ -57,11 +57,11 @@ WindowLayout designedLayout();
 
 // What the layout pass reads of the current map.
 struct LayoutMap {
-    int tate = 0;
-    int yoko = 0;
+    int rows = 0;
+    int cols = 0;
     int setting1 = 0;
-    int nowFloor = 0;
-    int maxFloor = 0;
+    int shownLevel = 0;
+    int topLevel = 0;
 };
 
 struct LayoutInputs {
@@ -87,6 +87,6 @@ void layOutSplitter(const LayoutInputs &in, WindowLayout &layout);
 void layOutBottomPane(const LayoutInputs &in, WindowLayout &layout);
 
 // The level text: shown level and level count, both counted from 1.
-QString levelText(int nowFloor, int maxFloor);
+QString levelText(int shownLevel, int topLevel);
 
 } // namespace tess

@@ -6,7 +6,7 @@
 
 namespace tess {
 
-int positionShowing(int position, int maximum, int start, int length, int viewLength)
+int centredPositionShowing(int position, int maximum, int start, int length, int viewLength)
 {
     const int shownFrom = position * CellTw;
     if (start >= shownFrom && start + length <= shownFrom + viewLength)

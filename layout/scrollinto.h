@@ -6,6 +6,6 @@ namespace tess {
 // the span start..start+length (twips along the shown canvas) into a view viewLength twips
 // long: the position as it is when the span is wholly in sight, otherwise the one that puts
 // the span's middle in the view's middle, kept within 0..maximum.
-int positionShowing(int position, int maximum, int start, int length, int viewLength);
+int centredPositionShowing(int position, int maximum, int start, int length, int viewLength);
 
 } // namespace tess

@@ -5,12 +5,12 @@
 
 namespace tess {
 
-ScrollSteps viewSteps(bool doubleView, int yoko, int tate)
+ScrollSteps viewSteps(bool doubleView, int cols, int rows)
 {
     const double divisor = doubleView ? 2.0 : 4.0;
     ScrollSteps steps;
-    steps.horizontalLarge = static_cast<int>(roundHalfEven(yoko / divisor));
-    steps.verticalLarge = static_cast<int>(roundHalfEven(tate / divisor));
+    steps.horizontalLarge = static_cast<int>(roundHalfEven(cols / divisor));
+    steps.verticalLarge = static_cast<int>(roundHalfEven(rows / divisor));
     steps.small = doubleView ? 2 : 1;
     return steps;
 }

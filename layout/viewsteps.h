@@ -17,7 +17,7 @@ struct ScrollSteps {
 
 // Double view: half the map's size per page, 2 per arrow; normal view: a quarter, 1 per
 // arrow. Halves go to the even neighbour.
-ScrollSteps viewSteps(bool doubleView, int yoko, int tate);
+ScrollSteps viewSteps(bool doubleView, int cols, int rows);
 
 // The mode after the double view is switched on or off: on always gives ModeDoubleView,
 // off turns ModeDoubleView back into ModeEdit and keeps any other mode.

@@ -47,11 +47,11 @@ int fittingZoomStep(int canvasWidth, int canvasHeight, int viewWidth, int viewHe
     return best;
 }
 
-ScrollSteps zoomedViewSteps(int percent, int yoko, int tate)
+ScrollSteps zoomedViewSteps(int percent, int cols, int rows)
 {
     ScrollSteps steps;
-    steps.horizontalLarge = static_cast<int>(roundHalfEven(yoko * percent / 400.0));
-    steps.verticalLarge = static_cast<int>(roundHalfEven(tate * percent / 400.0));
+    steps.horizontalLarge = static_cast<int>(roundHalfEven(cols * percent / 400.0));
+    steps.verticalLarge = static_cast<int>(roundHalfEven(rows * percent / 400.0));
     steps.small = std::max(1, percent / 100);
     return steps;
 }

@@ -25,7 +25,7 @@ int fittingZoomStep(int canvasWidth, int canvasHeight, int viewWidth, int viewHe
 
 // The scroll bars' steps at a zoom step: as the double view scales them from the normal
 // view's, one arrow click moving a whole zoomed cell (at least one unit).
-ScrollSteps zoomedViewSteps(int percent, int yoko, int tate);
+ScrollSteps zoomedViewSteps(int percent, int cols, int rows);
 
 // Where a bar's thumb goes so that the canvas point under the pointer stays under it after
 // the zoom changes. canvasStart is the canvas's offset in the viewport (zero or less) and

@@ -49,14 +49,14 @@ struct Editor : testing::EditorWindow {
     QRect placed(const char *name) const { return control(name)->geometry(); }
 
     // A map put straight into the store and shown as the commands show one.
-    void showMap(int tate, int yoko, quint8 setting1 = 0)
+    void showMap(int rows, int cols, quint8 setting1 = 0)
     {
         MapTable &t = *table;
         t.mapCount = 1;
         t.currentMap = 1;
         MapData &d = t.mapSlots[0].data;
-        d.Tate = static_cast<quint8>(tate);
-        d.Yoko = static_cast<quint8>(yoko);
+        d.Tate = static_cast<quint8>(rows);
+        d.Yoko = static_cast<quint8>(cols);
         d.Setting[0] = setting1;
         d.FloorFileName = QStringLiteral("standard.bmp");
         d.WallFileName = QStringLiteral("standard.bmp");

@@ -303,8 +303,8 @@ void MapSettingsDialogTest::sizeTexts_data()
     QTest::addColumn<QString>("width");
     QTest::addColumn<QString>("height");
     QTest::addColumn<bool>("accepted");
-    QTest::addColumn<int>("yoko"); // the map starts at 30 x 20
-    QTest::addColumn<int>("tate");
+    QTest::addColumn<int>("cols"); // the map starts at 30 x 20
+    QTest::addColumn<int>("rows");
     QTest::newRow("plain") << "12" << "34" << true << 12 << 34;
     QTest::newRow("limits") << "5" << "100" << true << 5 << 100;
     QTest::newRow("99.5 -> 100") << "99.5" << "20" << true << 100 << 20;
@@ -325,15 +325,15 @@ void MapSettingsDialogTest::sizeTexts()
     QFETCH(QString, width);
     QFETCH(QString, height);
     QFETCH(bool, accepted);
-    QFETCH(int, yoko);
-    QFETCH(int, tate);
+    QFETCH(int, cols);
+    QFETCH(int, rows);
     Fixture f;
     f.form.open();
     f.setSize(width, height);
     f.click("cmdOk");
 
-    QCOMPARE(int(f.map().Yoko), yoko);
-    QCOMPARE(int(f.map().Tate), tate);
+    QCOMPARE(int(f.map().Yoko), cols);
+    QCOMPARE(int(f.map().Tate), rows);
     if (accepted) {
         QVERIFY(f.window.messages().isEmpty());
         QVERIFY(f.closed());

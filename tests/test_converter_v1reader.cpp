@@ -189,8 +189,8 @@ void TestVersion1Reader::headerValues_data()
     QTest::addColumn<QString>("version");
     QTest::addColumn<QString>("levels");
     QTest::addColumn<QString>("current");
-    QTest::addColumn<int>("maxFloor");
-    QTest::addColumn<int>("nowFloor");
+    QTest::addColumn<int>("topLevel");
+    QTest::addColumn<int>("shownLevel");
     QTest::newRow("one level") << "1" << "1" << "1" << 0 << 0;
     QTest::newRow("version 1.0") << "1.0" << "1" << "1" << 0 << 0;
     QTest::newRow("version after =") << "Version = 1" << "1" << "1" << 0 << 0;
@@ -204,17 +204,17 @@ void TestVersion1Reader::headerValues()
     QFETCH(QString, version);
     QFETCH(QString, levels);
     QFETCH(QString, current);
-    QFETCH(int, maxFloor);
-    QFETCH(int, nowFloor);
+    QFETCH(int, topLevel);
+    QFETCH(int, shownLevel);
     Version1 file;
     file.version = version;
     file.levels = levels;
     file.current = current;
     auto map = std::make_unique<ConvertedMap>();
-    QCOMPARE(readVersion1(bytesOf(file.items(maxFloor + 1)), *map), ReadError::None);
-    QCOMPARE(int(map->data.MaxFloor), maxFloor);
-    QCOMPARE(int(map->data.NowFloor), nowFloor);
-    QCOMPARE(map->levels[maxFloor].memo, QStringLiteral("memo %1").arg(maxFloor));
+    QCOMPARE(readVersion1(bytesOf(file.items(topLevel + 1)), *map), ReadError::None);
+    QCOMPARE(int(map->data.MaxFloor), topLevel);
+    QCOMPARE(int(map->data.NowFloor), shownLevel);
+    QCOMPARE(map->levels[topLevel].memo, QStringLiteral("memo %1").arg(topLevel));
 }
 
 void TestVersion1Reader::bounds_data()

@@ -26,17 +26,17 @@ bool levelIsEmpty(const MapSlot &slot, int level)
 }
 
 // Map number `number` (1-based) with recognisable levels, memos, sheets and path.
-void putMap(Editor &e, int number, quint8 maxFloor, quint8 nowFloor)
+void putMap(Editor &e, int number, quint8 topLevel, quint8 shownLevel)
 {
     MapSlot &s = e.table->mapSlots[number - 1];
     s.data = MapData{};
-    s.data.MaxFloor = maxFloor;
-    s.data.NowFloor = nowFloor;
+    s.data.MaxFloor = topLevel;
+    s.data.NowFloor = shownLevel;
     s.data.Tate = quint8(10 + number);
     s.data.Yoko = quint8(20 + number);
     s.data.FloorFileName = QStringLiteral("floor%1.bmp").arg(number);
     s.data.WallFileName = QStringLiteral("wall%1.bmp").arg(number);
-    for (int level = 0; level <= maxFloor; ++level) {
+    for (int level = 0; level <= topLevel; ++level) {
         fillLevel(s, level, quint8(number * 10 + level % 10));
         s.levels[level].memo = QStringLiteral("map %1 level %2\r\nsecond line").arg(number).arg(level);
     }
@@ -44,10 +44,10 @@ void putMap(Editor &e, int number, quint8 maxFloor, quint8 nowFloor)
 }
 
 // n maps open, map `current` shown, tabs as the window would have them.
-void openMaps(Editor &e, int n, int current, quint8 maxFloor = 3, quint8 nowFloor = 1)
+void openMaps(Editor &e, int n, int current, quint8 topLevel = 3, quint8 shownLevel = 1)
 {
     for (int m = 1; m <= n; ++m) {
-        putMap(e, m, maxFloor, nowFloor);
+        putMap(e, m, topLevel, shownLevel);
         e.window.tabs << QStringLiteral("m%1").arg(m);
     }
     e.table->mapCount = quint8(n);

@@ -82,6 +82,7 @@ private slots:
     void undoOnAnotherLevelShowsItFirst_data();
     void undoOnAnotherLevelShowsItFirst();
     void settingsUndoWithLostSheets();
+    void settingsUndoInDoubleView();
     void strokeRedrawsEachCellOnce_data();
     void strokeRedrawsEachCellOnce();
 };
@@ -364,6 +365,28 @@ void HistoryTest::settingsUndoWithLostSheets()
                                         "setLargeSteps(1,1)",
                                         QStringLiteral("message:") + texts::sheetsUnreadable(QStringLiteral("old.bmp"), QStringLiteral("old.bmp"))}));
     QVERIFY(!m.histories.isModified(0));
+}
+
+// Undo and redo of a new size in the double view show the map doubled at the size they put
+// back, as OK does.
+void HistoryTest::settingsUndoInDoubleView()
+{
+    OpenMap m;
+    m.app.mode = ModeDoubleView;
+    MapData &map = m.table->current().data;
+    const MapData before = map;
+    map.Yoko = 20;
+    map.Tate = 12;
+    recordSettings(m.histories, *m.table, before);
+    const QStringList shown = {"InitSetting", "SetPalet", "SetPosition", "DrawLevel"};
+    m.window.log.clear();
+    undoMapEdit(m.ctx, m.histories);
+    QCOMPARE(map, before);
+    QCOMPARE(m.window.log, shown + QStringList({"setLargeSteps(1,1)", "SetView"}));
+    m.window.log.clear();
+    redoMapEdit(m.ctx, m.histories);
+    QCOMPARE(int(map.Yoko), 20);
+    QCOMPARE(m.window.log, shown + QStringList({"setLargeSteps(5,3)", "SetView"}));
 }
 
 namespace {

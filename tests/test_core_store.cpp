@@ -16,11 +16,11 @@ public:
     void setMemoText(const QString &t) override { text = t; }
 };
 
-void makeMap(MapTable &t, int slot, quint8 seed, quint8 maxFloor)
+void makeMap(MapTable &t, int slot, quint8 seed, quint8 topLevel)
 {
     MapSlot &s = t.mapSlots[slot];
-    s.data.MaxFloor = maxFloor;
-    s.data.NowFloor = maxFloor;
+    s.data.MaxFloor = topLevel;
+    s.data.NowFloor = topLevel;
     s.data.Tate = 10 + seed;
     s.data.Yoko = 20 + seed;
     s.data.FloorFileName = QStringLiteral("floor%1.bmp").arg(seed);
@@ -31,7 +31,7 @@ void makeMap(MapTable &t, int slot, quint8 seed, quint8 maxFloor)
     }
     for (int i = 0; i < SettingCount; ++i)
         s.data.Setting[i] = quint8(seed + i);
-    for (int level = 0; level <= maxFloor; ++level) {
+    for (int level = 0; level <= topLevel; ++level) {
         fillLevel(s, level, quint8(seed * 10 + level));
         s.levels[level].memo = QStringLiteral("memo %1 of map %2\r\nline 2").arg(level).arg(seed);
     }

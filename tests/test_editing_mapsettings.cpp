@@ -148,8 +148,8 @@ void MapSettingsTest::sizeChecks_data()
     QTest::addColumn<double>("width");
     QTest::addColumn<double>("height");
     QTest::addColumn<bool>("accepted");
-    QTest::addColumn<int>("yoko"); // after OK; the map starts at 30 x 20
-    QTest::addColumn<int>("tate");
+    QTest::addColumn<int>("cols"); // after OK; the map starts at 30 x 20
+    QTest::addColumn<int>("rows");
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     QTest::newRow("limits") << 5.0 << 100.0 << true << 5 << 100;
@@ -171,16 +171,16 @@ void MapSettingsTest::sizeChecks()
     QFETCH(double, width);
     QFETCH(double, height);
     QFETCH(bool, accepted);
-    QFETCH(int, yoko);
-    QFETCH(int, tate);
+    QFETCH(int, cols);
+    QFETCH(int, rows);
     Editor e;
     openMap(e);
 
     QCOMPARE(applySettings(e.ctx, entriesOf(width, height)), accepted);
 
     const MapData &m = e.table->current().data;
-    QCOMPARE(int(m.Yoko), yoko);
-    QCOMPARE(int(m.Tate), tate);
+    QCOMPARE(int(m.Yoko), cols);
+    QCOMPARE(int(m.Tate), rows);
     if (accepted) {
         QVERIFY(e.window.messages().isEmpty());
         return;

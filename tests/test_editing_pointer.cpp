@@ -137,7 +137,7 @@ void TestPointer::hoverFromMove()
     QCOMPARE(int(canvas.pointer.hoverEdge()), edge);
     QVERIFY(fx.hideTooltip);
     QCOMPARE(fx.caption, std::optional<QString>(QStringLiteral("Tessarel 2 Ver.0.11(%1,%2)").arg(col).arg(row)));
-    QVERIFY(!fx.drawAround);
+    QVERIFY(!fx.redrawCell);
     QVERIFY(!fx.redrawPalette);
 }
 
@@ -184,7 +184,7 @@ void TestPointer::pressPaints()
     const PointerEffects fx = canvas.press(button, x, y);
 
     QCOMPARE(differences(*before, canvas.slot()), writes);
-    QVERIFY(fx.drawAround); // also when nothing was written
+    QVERIFY(fx.redrawCell); // also when nothing was written
     QCOMPARE(fx.drawCol, canvas.pointer.hoverCol());
     QCOMPARE(fx.drawRow, canvas.pointer.hoverRow());
     QVERIFY(canvas.pointer.dragging());
@@ -210,7 +210,7 @@ void TestPointer::pressOutsideMapDoesNothing()
     const auto before = std::make_unique<MapSlot>(canvas.slot());
     const PointerEffects fx = canvas.press(PointerLeft, x, y);
     QCOMPARE(differences(*before, canvas.slot()), QStringList());
-    QVERIFY(!fx.drawAround);
+    QVERIFY(!fx.redrawCell);
     QVERIFY(!canvas.pointer.dragging());
 }
 
@@ -245,7 +245,7 @@ void TestPointer::dragAlongTheWay()
                              {atX(2, 120), atY(3, 10)}};  // top edge of (2, 3)
     for (const QPointF &p : way) {
         const PointerEffects fx = canvas.moveTo(p.x(), p.y(), PointerLeft);
-        redraws += fx.drawAround ? 1 : 0;
+        redraws += fx.redrawCell ? 1 : 0;
     }
     QCOMPARE(redraws, int(way.size())); // every stroke redraws, also a locked-out one
 
@@ -261,10 +261,10 @@ void TestPointer::dragLeavesAndReentersMap()
     canvas.app.selectedItem = 6;
     canvas.press(PointerLeft, atX(0, 120), atY(0, 120));
     const PointerEffects outside = canvas.moveTo(100.0, atY(1, 120), PointerLeft);
-    QVERIFY(!outside.drawAround);
+    QVERIFY(!outside.redrawCell);
     QVERIFY(canvas.pointer.dragging());
     const PointerEffects back = canvas.moveTo(atX(1, 120), atY(1, 120), PointerLeft);
-    QVERIFY(back.drawAround);
+    QVERIFY(back.redrawCell);
     QCOMPARE(back.drawCol, 1);
     QCOMPARE(back.drawRow, 1);
     QCOMPARE(canvas.slot().levels[ShownLevel].floorGrid[1][1], quint8(6));
@@ -281,7 +281,7 @@ void TestPointer::releaseEndsDragWhateverButton()
         QVERIFY(!canvas.pointer.dragging());
         canvas.app.mode = ModeEdit;
         const PointerEffects fx = canvas.moveTo(atX(2, 120), atY(2, 120), PointerLeft);
-        QVERIFY(!fx.drawAround);
+        QVERIFY(!fx.redrawCell);
         QCOMPARE(canvas.slot().levels[ShownLevel].floorGrid[2][2], quint8(0));
     }
 }
@@ -327,7 +327,7 @@ void TestPointer::middleSwapsPaletteColumn()
     const PointerEffects fx = canvas.press(PointerMiddle, 50.0, 50.0); // over the label band
     QCOMPARE(int(canvas.app.selectedItem), swapped);
     QVERIFY(fx.redrawPalette);
-    QVERIFY(!fx.drawAround);
+    QVERIFY(!fx.redrawCell);
     QVERIFY(!canvas.pointer.dragging());
     QCOMPARE(differences(*before, canvas.slot()), QStringList());
 }
@@ -364,11 +364,11 @@ void TestPointer::viewingModesChangeNothing()
     const PointerEffects moved = canvas.moveTo(atX(5, 120), atY(5, 120), PointerLeft);
     QVERIFY(moved.hideTooltip);
     QVERIFY(!moved.caption);
-    QVERIFY(!moved.drawAround);
+    QVERIFY(!moved.redrawCell);
     QCOMPARE(canvas.pointer.hoverCol(), col);
     for (int button : {PointerLeft, PointerRight, PointerMiddle}) {
         const PointerEffects pressed = canvas.pointer.pressed(button, 0, atX(5, 120), atY(5, 120));
-        QVERIFY(!pressed.drawAround && !pressed.redrawPalette && !pressed.caption && !pressed.hideTooltip);
+        QVERIFY(!pressed.redrawCell && !pressed.redrawPalette && !pressed.caption && !pressed.hideTooltip);
     }
     QCOMPARE(int(canvas.app.selectedItem), 5);
     QCOMPARE(differences(*before, canvas.slot()), QStringList());

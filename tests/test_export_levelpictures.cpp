@@ -24,11 +24,11 @@ using namespace tess;
 namespace {
 
 // A map whose levels differ: floors shifted by the level, a wall kind per level on some edges.
-std::unique_ptr<MapSlot> levelledMap(int rows, int cols, int maxFloor)
+std::unique_ptr<MapSlot> levelledMap(int rows, int cols, int topLevel)
 {
     auto slot = fixture::map(rows, cols);
-    slot->data.MaxFloor = quint8(maxFloor);
-    for (int level = 0; level <= maxFloor; ++level) {
+    slot->data.MaxFloor = quint8(topLevel);
+    for (int level = 0; level <= topLevel; ++level) {
         for (int r = 0; r < rows; ++r) {
             for (int c = 0; c < cols; ++c) {
                 slot->levels[level].floorGrid[r][c] = quint8((r * 7 + c * 3 + level) % 16);
@@ -125,7 +125,7 @@ private slots:
         QTest::addColumn<bool>("doubleView");
         QTest::addColumn<int>("rows");
         QTest::addColumn<int>("cols");
-        QTest::addColumn<int>("maxFloor");
+        QTest::addColumn<int>("topLevel");
         QTest::newRow("normal") << false << 6 << 9 << 11;
         QTest::newRow("double") << true << 7 << 5 << 3;
         QTest::newRow("one level") << false << 5 << 5 << 0;
@@ -135,8 +135,8 @@ private slots:
         QFETCH(bool, doubleView);
         QFETCH(int, rows);
         QFETCH(int, cols);
-        QFETCH(int, maxFloor);
-        const auto slot = levelledMap(rows, cols, maxFloor);
+        QFETCH(int, topLevel);
+        const auto slot = levelledMap(rows, cols, topLevel);
         slot->data.NowFloor = 1;
         const TileSheets sheets = fixture::sheets();
         const CanvasStyle style = fixture::style();
@@ -147,18 +147,18 @@ private slots:
             {*slot, sheets, style, doubleView, QStringLiteral("dungeon")}, folder, [&](int done, int total) {
                 if (told.isEmpty() || told.back() != done)
                     told.append(done);
-                return total == maxFloor + 1;
+                return total == topLevel + 1;
             });
         QCOMPARE(result.outcome, LevelPicturesOutcome::Written);
-        QCOMPARE(result.files.size(), maxFloor + 1);
+        QCOMPARE(result.files.size(), topLevel + 1);
         // Every level told once it is written, in order (a level still being made may be told
         // as the count before it).
-        for (int done = 1; done <= maxFloor + 1; ++done)
+        for (int done = 1; done <= topLevel + 1; ++done)
             QVERIFY(told.contains(done));
         QVERIFY(std::is_sorted(told.begin(), told.end()));
         QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("20240303090507")}); // nothing else left
-        QCOMPARE(entries(folder).size(), maxFloor + 1); // the pictures alone, no owner mark
-        for (int level = 0; level <= maxFloor; ++level) {
+        QCOMPARE(entries(folder).size(), topLevel + 1); // the pictures alone, no owner mark
+        for (int level = 0; level <= topLevel; ++level) {
             const QString png = QDir(folder).filePath(levelPictureName(QStringLiteral("dungeon"), level));
             QCOMPARE(result.files[level], png);
             const QString bmp = dir.filePath(QStringLiteral("level.bmp"));

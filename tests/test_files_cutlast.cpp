@@ -18,15 +18,15 @@ QString platformPath(QString path) { return path.replace(QLatin1Char('|'), QDir:
 class TestCutLast : public QObject {
     Q_OBJECT
 private slots:
-    void cutLast_data();
-    void cutLast();
+    void cutsAfterLastMark_data();
+    void cutsAfterLastMark();
     void tabCaption_data();
     void tabCaption();
     void tabBarText_data();
     void tabBarText();
 };
 
-void TestCutLast::cutLast_data()
+void TestCutLast::cutsAfterLastMark_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("c");
@@ -40,7 +40,7 @@ void TestCutLast::cutLast_data()
     QTest::newRow("Japanese") << "地図：一階：入口" << "：" << "入口";
 }
 
-void TestCutLast::cutLast()
+void TestCutLast::cutsAfterLastMark()
 {
     QFETCH(QString, text);
     QFETCH(QString, c);

@@ -22,16 +22,16 @@ QString firstDifference(const MapSlot &a, const MapSlot &b)
 {
     if (!(a.data == b.data))
         return QStringLiteral("record");
-    const int tate = a.data.Tate, yoko = a.data.Yoko;
+    const int rows = a.data.Tate, cols = a.data.Yoko;
     for (int level = 0; level <= a.data.MaxFloor; ++level) {
         const QString at = QStringLiteral(" level %1 row %2 col %3");
-        for (int r = 0; r <= tate; ++r)
-            for (int c = 0; c <= yoko; ++c) {
-                if (r < tate && c < yoko && a.levels[level].floorGrid[r][c] != b.levels[level].floorGrid[r][c])
+        for (int r = 0; r <= rows; ++r)
+            for (int c = 0; c <= cols; ++c) {
+                if (r < rows && c < cols && a.levels[level].floorGrid[r][c] != b.levels[level].floorGrid[r][c])
                     return QStringLiteral("floor") + at.arg(level).arg(r).arg(c);
-                if (r < tate && a.levels[level].vWallGrid[r][c] != b.levels[level].vWallGrid[r][c])
+                if (r < rows && a.levels[level].vWallGrid[r][c] != b.levels[level].vWallGrid[r][c])
                     return QStringLiteral("vWall") + at.arg(level).arg(r).arg(c);
-                if (c < yoko && a.levels[level].hWallGrid[r][c] != b.levels[level].hWallGrid[r][c])
+                if (c < cols && a.levels[level].hWallGrid[r][c] != b.levels[level].hWallGrid[r][c])
                     return QStringLiteral("hWall") + at.arg(level).arg(r).arg(c);
             }
         if (a.levels[level].memo != b.levels[level].memo)
@@ -43,25 +43,25 @@ QString firstDifference(const MapSlot &a, const MapSlot &b)
 // Every code 0..35 occurs in every grid of every level (each grid holds more than 36 entries).
 void fillAllCodes(MapSlot &slot)
 {
-    const int tate = slot.data.Tate, yoko = slot.data.Yoko;
+    const int rows = slot.data.Tate, cols = slot.data.Yoko;
     for (int level = 0; level <= slot.data.MaxFloor; ++level) {
         int n = level * 7;
-        for (int r = 0; r < tate; ++r)
-            for (int c = 0; c <= yoko; ++c)
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c <= cols; ++c)
                 slot.levels[level].vWallGrid[r][c] = quint8(n++ % 36);
-        for (int r = 0; r <= tate; ++r)
-            for (int c = 0; c < yoko; ++c)
+        for (int r = 0; r <= rows; ++r)
+            for (int c = 0; c < cols; ++c)
                 slot.levels[level].hWallGrid[r][c] = quint8(n++ % 36);
-        for (int r = 0; r < tate; ++r)
-            for (int c = 0; c < yoko; ++c)
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < cols; ++c)
                 slot.levels[level].floorGrid[r][c] = quint8(n++ % 36);
     }
 }
 
-void setRecord(MapData &map, int tate, int yoko, int levels)
+void setRecord(MapData &map, int rows, int cols, int levels)
 {
-    map.Tate = quint8(tate);
-    map.Yoko = quint8(yoko);
+    map.Tate = quint8(rows);
+    map.Yoko = quint8(cols);
     map.MaxFloor = quint8(levels - 1);
     map.NowFloor = quint8(levels / 2);
     map.FloorFileName = QStringLiteral("石畳.bmp");
@@ -182,8 +182,8 @@ void TestMapFileWriter::roundTrip()
 
 void TestMapFileWriter::lineCountAndEnds_data()
 {
-    QTest::addColumn<int>("tate");
-    QTest::addColumn<int>("yoko");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("cols");
     QTest::addColumn<int>("levels");
     QTest::newRow("5 x 5, one level") << 5 << 5 << 1;
     QTest::newRow("1 x 100, three levels") << 1 << 100 << 3;
@@ -193,17 +193,17 @@ void TestMapFileWriter::lineCountAndEnds_data()
 
 void TestMapFileWriter::lineCountAndEnds()
 {
-    QFETCH(int, tate);
-    QFETCH(int, yoko);
+    QFETCH(int, rows);
+    QFETCH(int, cols);
     QFETCH(int, levels);
     auto slot = newSlot();
-    setRecord(slot->data, tate, yoko, levels);
+    setRecord(slot->data, rows, cols, levels);
     fillAllCodes(*slot);
     for (int level = 0; level < levels; ++level)
         slot->levels[level].memo = QStringLiteral("%1階").arg(level + 1);
     QByteArray bytes;
     QCOMPARE(mapFileBytes(*slot, QStringLiteral("0.11"), bytes), WriteError::None);
-    QCOMPARE(lineCount(bytes), 57 + levels * (3 * tate + 4));
+    QCOMPARE(lineCount(bytes), 57 + levels * (3 * rows + 4));
     QCOMPARE(bytes.count('\n'), bytes.count("\r\n")); // no bare line feed
     QVERIFY(bytes.endsWith("</MEMO>\r\n"));
 
@@ -226,8 +226,8 @@ void TestMapFileWriter::refusesWhatCannotBeWritten_data()
     QTest::newRow("line feed in a name") << "name=two\nlines" << WriteError::Unencodable;
     QTest::newRow("code 36 on a floor") << "floor=36" << WriteError::Unencodable;
     QTest::newRow("code 255 on a wall") << "wall=255" << WriteError::Unencodable;
-    QTest::newRow("rows beyond capacity") << "tate=102" << WriteError::CannotWrite;
-    QTest::newRow("columns beyond capacity") << "yoko=102" << WriteError::CannotWrite;
+    QTest::newRow("rows beyond capacity") << "rows=102" << WriteError::CannotWrite;
+    QTest::newRow("columns beyond capacity") << "cols=102" << WriteError::CannotWrite;
     QTest::newRow("levels beyond capacity") << "maxfloor=101" << WriteError::CannotWrite;
 }
 
@@ -248,9 +248,9 @@ void TestMapFileWriter::refusesWhatCannotBeWritten()
         slot->levels[1].floorGrid[4][5] = quint8(value.toInt());
     else if (key == QLatin1String("wall"))
         slot->levels[2].hWallGrid[5][0] = quint8(value.toInt());
-    else if (key == QLatin1String("tate"))
+    else if (key == QLatin1String("rows"))
         slot->data.Tate = quint8(value.toInt());
-    else if (key == QLatin1String("yoko"))
+    else if (key == QLatin1String("cols"))
         slot->data.Yoko = quint8(value.toInt());
     else if (key == QLatin1String("maxfloor"))
         slot->data.MaxFloor = quint8(value.toInt());

@@ -22,23 +22,23 @@ constexpr int NowFloorLine = 56;
 constexpr int FirstGridLine = 57;
 
 // A well-formed file: every entry of level l holds code l % 10, memo "m<l>".
-QStringList mapLines(int tate, int yoko, int levels)
+QStringList mapLines(int rows, int cols, int levels)
 {
     MapData map;
-    map.Tate = quint8(tate);
-    map.Yoko = quint8(yoko);
+    map.Tate = quint8(rows);
+    map.Yoko = quint8(cols);
     map.FloorName[0] = QStringLiteral("床");
     QStringList lines{QStringLiteral("Version = 0.11")};
     lines += settingsBlockLines(map);
     lines << QStringLiteral("MaxFloor = %1").arg(levels - 1) << QStringLiteral("NowFloor = 0");
     for (int level = 0; level < levels; ++level) {
         const QChar code = QChar(u'0' + level % 10);
-        for (int r = 0; r < tate; ++r)
-            lines << QString(yoko + 1, code);
-        for (int r = 0; r <= tate; ++r)
-            lines << QString(yoko, code);
-        for (int r = 0; r < tate; ++r)
-            lines << QString(yoko, code);
+        for (int r = 0; r < rows; ++r)
+            lines << QString(cols + 1, code);
+        for (int r = 0; r <= rows; ++r)
+            lines << QString(cols, code);
+        for (int r = 0; r < rows; ++r)
+            lines << QString(cols, code);
         lines << QStringLiteral("<MEMO>") << QStringLiteral("m%1").arg(level) << QStringLiteral("</MEMO>");
     }
     return lines;
@@ -76,7 +76,7 @@ private slots:
 
 void TestMapFileReader::rowCharacters_data()
 {
-    QTest::addColumn<int>("yoko");
+    QTest::addColumn<int>("cols");
     QTest::addColumn<QString>("row");
     QTest::addColumn<QString>("expected"); // 7 is what the slot held before
     QTest::newRow("digits") << 5 << "01234" << "0,1,2,3,4";
@@ -107,15 +107,15 @@ void TestMapFileReader::rowCharacters_data()
 // The row under test is the one floor row of a single-level map one cell high.
 void TestMapFileReader::rowCharacters()
 {
-    QFETCH(int, yoko);
+    QFETCH(int, cols);
     QFETCH(QString, row);
     QFETCH(QString, expected);
-    QStringList lines = mapLines(1, yoko, 1);
+    QStringList lines = mapLines(1, cols, 1);
     lines[FirstGridLine + 3] = row;
     auto slot = std::make_unique<MapSlot>();
     slot->levels[0].floorGrid[0].fill(7);
     QCOMPARE(readMapFile(bytesOf(lines), *slot), ReadError::None);
-    QCOMPARE(codesOf(slot->levels[0].floorGrid[0].data(), yoko), expected);
+    QCOMPARE(codesOf(slot->levels[0].floorGrid[0].data(), cols), expected);
     QCOMPARE(slot->levels[0].memo, QStringLiteral("m0"));
 }
 
@@ -136,8 +136,8 @@ void TestMapFileReader::headerValues_data()
 {
     QTest::addColumn<int>("line");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("maxFloor");
-    QTest::addColumn<int>("nowFloor");
+    QTest::addColumn<int>("topLevel");
+    QTest::addColumn<int>("shownLevel");
     QTest::newRow("converter's version") << 0 << "Version = 0.07" << 1 << 0;
     QTest::newRow("any first line") << 0 << "これは地図です" << 1 << 0;
     QTest::newRow("empty first line") << 0 << "" << 1 << 0;
@@ -151,14 +151,14 @@ void TestMapFileReader::headerValues()
 {
     QFETCH(int, line);
     QFETCH(QString, text);
-    QFETCH(int, maxFloor);
-    QFETCH(int, nowFloor);
+    QFETCH(int, topLevel);
+    QFETCH(int, shownLevel);
     QStringList lines = mapLines(3, 4, 2);
     lines[line] = text;
     auto slot = std::make_unique<MapSlot>();
     QCOMPARE(readMapFile(bytesOf(lines), *slot), ReadError::None);
-    QCOMPARE(int(slot->data.MaxFloor), maxFloor);
-    QCOMPARE(int(slot->data.NowFloor), nowFloor);
+    QCOMPARE(int(slot->data.MaxFloor), topLevel);
+    QCOMPARE(int(slot->data.NowFloor), shownLevel);
     QCOMPARE(slot->data.Tate, quint8(3));
     QCOMPARE(slot->data.FloorName[0], QStringLiteral("床"));
     QCOMPARE(slot->levels[1].floorGrid[2][3], quint8(1));
@@ -167,8 +167,8 @@ void TestMapFileReader::headerValues()
 
 void TestMapFileReader::sizesAtCapacity_data()
 {
-    QTest::addColumn<int>("tate");
-    QTest::addColumn<int>("yoko");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("cols");
     QTest::addColumn<int>("levels");
     QTest::addColumn<ReadError>("error");
     QTest::newRow("101 levels load") << 2 << 2 << 101 << ReadError::None;
@@ -182,12 +182,12 @@ void TestMapFileReader::sizesAtCapacity_data()
 
 void TestMapFileReader::sizesAtCapacity()
 {
-    QFETCH(int, tate);
-    QFETCH(int, yoko);
+    QFETCH(int, rows);
+    QFETCH(int, cols);
     QFETCH(int, levels);
     QFETCH(ReadError, error);
     auto slot = std::make_unique<MapSlot>();
-    QCOMPARE(readMapFile(bytesOf(mapLines(tate, yoko, levels)), *slot), error);
+    QCOMPARE(readMapFile(bytesOf(mapLines(rows, cols, levels)), *slot), error);
     if (error != ReadError::None) {
         QCOMPARE(slot->data, MapData()); // a refused header never reaches the slot
         return;
@@ -196,12 +196,12 @@ void TestMapFileReader::sizesAtCapacity()
     QCOMPARE(int(slot->data.MaxFloor), top);
     QCOMPARE(slot->levels[top].memo, QStringLiteral("m%1").arg(top));
     const quint8 code = quint8(top % 10);
-    if (tate > 0)
-        QCOMPARE(slot->levels[top].vWallGrid[tate - 1][yoko], code);
-    if (yoko > 0)
-        QCOMPARE(slot->levels[top].hWallGrid[tate][yoko - 1], code);
-    if (tate > 0 && yoko > 0)
-        QCOMPARE(slot->levels[top].floorGrid[tate - 1][yoko - 1], code);
+    if (rows > 0)
+        QCOMPARE(slot->levels[top].vWallGrid[rows - 1][cols], code);
+    if (cols > 0)
+        QCOMPARE(slot->levels[top].hWallGrid[rows][cols - 1], code);
+    if (rows > 0 && cols > 0)
+        QCOMPARE(slot->levels[top].floorGrid[rows - 1][cols - 1], code);
 }
 
 // A memo line that is exactly the end marker ends the memo; the lines after it are then

@@ -64,14 +64,14 @@ bool readerAccepts(Reader reader, const QString &path)
     return true;
 }
 
-QByteArray defaultsWith(const QByteArray &tate, const QByteArray &yoko)
+QByteArray defaultsWith(const QByteArray &rows, const QByteArray &cols)
 {
     QFile file(fixture("defaults_small.dat"));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QByteArray bytes = file.readAll();
-    bytes.replace("Tate = 14\r\n", "Tate = " + tate + "\r\n");
-    bytes.replace("Yoko = 10\r\n", "Yoko = " + yoko + "\r\n");
+    bytes.replace("Tate = 14\r\n", "Tate = " + rows + "\r\n");
+    bytes.replace("Yoko = 10\r\n", "Yoko = " + cols + "\r\n");
     return bytes;
 }
 
@@ -178,8 +178,8 @@ void TestSpecialFiles::plainReaderRefusesLinks()
 
 void TestSpecialFiles::defaultsSizes_data()
 {
-    QTest::addColumn<QByteArray>("tate");
-    QTest::addColumn<QByteArray>("yoko");
+    QTest::addColumn<QByteArray>("rows");
+    QTest::addColumn<QByteArray>("cols");
     QTest::addColumn<bool>("accepted");
     QTest::newRow("as shipped") << QByteArray("14") << QByteArray("10") << true;
     QTest::newRow("101 by 101, the most a file holds") << QByteArray("101") << QByteArray("101") << true;
@@ -191,18 +191,18 @@ void TestSpecialFiles::defaultsSizes_data()
 
 void TestSpecialFiles::defaultsSizes()
 {
-    QFETCH(QByteArray, tate);
-    QFETCH(QByteArray, yoko);
+    QFETCH(QByteArray, rows);
+    QFETCH(QByteArray, cols);
     QFETCH(bool, accepted);
     QTemporaryDir dir;
     QFile file(defaultsFilePath(dir.path()));
     QVERIFY(file.open(QIODevice::WriteOnly));
-    QVERIFY(file.write(defaultsWith(tate, yoko)) > 0);
+    QVERIFY(file.write(defaultsWith(rows, cols)) > 0);
     file.close();
     MapData map;
     QCOMPARE(defaultsFileReader(dir.path())(map), accepted);
     if (accepted)
-        QCOMPARE(QByteArray::number(map.Tate), tate);
+        QCOMPARE(QByteArray::number(map.Tate), rows);
 }
 
 // A read may go into the buffer of an earlier one, but never into one that someone else

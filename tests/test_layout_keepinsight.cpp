@@ -9,11 +9,11 @@ using namespace tess;
 class TestLayoutKeepInSight : public QObject {
     Q_OBJECT
 private slots:
-    void positionShowing_data();
-    void positionShowing();
+    void nearestPositionShowing_data();
+    void nearestPositionShowing();
 };
 
-void TestLayoutKeepInSight::positionShowing_data()
+void TestLayoutKeepInSight::nearestPositionShowing_data()
 {
     QTest::addColumn<int>("position");
     QTest::addColumn<int>("start");
@@ -31,13 +31,13 @@ void TestLayoutKeepInSight::positionShowing_data()
     QTest::newRow("longer, starting before") << 5 << 0 << 400 << 4;
 }
 
-void TestLayoutKeepInSight::positionShowing()
+void TestLayoutKeepInSight::nearestPositionShowing()
 {
     QFETCH(int, position);
     QFETCH(int, start);
     QFETCH(int, end);
     QFETCH(int, expected);
-    const int result = tess::positionShowing(position, start, end, 16, 200, 16);
+    const int result = tess::nearestPositionShowing(position, start, end, 16, 200, 16);
     QCOMPARE(result, expected);
     // Moved there, the span is inside (a span that fits) or starts inside.
     const int shift = (result - position) * 16;

@@ -10,14 +10,14 @@ using namespace tess;
 namespace {
 
 // The designed window: client 6000 x 7155 twips, outer width as wide, pane 1500.
-LayoutInputs window(int tate, int yoko, bool doubleView = false)
+LayoutInputs window(int rows, int cols, bool doubleView = false)
 {
     LayoutInputs in;
     in.clientWidth = 6000;
     in.clientHeight = 7155;
     in.outerWidth = 6000;
     in.paneHeight = 1500;
-    in.map = LayoutMap{tate, yoko, 0, 0, 0};
+    in.map = LayoutMap{rows, cols, 0, 0, 0};
     in.doubleView = doubleView;
     return in;
 }
@@ -73,8 +73,8 @@ void LayoutTest::fixedPanes()
 
 void LayoutTest::canvasAndBars_data()
 {
-    QTest::addColumn<int>("tate");
-    QTest::addColumn<int>("yoko");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("cols");
     QTest::addColumn<bool>("doubleView");
     QTest::addColumn<int>("clientHeight");
     QTest::addColumn<int>("width");
@@ -102,10 +102,10 @@ void LayoutTest::canvasAndBars_data()
 
 void LayoutTest::canvasAndBars()
 {
-    QFETCH(int, tate);
-    QFETCH(int, yoko);
+    QFETCH(int, rows);
+    QFETCH(int, cols);
     QFETCH(bool, doubleView);
-    LayoutInputs in = window(tate, yoko, doubleView);
+    LayoutInputs in = window(rows, cols, doubleView);
     QFETCH(int, clientHeight);
     in.clientHeight = clientHeight;
     const WindowLayout l = settle(in);
@@ -187,8 +187,8 @@ void LayoutTest::barKeepsPositionWithinNewRange()
 void LayoutTest::noMapKeepsCanvasAndLevelText()
 {
     LayoutInputs in = window(100, 100);
-    in.map->nowFloor = 2;
-    in.map->maxFloor = 11;
+    in.map->shownLevel = 2;
+    in.map->topLevel = 11;
     WindowLayout l = settle(in);
     QCOMPARE(l.levelText, QStringLiteral("3/12"));
     in.map.reset();
@@ -324,8 +324,8 @@ void LayoutTest::splitter()
 void LayoutTest::viewSteps_data()
 {
     QTest::addColumn<bool>("doubleView");
-    QTest::addColumn<int>("yoko");
-    QTest::addColumn<int>("tate");
+    QTest::addColumn<int>("cols");
+    QTest::addColumn<int>("rows");
     QTest::addColumn<int>("hLarge");
     QTest::addColumn<int>("vLarge");
     QTest::addColumn<int>("small");
@@ -338,9 +338,9 @@ void LayoutTest::viewSteps_data()
 void LayoutTest::viewSteps()
 {
     QFETCH(bool, doubleView);
-    QFETCH(int, yoko);
-    QFETCH(int, tate);
-    const ScrollSteps s = tess::viewSteps(doubleView, yoko, tate);
+    QFETCH(int, cols);
+    QFETCH(int, rows);
+    const ScrollSteps s = tess::viewSteps(doubleView, cols, rows);
     QTEST(s.horizontalLarge, "hLarge");
     QTEST(s.verticalLarge, "vLarge");
     QTEST(s.small, "small");

@@ -34,7 +34,7 @@ private slots:
         QFETCH(int, start);
         QFETCH(int, viewCells);
         QFETCH(int, expected);
-        QCOMPARE(positionShowing(position, maximum, start * CellTw, CellTw, viewCells * CellTw), expected);
+        QCOMPARE(centredPositionShowing(position, maximum, start * CellTw, CellTw, viewCells * CellTw), expected);
     }
 };
 

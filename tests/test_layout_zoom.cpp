@@ -73,8 +73,8 @@ void ZoomStepsTest::fittingStep()
 void ZoomStepsTest::barSteps_data()
 {
     QTest::addColumn<int>("percent");
-    QTest::addColumn<int>("yoko");
-    QTest::addColumn<int>("tate");
+    QTest::addColumn<int>("cols");
+    QTest::addColumn<int>("rows");
     QTest::addColumn<int>("hLarge");
     QTest::addColumn<int>("vLarge");
     QTest::addColumn<int>("small");
@@ -88,14 +88,14 @@ void ZoomStepsTest::barSteps_data()
 void ZoomStepsTest::barSteps()
 {
     QFETCH(int, percent);
-    QFETCH(int, yoko);
-    QFETCH(int, tate);
-    const ScrollSteps s = zoomedViewSteps(percent, yoko, tate);
+    QFETCH(int, cols);
+    QFETCH(int, rows);
+    const ScrollSteps s = zoomedViewSteps(percent, cols, rows);
     QTEST(s.horizontalLarge, "hLarge");
     QTEST(s.verticalLarge, "vLarge");
     QTEST(s.small, "small");
     if (percent == 100 || percent == 200) {
-        const ScrollSteps view = viewSteps(percent == 200, yoko, tate);
+        const ScrollSteps view = viewSteps(percent == 200, cols, rows);
         QCOMPARE(s.horizontalLarge, view.horizontalLarge);
         QCOMPARE(s.verticalLarge, view.verticalLarge);
         QCOMPARE(s.small, view.small);

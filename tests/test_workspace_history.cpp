@@ -215,7 +215,7 @@ private:
 
     void apply(const PointerEffects &effects)
     {
-        if (effects.drawAround)
+        if (effects.redrawCell)
             m_window.DrawAround(effects.drawCol, effects.drawRow);
     }
 

@@ -108,7 +108,7 @@ void Workspace::saveAs(FileDialogHost &dialog)
     tell();
 }
 
-void Workspace::clearLevel()
+void Workspace::clearShownLevel()
 {
     commitStroke();
     DocumentContext ctx = context();

@@ -77,7 +77,7 @@ public:
     bool fileDialogAccepted(const QString &okCaption, const QString &nameBox, const QString &shownFolder);
     void save(FileDialogHost &dialog);
     void saveAs(FileDialogHost &dialog);
-    void clearLevel();
+    void clearShownLevel();
     void levelButton(int index);
     // The level menu (editing/levelcommands.h): direction +1 up, -1 down; number from 1;
     // targetSlot a slot of another open map.
