@@ -7,6 +7,7 @@
 #include "editing/pentool.h"
 #include "editing/walktool.h"
 #include "fakeeditor.h"
+#include "jobsatonce.h"
 #include "files/textfile.h"
 #include "safety/writejobs.h"
 #include "testsupport.h"
@@ -21,12 +22,6 @@ using namespace tess;
 using namespace tess::testing;
 
 namespace {
-
-class JobsNow : public WriteJobs {
-public:
-    void post(std::function<void()> job) override { job(); }
-    void waitForAll() override {}
-};
 
 constexpr int Files = 4;
 
@@ -50,7 +45,7 @@ struct Maps {
     std::unique_ptr<MapTable> table = MapTable::create();
     AppState app;
     FakeEditor window{*table};
-    JobsNow jobs;
+    JobsAtOnce jobs;
     std::unique_ptr<Workspace> workspace;
     QList<Given> open; // in tab order
 

@@ -4,6 +4,7 @@
 #include "core/canvaschange.h"
 #include "core/constants.h"
 #include "fakeeditor.h"
+#include "jobsatonce.h"
 #include "safety/writejobs.h"
 #include "testsupport.h"
 #include "workspace/workspace.h"
@@ -16,12 +17,6 @@ using namespace tess::testing;
 
 namespace {
 
-class JobsNow : public WriteJobs {
-public:
-    void post(std::function<void()> job) override { job(); }
-    void waitForAll() override {}
-};
-
 struct DrawLog : FakeEditor {
     using FakeEditor::FakeEditor;
     void DrawAround(int col, int row) override { log << QStringLiteral("DrawAround(%1,%2)").arg(col).arg(row); }
@@ -32,7 +27,7 @@ struct Edited {
     std::unique_ptr<MapTable> table = MapTable::create();
     AppState app;
     DrawLog window{*table};
-    JobsNow jobs;
+    JobsAtOnce jobs;
     std::unique_ptr<Workspace> workspace;
 
     Edited()

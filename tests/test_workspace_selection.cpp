@@ -6,6 +6,7 @@
 #include "editing/pointer.h"
 #include "editing/selecttool.h"
 #include "fakeeditor.h"
+#include "jobsatonce.h"
 #include "safety/writejobs.h"
 #include "testsupport.h"
 #include "workspace/workspace.h"
@@ -29,18 +30,12 @@ char *toString(const CellRect &r)
 namespace {
 
 // Runs each job at once: the copies are none of these tests' business.
-class JobsNow : public WriteJobs {
-public:
-    void post(std::function<void()> job) override { job(); }
-    void waitForAll() override {}
-};
-
 struct Maps {
     QTemporaryDir dir;
     std::unique_ptr<MapTable> table = MapTable::create();
     AppState app;
     FakeEditor window{*table};
-    JobsNow jobs;
+    JobsAtOnce jobs;
     std::unique_ptr<Workspace> workspace;
 
     Maps()

@@ -5,6 +5,7 @@
 #include "core/texts.h"
 #include "editing/pointer.h"
 #include "fakeeditor.h"
+#include "jobsatonce.h"
 #include "safety/writejobs.h"
 #include "testsupport.h"
 #include "workspace/workspace.h"
@@ -18,18 +19,12 @@ using namespace tess::testing;
 
 namespace {
 
-class JobsNow : public WriteJobs {
-public:
-    void post(std::function<void()> job) override { job(); }
-    void waitForAll() override {}
-};
-
 struct View {
     QTemporaryDir dir;
     std::unique_ptr<MapTable> table = MapTable::create();
     AppState app;
     FakeEditor window{*table};
-    JobsNow jobs;
+    JobsAtOnce jobs;
     std::unique_ptr<Workspace> workspace;
 
     explicit View(bool withMap = true)
