@@ -37,9 +37,13 @@ QStringList withFirst(const QStringList &list, const QString &path)
     return result;
 }
 
-bool remember(Preferences &preferences, const QString &path)
+bool remember(Preferences &preferences, const QString &path) { return rememberAll(preferences, {path}); }
+
+bool rememberAll(Preferences &preferences, const QStringList &paths)
 {
-    const QStringList list = withFirst(listed(preferences), path);
+    QStringList list = listed(preferences);
+    for (const QString &path : paths)
+        list = withFirst(list, path);
     QMap<QString, QString> values;
     for (int n = 1; n <= Limit; ++n)
         values.insert(keyOf(n), list.value(n - 1));

@@ -20,6 +20,8 @@ QStringList withFirst(const QStringList &list, const QString &path);
 // Puts path first in the preferences; false when they could not be written (the list is
 // then kept as it was).
 bool remember(Preferences &preferences, const QString &path);
+// The same for several maps opened one after the other, the last one newest, in one write.
+bool rememberAll(Preferences &preferences, const QStringList &paths);
 // The submenu item of an entry: its number (1..8) as the access key, then the path as the
 // system writes it, with its "&" kept as text.
 QString itemCaption(int number, const QString &path);

@@ -99,6 +99,7 @@ private slots:
     void closeGreyedWithoutMap();
     void recentFilesNewestFirstAcrossRuns();
     void recentFileGoneIsToldAndStays();
+    void droppedMapsAreListedInTheirOrder();
     void restoredMapIsNotListed();
     void helpPageShownWithoutBrowser();
 };
@@ -250,6 +251,24 @@ void FileMenuTest::recentFilesNewestFirstAcrossRuns()
     QTRY_COMPARE(e.recentItems().value(0), recentCaption(1, newestFirst[2]));
     QCOMPARE(e.recentItems().value(2), recentCaption(3, newestFirst[1]));
     QCOMPARE(e.recentItems().size(), 8);
+}
+
+// Maps dropped together are listed as if opened one after the other: the last one newest.
+void FileMenuTest::droppedMapsAreListedInTheirOrder()
+{
+    QTemporaryDir folder;
+    QStringList saved;
+    {
+        Editor e(folder.path());
+        e.trigger("mnu_new");
+        for (int n = 1; n <= 3; ++n)
+            saved << e.saveAs(QStringLiteral("drop%1.map").arg(n));
+    }
+    QFile::remove(QDir(folder.path()).filePath("preferences.ini"));
+    Editor e(folder.path());
+    e.workspace->filesDropped({saved[0], saved[2], saved[1]});
+    QCOMPARE(int(e.table->mapCount), 3);
+    QTRY_COMPARE(e.recentItems(), (QStringList{recentCaption(1, saved[1]), recentCaption(2, saved[2]), recentCaption(3, saved[0])}));
 }
 
 void FileMenuTest::recentFileGoneIsToldAndStays()

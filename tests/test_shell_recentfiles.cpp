@@ -59,6 +59,9 @@ void RecentFilesTest::keptInPreferences()
     QVERIFY(recentfiles::remember(p, QStringLiteral("rel.map")));
     const QString rel = QDir::current().absoluteFilePath(QStringLiteral("rel.map"));
     QCOMPARE(recentfiles::listed(Preferences(dir.path())), (QStringList{rel, "/m/a b&c.map"}));
+    // Several maps in one write: the same list as one by one, the last one newest.
+    QVERIFY(recentfiles::rememberAll(p, {QStringLiteral("/m/d.map"), QStringLiteral("/m/a b&c.map"), QStringLiteral("/m/e.map")}));
+    QCOMPARE(recentfiles::listed(p), (QStringList{"/m/e.map", "/m/a b&c.map", "/m/d.map", rel}));
 
     QFile file(p.path());
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));

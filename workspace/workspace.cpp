@@ -11,10 +11,12 @@
 #include "files/saverecord.h"
 #include "safety/mapsafety.h"
 #include "safety/recoverystart.h"
+#include "shell/recentfiles.h"
 #include "shell/session.h"
 #include "workspace/heldroutines.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tess {
 
@@ -174,9 +176,13 @@ void Workspace::filesDropped(const QStringList &paths)
     {
         HeldRoutines held(m_table, window, *m_memo, m_holdingMemo); // what the batch draws, drawn once at its end
         m_routines = &held;
+        m_recentHeld = QStringList();
         emit dropOpening(int(paths.size()));
         DocumentContext ctx = context();
         tess::filesDropped(ctx, paths);
+        const QStringList opened = *std::exchange(m_recentHeld, std::nullopt);
+        if (!opened.isEmpty() && recentfiles::rememberAll(m_preferences, opened))
+            emit recentFilesChanged();
         m_routines = &window;
         emit dropOpened();
     }

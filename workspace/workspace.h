@@ -290,6 +290,7 @@ private:
     AppState &m_app;
     ProgramPlaces m_places;
     Preferences m_preferences;
+    std::optional<QStringList> m_recentHeld; // the maps of a drop under way, for the recent files
     WriteJobs &m_jobs;
     EditorRoutines *m_routines = nullptr;
     OpenMaps m_maps; // before everything that keeps something of a map under its id

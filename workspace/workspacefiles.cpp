@@ -37,6 +37,12 @@ void Workspace::rememberRecent(int slot)
     const QString &path = m_table.mapPath[slot];
     if (path.isEmpty())
         return;
+    // The maps of a drop are written in one go at its end: the file is synced to the disk
+    // on every write, which several maps opened at once should not wait for one by one.
+    if (m_recentHeld) {
+        m_recentHeld->append(path);
+        return;
+    }
     // A data folder that cannot be written keeps the list as it was: the map itself is open.
     if (recentfiles::remember(m_preferences, path))
         emit recentFilesChanged();
