@@ -7,7 +7,7 @@
 #include "editing/pentool.h"
 #include "editing/walktool.h"
 #include "fakeeditor.h"
-#include "jobsatonce.h"
+#include "workspacefixture.h"
 #include "files/textfile.h"
 #include "safety/writejobs.h"
 #include "testsupport.h"
@@ -40,21 +40,11 @@ Given givenTo(int k)
     return Given{QStringLiteral("m%1.map").arg(k), steps[k], memo[k], WalkPlace{k + 1, k % 3, Facing::North}};
 }
 
-struct Maps {
-    QTemporaryDir dir;
-    std::unique_ptr<MapTable> table = MapTable::create();
-    AppState app;
-    FakeEditor window{*table};
-    JobsAtOnce jobs;
-    std::unique_ptr<Workspace> workspace;
+struct Maps : WorkspaceFixture<> {
     QList<Given> open; // in tab order
 
     Maps()
     {
-        copyShippedFiles(dir.path(), {"defalut.dat"});
-        app.mode = ModeNoMap;
-        workspace = std::make_unique<Workspace>(*table, app, placesOf(dir.path()), jobs);
-        workspace->attach(window);
         QStringList paths;
         for (int k = 0; k < Files; ++k)
             paths << writeMapFile(k);

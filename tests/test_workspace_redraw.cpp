@@ -4,7 +4,7 @@
 #include "core/canvaschange.h"
 #include "core/constants.h"
 #include "fakeeditor.h"
-#include "jobsatonce.h"
+#include "workspacefixture.h"
 #include "safety/writejobs.h"
 #include "testsupport.h"
 #include "workspace/workspace.h"
@@ -22,20 +22,10 @@ struct DrawLog : FakeEditor {
     void DrawAround(int col, int row) override { log << QStringLiteral("DrawAround(%1,%2)").arg(col).arg(row); }
 };
 
-struct Edited {
-    QTemporaryDir dir;
-    std::unique_ptr<MapTable> table = MapTable::create();
-    AppState app;
-    DrawLog window{*table};
-    JobsAtOnce jobs;
-    std::unique_ptr<Workspace> workspace;
+struct Edited : WorkspaceFixture<DrawLog> {
 
     Edited()
     {
-        copyShippedFiles(dir.path(), {"defalut.dat"});
-        app.mode = ModeNoMap;
-        workspace = std::make_unique<Workspace>(*table, app, placesOf(dir.path()), jobs);
-        workspace->attach(window);
         workspace->newMap();
         QObject::connect(workspace.get(), &Workspace::canvasChanged, workspace.get(), [this](const CanvasChange &c) {
             window.log << QStringLiteral("told");

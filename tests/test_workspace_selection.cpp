@@ -6,7 +6,7 @@
 #include "editing/pointer.h"
 #include "editing/selecttool.h"
 #include "fakeeditor.h"
-#include "jobsatonce.h"
+#include "workspacefixture.h"
 #include "safety/writejobs.h"
 #include "testsupport.h"
 #include "workspace/workspace.h"
@@ -30,20 +30,10 @@ char *toString(const CellRect &r)
 namespace {
 
 // Runs each job at once: the copies are none of these tests' business.
-struct Maps {
-    QTemporaryDir dir;
-    std::unique_ptr<MapTable> table = MapTable::create();
-    AppState app;
-    FakeEditor window{*table};
-    JobsAtOnce jobs;
-    std::unique_ptr<Workspace> workspace;
+struct Maps : WorkspaceFixture<> {
 
     Maps()
     {
-        copyShippedFiles(dir.path(), {"defalut.dat"});
-        app.mode = ModeNoMap;
-        workspace = std::make_unique<Workspace>(*table, app, placesOf(dir.path()), jobs);
-        workspace->attach(window);
         workspace->newMap();
         // Something on every cell of level 0, so that a move changes cells wherever it goes.
         MapSlot &slot = table->current();

@@ -5,7 +5,7 @@
 #include "core/texts.h"
 #include "editing/pointer.h"
 #include "fakeeditor.h"
-#include "jobsatonce.h"
+#include "workspacefixture.h"
 #include "safety/writejobs.h"
 #include "testsupport.h"
 #include "workspace/workspace.h"
@@ -19,20 +19,10 @@ using namespace tess::testing;
 
 namespace {
 
-struct View {
-    QTemporaryDir dir;
-    std::unique_ptr<MapTable> table = MapTable::create();
-    AppState app;
-    FakeEditor window{*table};
-    JobsAtOnce jobs;
-    std::unique_ptr<Workspace> workspace;
+struct View : WorkspaceFixture<> {
 
     explicit View(bool withMap = true)
     {
-        copyShippedFiles(dir.path(), {"defalut.dat"});
-        app.mode = ModeNoMap;
-        workspace = std::make_unique<Workspace>(*table, app, placesOf(dir.path()), jobs);
-        workspace->attach(window);
         if (withMap)
             workspace->newMap();
         window.log.clear();
